@@ -1,0 +1,6 @@
+file(READ ${IN} hex HEX)
+string(LENGTH "${hex}" n)
+math(EXPR count "${n} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+file(WRITE ${OUT_H} "#pragma once\n#include <string_view>\nextern const std::string_view ${VAR};\n")
+file(WRITE ${OUT_CPP} "#include \"${VAR}.h\"\nstatic const unsigned char k${VAR}[] = {${bytes}0x00};\nconst std::string_view ${VAR}(reinterpret_cast<const char*>(k${VAR}), ${count});\n")
