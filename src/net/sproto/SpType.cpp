@@ -1,0 +1,67 @@
+#include "net/sproto/SpType.h"
+
+#include "foundation/Error.h"
+#include "net/sproto/SpProtocol.h"
+#include "net/sproto/SpTypeManager.h"
+
+namespace client {
+
+SpField::SpField(std::string name, int32_t tag, std::string typeName, bool isArray)
+    : Name(std::move(name)), TypeName(std::move(typeName)), Tag(tag), IsArray(isArray) {}
+
+bool SpField::Resolve(const SpTypeManager& manager) {
+    if (Type()) return true;
+    SpType* t = manager.FindType(TypeName);
+    if (t) SetType(t);
+    return t != nullptr;
+}
+
+SpType::SpType(std::string name) : Name(std::move(name)) {}
+
+SpType::SpType(std::string name, int slotCount) : Name(std::move(name)) {
+    if (slotCount > 0) Fields.resize(static_cast<size_t>(slotCount));
+}
+
+SpType::SpType(std::string name, std::vector<SpFieldPtr> fields)
+    : Name(std::move(name)), Fields(std::move(fields)) {}
+
+void SpType::AddField(SpFieldPtr field) {
+    if (!field) return;
+    if (Fields.empty()) Fields.resize(1);
+    int64_t tag = field->Tag;
+    int64_t len = static_cast<int64_t>(Fields.size());
+    if (tag < 0 || (tag > len && tag - len > 256)) throw Error("SpType:AddField f.Tag is Too Large");
+    if (tag >= len) Fields.resize(static_cast<size_t>(tag) + 1);
+    Fields[static_cast<size_t>(tag)] = std::move(field);
+}
+
+SpField* SpType::GetField(std::string_view name) const {
+    for (auto& f : Fields)
+        if (f && f->Name == name) return f.get();
+    return nullptr;
+}
+
+SpFieldNames SpType::FieldNames() const {
+    std::lock_guard<std::mutex> lock(namesMutex_);
+    if (names_) return names_;
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (auto& f : Fields)
+        if (f) names->push_back(f->Name);
+    if (names->empty()) return nullptr;
+    names_ = std::move(names);
+    return names_;
+}
+
+void SpProtocol::SetPart(const SpTypePtr& type) {
+    if (!type) return;
+    const std::string& n = type->Name;
+    if (n.size() == Name.size() + 8 && n.compare(0, Name.size(), Name) == 0 &&
+        n.compare(Name.size(), 8, ".request") == 0) {
+        Request = type;
+    } else if (n.size() == Name.size() + 9 && n.compare(0, Name.size(), Name) == 0 &&
+               n.compare(Name.size(), 9, ".response") == 0) {
+        Response = type;
+    }
+}
+
+}  // namespace client
