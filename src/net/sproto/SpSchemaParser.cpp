@@ -58,9 +58,11 @@ void SpSchemaParser::Parse(std::string_view input) {
     std::string_view t = Trim(text);
 
     size_t pos = 0;
-    while (pos < t.size()) {
-        size_t at = t.find_first_of("{}\n", pos);
-        if (at == std::string_view::npos) break;
+    const size_t n = t.size();
+    while (pos < n) {
+        size_t at = pos;
+        while (at < n && t[at] != '{' && t[at] != '}' && t[at] != '\n') ++at;
+        if (at == n) break;
         std::string_view piece = t.substr(pos, at - pos);
         switch (t[at]) {
             case '\n':
@@ -78,17 +80,18 @@ void SpSchemaParser::Parse(std::string_view input) {
 }
 
 void SpSchemaParser::FieldLine(std::string_view line) {
+    auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == ':'; };
     std::string_view parts[3];
     int n = 0;
     size_t i = 0;
-    while (i < line.size()) {
-        size_t b = line.find_first_not_of(" \t\n:", i);
-        if (b == std::string_view::npos) break;
-        size_t e = line.find_first_of(" \t\n:", b);
-        if (e == std::string_view::npos) e = line.size();
+    const size_t len = line.size();
+    while (i < len) {
+        while (i < len && sep(line[i])) ++i;
+        if (i == len) break;
+        size_t b = i;
+        while (i < len && !sep(line[i])) ++i;
         if (n == 3) return;  // more than three pieces: not a field line
-        parts[n++] = line.substr(b, e - b);
-        i = e;
+        parts[n++] = line.substr(b, i - b);
     }
     if (n != 3) return;
     auto tag = ParseNumber<int16_t>(parts[1]);
@@ -102,7 +105,9 @@ void SpSchemaParser::FieldLine(std::string_view line) {
 }
 
 void SpSchemaParser::OpenBlock(std::string_view header) {
-    if (header.find_first_of(" \t\n") != std::string_view::npos) {
+    bool protocolHeader = false;
+    for (char c : header) protocolHeader = protocolHeader || c == ' ' || c == '\t' || c == '\n';
+    if (protocolHeader) {
         // Protocol header: exactly "name tag" split at each blank, tab or
         // line feed, empty pieces kept.
         std::vector<std::string_view> pieces;

@@ -1,5 +1,7 @@
 #include "net/sproto/SpTypeManager.h"
 
+#include <algorithm>
+
 #include "net/sproto/SpSchemaParser.h"
 #include "net/sproto/SpStream.h"
 
@@ -19,6 +21,11 @@ SpTypeManager::SpTypeManager()
 
 std::unique_ptr<SpTypeManager> SpTypeManager::Parse(std::string_view text) {
     auto manager = std::make_unique<SpTypeManager>();
+    // About one block per protocol part: size the tables once.
+    size_t blocks = static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+    manager->resolved_.reserve(blocks);
+    manager->byName_.reserve(blocks / 2);
+    manager->byTag_.reserve(blocks / 2);
     SpSchemaParser parser(*manager);
     parser.Parse(text);
     manager->ResolvePending();
