@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/Value.h"
+#include "engine/runtime/ThreadTimer.h"
+
+namespace client {
+
+// A table of thread-pool timers keyed by a number. Timer 0 drives the combat
+// module's per-second tick; its firings run on pool threads, never on the
+// main thread.
+class TimerThread {
+public:
+    static constexpr std::uint32_t kSlotCount = 9999;
+    using FireListener = std::function<void(std::uint32_t id, const engine::ValueList& params)>;
+
+    struct TimerRecord {
+        std::int64_t periodMs = 0;
+        std::uint32_t count = 0;
+        bool loop = false;
+        std::uint32_t slot = 0;
+        engine::ValueList params;
+    };
+
+    static TimerThread& instance();
+
+    // A fresh slot table and record map (stopping any running timer). Returns true.
+    bool Initialize();
+    // A repeating timer, first after periodMs, then every periodMs. Nothing when
+    // the id already has a record or no slot is free.
+    void SetTimer_Loop(std::uint32_t id, std::int64_t periodMs, engine::ValueList params);
+    // A timer that fires `count` times, delayMs apart.
+    void SetTimer(std::uint32_t id, std::int64_t delayMs, std::uint32_t count, engine::ValueList params);
+    // Stops the timer and forgets it.
+    void KillTimer(std::uint32_t id);
+
+    bool HasTimer(std::uint32_t id) const;
+    std::size_t UsedSlots() const;
+    // Called after each firing's work, on the firing thread (diagnostics, tests).
+    void SetFireListener(FireListener listener);
+
+private:
+    TimerThread() = default;
+    void OnFire(std::uint32_t id, std::uint64_t serial, engine::ValueList params);
+    int FreeSlot() const;
+    void StartTimer(std::uint32_t id, std::uint32_t slot, std::int64_t dueMs, std::int64_t periodMs,
+                    engine::ValueList params);
+
+    mutable std::recursive_mutex mutex_;
+    std::array<std::unique_ptr<engine::ThreadTimer>, kSlotCount> slots_;
+    std::array<std::uint64_t, kSlotCount> slotSerials_{};
+    std::map<std::uint32_t, TimerRecord> records_;
+    std::uint64_t nextSerial_ = 1;
+    FireListener listener_;
+};
+
+}  // namespace client
