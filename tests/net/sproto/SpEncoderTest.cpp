@@ -146,6 +146,19 @@ TEST_F(SpEncoderTest, FailuresReturnFalse) {
     EXPECT_TRUE(codec.Encode("tree", self.get(), s));
 }
 
+TEST_F(SpEncoderTest, StringNodeWithoutTextStaysWellFormed) {
+    LogCapture cap;
+    auto broken = SpObject::New("x");
+    broken->SetValue(SpObject::Raw(7));  // still a String node, no text any more
+    auto v = SpObject::Table({"s", broken, "l", int64_t{2}});
+    Bytes wire = Enc("all", v);
+    EXPECT_TRUE(cap.Contains("holds no text"));
+    auto back = Dec("all", wire);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(SpObject::GetString(back, "s", "d"), "");
+    EXPECT_EQ(SpObject::GetLong(back, "l"), 2);
+}
+
 TEST_F(SpEncoderTest, EncodesIntoACallersArray) {
     auto v = SpObject::Table({"a", 1, "b", true});
     uint8_t big[16] = {};

@@ -3,6 +3,7 @@
 #include "foundation/Error.h"
 #include "net/sproto/SpDebugDump.h"
 #include "net/sproto/SpObject.h"
+#include "net/sproto/SpStream.h"
 #include "support/LogCapture.h"
 
 using namespace client;
@@ -159,4 +160,17 @@ TEST(SpDebugDump, DumpAndHexLines) {
     const uint8_t nine[] = {0, 1, 2, 3, 4, 5, 6, 0xAB, 8};
     EXPECT_EQ(SpDebugDump::HexLine(nine, 9), "00 01 02 03 04 05 06 AB - 08 \n");
     EXPECT_EQ(SpDebugDump::HexLine(nine, 8), "00 01 02 03 04 05 06 AB \n");
+}
+
+TEST(SpDebugDump, DumpStreamLogsHexFromThePosition) {
+    LogCapture cap;
+    std::vector<uint8_t> bytes(20);
+    for (int i = 0; i < 20; ++i) bytes[i] = static_cast<uint8_t>(i);
+    SpStream s = SpStream::FromBytes(bytes);
+    s.SetPosition(2);
+    SpDebugDump::DumpStream(s);
+    EXPECT_EQ(s.Position(), 20);
+    auto texts = cap.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "02 03 04 05 06 07 08 09 - 0A 0B 0C 0D 0E 0F 10 11 \n12 13 \n");
 }
