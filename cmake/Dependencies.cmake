@@ -21,9 +21,12 @@ target_link_libraries(fish_asio INTERFACE Threads::Threads)
 add_library(fish_stb INTERFACE)
 target_include_directories(fish_stb INTERFACE ${STB_INCLUDE_DIR})
 
+# Debian builds cpp-httplib as a shared library (split header); its pkg-config
+# file carries the feature defines that must match that build.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(fish_httplib INTERFACE)
 target_include_directories(fish_httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(fish_httplib INTERFACE Threads::Threads)
+target_link_libraries(fish_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 
 if(FISH_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/Bytes.h"
+
+namespace engine {
+
+// Fields of a form post, kept in the order they were added.
+class WebForm {
+public:
+    struct Field {
+        std::string name;
+        Bytes data;
+        bool isFile = false;
+        std::string fileName;  // files only
+        std::string mimeType;  // files only; empty: application/octet-stream
+    };
+
+    void AddField(std::string name, std::string value);
+    void AddField(std::string name, int value);  // its decimal text
+    void AddBinaryData(std::string name, Bytes data, std::string fileName = "file.dat",
+                       std::string mimeType = "");
+
+    const std::vector<Field>& Fields() const { return fields_; }
+    bool HasFiles() const;
+    // "a=1&b=x%20y": names and values percent-encoded (RFC 3986 unreserved
+    // characters kept), text fields only.
+    std::string UrlEncoded() const;
+
+private:
+    std::vector<Field> fields_;
+};
+
+// One web request: HTTP(S) over libcurl, or a read of a local file given as a
+// "file://" URL or a plain path. It is created and set up on the main thread,
+// started with Send(), and runs on a worker thread of its own. Its outcome
+// becomes visible only through IsDone() on the main thread, which a routine
+// polls once per frame: until IsDone() has returned true, the result getters
+// show the state before the transfer. Progress is refreshed at each IsDone().
+//
+// A transfer that fails (no connection, time-out, abort, unreadable file) or
+// an HTTP status of 400 or more is an error: IsError() is true and Error()
+// holds a non-empty text; the body of an error answer is still kept.
+// Destroying a request aborts it and returns at once.
+class WebRequest {
+public:
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+
+    WebRequest(std::string method, std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    // A form without files is sent as application/x-www-form-urlencoded, one
+    // with files as multipart/form-data.
+    static std::unique_ptr<WebRequest> Post(std::string url, const WebForm& form);
+    // Always multipart/form-data.
+    static std::unique_ptr<WebRequest> PostMultipart(std::string url, const WebForm& form);
+    // A raw body with its content type ("application/json", ...).
+    static std::unique_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+    static std::unique_ptr<WebRequest> PostJson(std::string url, std::string json);
+
+    // Set-up, before Send().
+    void SetRequestHeader(std::string name, std::string value);
+    // "Range: bytes=from-to"; to < 0 leaves the range open ("bytes=from-").
+    void SetRange(std::int64_t from, std::int64_t to = -1);
+    // Whole-transfer limit in seconds; 0 (the default) means none.
+    void SetTimeout(int seconds);
+    void SetBody(Bytes body, std::string contentType);
+    void SetMultipartForm(const WebForm& form);
+
+    // Starts the transfer; later calls do nothing.
+    void Send();
+    // Main thread: true once the transfer has ended; publishes its results.
+    bool IsDone();
+    // Stops the transfer; it then ends with the error "Request aborted".
+    void Abort();
+
+    const std::string& Url() const { return url_; }
+    const std::string& Method() const { return method_; }
+    bool IsSent() const { return sent_; }
+    Result GetResult() const { return result_; }
+    bool IsError() const { return result_ == Result::ConnectionError || result_ == Result::ProtocolError; }
+    bool TimedOut() const { return timedOut_; }
+    // HTTP status (0 before an answer, and for files).
+    long ResponseCode() const { return responseCode_; }
+    // Empty unless IsError().
+    const std::string& Error() const { return error_; }
+    const Bytes& Data() const { return data_; }
+    std::string Text() const { return std::string(data_.begin(), data_.end()); }
+    // Case-insensitive; the last value when a header came more than once.
+    std::string GetResponseHeader(const std::string& name) const;
+    // Bytes received so far, the expected total (-1 when unknown), and their
+    // ratio (0..1; 1 once done, 0 while the total is unknown).
+    std::uint64_t DownloadedBytes() const { return downloaded_; }
+    std::int64_t TotalBytes() const { return total_; }
+    float DownloadProgress() const;
+
+    struct Shared;
+
+private:
+    std::string method_;
+    std::string url_;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    Bytes body_;
+    std::string contentType_;
+    std::unique_ptr<WebForm> multipart_;
+    int timeoutSeconds_ = 0;
+    bool sent_ = false;
+    bool done_ = false;
+
+    Result result_ = Result::InProgress;
+    bool timedOut_ = false;
+    long responseCode_ = 0;
+    std::string error_;
+    Bytes data_;
+    std::vector<std::pair<std::string, std::string>> responseHeaders_;
+    std::uint64_t downloaded_ = 0;
+    std::int64_t total_ = -1;
+
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace engine
