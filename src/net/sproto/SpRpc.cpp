@@ -140,7 +140,6 @@ std::optional<SpRpcResult> SpRpc::DispatchResponse(std::shared_ptr<SpStream> u, 
         protocol = SessionProtocol(session);
         bool native = !hooks_.OnResponseData || hooks_.OnResponseData(u, protocol.get(), session);
         TakeSession(session, protocol);
-        protocol = protocol ? protocol : nullptr;
         if (!native) {
             SpRpcResult r(session, protocol, SpRpcOp::Response, nullptr);
             r.LuaHandled = true;
