@@ -1,6 +1,6 @@
-#include "engine/runtime/CompositeFormat.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/runtime/CompositeFormat.h"
 
 using engine::FormatComposite;
 using engine::Value;
@@ -34,4 +34,30 @@ TEST(CompositeFormat, FillsItems) {
 TEST(CompositeFormat, RejectsMalformed) {
     for (const char* f : {"{1}", "{0", "}", "{x}", "{}"})
         EXPECT_THROW(FormatComposite(f, ValueList{Value(1)}), engine::FormatError) << f;
+}
+
+TEST(CompositeFormat, CustomPatternsWithLiteralsPercentAndSections) {
+    struct Case {
+        double value;
+        const char* spec;
+        const char* expected;
+    } cases[] = {
+        {1.5, "#0.00MB", "1.50MB"},
+        {512.0 / 1024, "#0.00KB", "0.50KB"},
+        {0.5, "#0.00%", "50.00%"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {5, "'x'0", "x5"},
+        {1.5, "\"v\"0.0", "v1.5"},
+        {12345, "0\\#", "12345#"},
+        {-1.5, "[#0.0]", "-[1.5]"},
+        {-5, "0.0;(0.0)", "(5.0)"},
+        {5, "0.0;(0.0)", "5.0"},
+        {0, "0;-0;'zero'", "zero"},
+        {12, "0000", "0012"},
+        {1234.5678, "N3", "1,234.568"},
+        {0.001, "N6", "0.001000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::FormatValue(Value(c.value), c.spec), c.expected) << c.spec;
+    EXPECT_EQ(FormatComposite("Proto:{0},Size:{1}Byte/{2:N3}KB", {Value("login"), Value(2048), Value(2.0f)}),
+              "Proto:login,Size:2048Byte/2.000KB");
 }
