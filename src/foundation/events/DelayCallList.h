@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct DelayCallItem {
     Tag tag;
     float time = 0;  // seconds still to wait
     Action action;
+    std::uint64_t serial = 0;  // order of addition, for a count-down that survives removals
 };
 
 // Items in the order they were added, counted down newest first.
@@ -23,8 +25,10 @@ public:
     using Action = DelayCallItem::Action;
     using Tag = DelayCallItem::Tag;
 
+    // Appends an item; nothing when the action is missing.
     void Invoke(const Tag& tag, Action action, float time);
     void Invoke(Action action, float time);
+    // Removes every item whose tag equals the given one (no tag: the untagged items).
     void RemoveAll(const Tag& tag);
     void Clear();
     std::size_t count() const { return items_.size(); }
@@ -38,7 +42,7 @@ public:
 private:
     std::vector<DelayCallItem> items_;
     float lastStep_ = 0;
-    unsigned generation_ = 0;  // bumped by removals, so a running pass notices them
+    std::uint64_t nextSerial_ = 1;
 };
 
 }  // namespace client

@@ -24,7 +24,7 @@ public:
 
 private:
     static std::int32_t s_serverTime;
-    static float s_localTimeAtSync;
+    static double s_localTimeAtSync;  // real seconds since start-up
 };
 
 }  // namespace client

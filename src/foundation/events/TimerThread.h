@@ -47,12 +47,16 @@ public:
 
 private:
     TimerThread() = default;
-    void OnFire(std::uint32_t id, std::uint64_t serial, engine::ValueList params);
+    void OnFire(std::uint32_t id, std::uint32_t slot, std::uint64_t serial);
+    // The first empty slot, or -1 when all are taken (lock held).
     int FreeSlot() const;
-    void StartTimer(std::uint32_t id, std::uint32_t slot, std::int64_t dueMs, std::int64_t periodMs,
-                    engine::ValueList params);
+    // Creates the pool timer of a record in its slot (lock held).
+    void StartTimer(std::uint32_t id, std::uint32_t slot, std::int64_t dueMs, std::int64_t periodMs);
+    static void RunWork(std::uint32_t id);
 
-    mutable std::recursive_mutex mutex_;
+    // Guards the table: timers fire on pool threads. Pool timers are never
+    // stopped while it is held, since stopping waits for a running firing.
+    mutable std::mutex mutex_;
     std::array<std::unique_ptr<engine::ThreadTimer>, kSlotCount> slots_;
     std::array<std::uint64_t, kSlotCount> slotSerials_{};
     std::map<std::uint32_t, TimerRecord> records_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Value.h"
+#include "engine/math/Vector2.h"
+
+namespace client {
+
+// Relays the UI toolkit's input events on its object into callbacks. The
+// toolkit calls the On... method of each event; every callback gets the
+// object that carries this component first.
+class MonoFunCallBack : public engine::Behaviour {
+public:
+    using VoidDelegate = std::function<void(engine::SceneObject*)>;
+    using BoolDelegate = std::function<void(engine::SceneObject*, bool)>;
+    using FloatDelegate = std::function<void(engine::SceneObject*, float)>;
+    using VectorDelegate = std::function<void(engine::SceneObject*, engine::Vector2)>;
+    using ObjectDelegate = std::function<void(engine::SceneObject*, engine::SceneObject*)>;
+    using KeyCodeDelegate = std::function<void(engine::SceneObject*, engine::KeyCode)>;
+
+    // The component on the object, added when there is none.
+    static MonoFunCallBack* Get(engine::SceneObject* object);
+
+    // Toolkit events.
+    void OnSubmit();
+    // Ignored while more than one finger touches the screen; after onClick,
+    // dispatches "OnButtonClick_SimTest" with the object (when it still exists).
+    void OnClick();
+    void OnDoubleClick();
+    void OnHover(bool isOver);
+    void OnPress(bool isPressed);
+    void OnSelect(bool selected);
+    void OnScroll(float delta);
+    void OnDragStart();
+    void OnDrag(engine::Vector2 delta);
+    void OnDragOver();
+    void OnDragOut();
+    void OnDragEnd();
+    void OnDrop(engine::SceneObject* dropped);
+    void OnKey(engine::KeyCode key);
+    void OnTooltip(bool show);
+
+    engine::Value parameter;  // free for the caller
+
+    VoidDelegate onSubmit;
+    VoidDelegate onClick;
+    VoidDelegate onDoubleClick;
+    BoolDelegate onHover;
+    BoolDelegate onPress;
+    BoolDelegate onSelect;
+    FloatDelegate onScroll;
+    VoidDelegate onDragStart;
+    VectorDelegate onDrag;
+    VoidDelegate onDragOver;
+    VoidDelegate onDragOut;
+    VoidDelegate onDragEnd;
+    ObjectDelegate onDrop;
+    KeyCodeDelegate onKey;
+    BoolDelegate onTooltip;
+};
+
+}  // namespace client
