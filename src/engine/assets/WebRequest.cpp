@@ -262,6 +262,9 @@ void RunHttp(WebRequest::Shared& s) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // URLs come from scripts and servers: only web schemes, also after a redirect.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &s);
@@ -446,6 +449,11 @@ void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
     auto s = std::make_shared<Shared>();
+    if (abortedBeforeSend_) {
+        shared_ = s;
+        Finish(*s, Result::ConnectionError, "Request aborted");
+        return;
+    }
     s->method = method_;
     s->url = url_;
     s->headers = headers_;
@@ -492,7 +500,10 @@ bool WebRequest::IsDone() {
 }
 
 void WebRequest::Abort() {
-    if (!shared_) return;
+    if (!shared_) {
+        abortedBeforeSend_ = true;
+        return;
+    }
     shared_->abort = true;
     std::lock_guard lock(shared_->mutex);
     if (shared_->multi) curl_multi_wakeup(shared_->multi);

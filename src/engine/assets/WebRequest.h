@@ -79,7 +79,8 @@ public:
     void Send();
     // Main thread: true once the transfer has ended; publishes its results.
     bool IsDone();
-    // Stops the transfer; it then ends with the error "Request aborted".
+    // Stops the transfer; it then ends with the error "Request aborted"
+    // (also when Send() comes after Abort()).
     void Abort();
 
     const std::string& Url() const { return url_; }
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<WebForm> multipart_;
     int timeoutSeconds_ = 0;
     bool sent_ = false;
+    bool abortedBeforeSend_ = false;
     bool done_ = false;
 
     Result result_ = Result::InProgress;

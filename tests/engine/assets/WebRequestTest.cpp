@@ -192,10 +192,21 @@ TEST_F(WebRequestTest, UnreachableHostTimeOutAndAbortAreConnectionErrors) {
     ASSERT_TRUE(Await(*aborted, 2s));
     EXPECT_EQ(aborted->Error(), "Request aborted");
 
-    auto bad = WebRequest::Get("nosuch://example/x");
-    bad->Send();
-    ASSERT_TRUE(Await(*bad));
-    EXPECT_TRUE(bad->IsError());
+    auto early = WebRequest::Get(server_.Url("/text"));
+    early->Abort();
+    early->Send();
+    ASSERT_TRUE(Await(*early));
+    EXPECT_EQ(early->Error(), "Request aborted");
+    EXPECT_TRUE(early->Text().empty());
+
+    // Only web schemes go to the network (files are read by the request itself).
+    for (const char* url : {"nosuch://example/x", "dict://127.0.0.1/x", "gopher://127.0.0.1/x"}) {
+        auto bad = WebRequest::Get(url);
+        bad->Send();
+        ASSERT_TRUE(Await(*bad));
+        EXPECT_TRUE(bad->IsError()) << url;
+        EXPECT_FALSE(bad->Error().empty()) << url;
+    }
 
     // Dropping a request in flight returns at once.
     start = std::chrono::steady_clock::now();
