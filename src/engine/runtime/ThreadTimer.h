@@ -15,9 +15,9 @@ public:
     static int ThreadCount();
     // True when the calling thread is one of the pool's threads.
     static bool IsPoolThread();
-    // Stops the pool and joins its threads. Timers created afterwards do not
-    // fire until the pool is used again (it restarts on the next timer). Must
-    // not be called from a pool thread (it returns at once there).
+    // Stops the pool and joins its threads (a running callback is waited
+    // for). Timers that exist then never fire again; a timer created
+    // afterwards starts a new pool. Does nothing on a pool thread.
     static void Shutdown();
 };
 

@@ -114,3 +114,16 @@ TEST(ThreadTimerTest, ThrowingCallbackKeepsThePeriodicTimerGoing) {
         0, 15);
     EXPECT_TRUE(WaitFor([&] { return count.load() >= 3; }));
 }
+
+TEST(ThreadTimerTest, ShutdownSilencesOldTimersAndANewTimerRestartsThePool) {
+    std::atomic<int> before{0}, after{0};
+    engine::ThreadTimer old([&] { ++before; }, 10, 10);
+    ASSERT_TRUE(WaitFor([&] { return before.load() >= 1; }));
+    engine::ThreadPool::Shutdown();
+    int atShutdown = before.load();
+    auto fresh = engine::ThreadTimer::Once(5, [&] { ++after; });
+    EXPECT_TRUE(WaitFor([&] { return after.load() == 1; }));
+    std::this_thread::sleep_for(40ms);
+    EXPECT_EQ(before.load(), atShutdown);
+    old.Stop();  // still safe on a timer of the stopped pool
+}
