@@ -1,0 +1,46 @@
+#include "combat/AttackCommander.h"
+
+#include "combat/BulletMgr.h"
+#include "combat/SeatManager.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/events/GameEventNames.h"
+
+namespace client {
+
+AttackCommander& AttackCommander::instance() {
+    static AttackCommander s;
+    return s;
+}
+
+void AttackCommander::Init() {
+    if (inited_) return;
+    inited_ = true;
+    auto& d = EventDispatcher::instance();
+    d.Regist(std::string(GameEventNames::REQ_MAKE_BULLET),
+             MyEventHandler::Bind(this, &AttackCommander::OnReqMakeBullet));
+    d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM),
+             MyEventHandler::Bind(this, &AttackCommander::OnSelfLeaveRoom));
+    d.Regist(std::string(GameEventNames::ON_UPDATE_BOSS_BUFF),
+             MyEventHandler::Bind(this, &AttackCommander::OnUpdateBossBuff));
+}
+
+std::int32_t AttackCommander::GetFlyingBulletCnt(std::int32_t chair) const {
+    return BulletMgr::instance().GetFlyingBulletCnt(chair);
+}
+
+std::int32_t AttackCommander::GetMyFlyingBulletCnt() const {
+    return GetFlyingBulletCnt(SeatManager::instance().myChairId());
+}
+
+// Bullets are made by the bullet manager once weapons can fire.
+void AttackCommander::OnReqMakeBullet(const engine::ValueList&) {}
+
+void AttackCommander::OnSelfLeaveRoom(const engine::ValueList&) {
+    bossBuffActive_ = false;
+}
+
+void AttackCommander::OnUpdateBossBuff(const engine::ValueList& args) {
+    if (args.size() >= 3) bossBuffActive_ = args[2].AsInt() > 0;
+}
+
+}  // namespace client

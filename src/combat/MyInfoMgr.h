@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Value.h"
+
+namespace client {
+
+// What the client knows about the local player. The refresh token is kept in
+// the stored settings only in protected (encrypted) form. Main thread only.
+class MyInfoMgr {
+public:
+    static MyInfoMgr& instance();
+
+    // Listens to "ON_SDK_QUERY_MY_LOCATION_INFO".
+    void Init();
+
+    const std::optional<std::string>& uid() const { return uid_; }
+    void SetUid(std::optional<std::string> uid) { uid_ = std::move(uid); }
+    std::int32_t memberId() const { return memberId_; }
+    void SetMemberId(std::int32_t id) { memberId_ = id; }
+    // Empty until the player's information has arrived.
+    const std::string& nickName() const { return nickName_; }
+    void SetNickName(std::string name) { nickName_ = std::move(name); }
+    // The device advertising id; empty when unknown.
+    const std::string& oaid() const { return oaid_; }
+    void SetOaid(std::string oaid);
+
+    const std::optional<std::string>& refreshToken() const { return refreshToken_; }
+    // Holds a changed token and stores it (an empty one is not stored).
+    void SetRefreshToken(std::optional<std::string> token);
+
+    // Stores the held token in protected form; nothing for an empty one.
+    void SetLoacalRefreshToken();
+    // The stored token in clear, or the empty text.
+    std::string GetLocalRefreshToken();
+    void ClearLoacalRefreshToken();
+
+    const std::string& country() const { return country_; }
+    const std::string& province() const { return province_; }
+    const std::string& city() const { return city_; }
+    const std::string& cityCode() const { return cityCode_; }
+
+private:
+    void OnLocationInfo(const engine::ValueList& args);
+
+    std::optional<std::string> uid_;
+    std::int32_t memberId_ = 0;
+    std::string nickName_;
+    std::string oaid_ = "00000000";
+    std::optional<std::string> refreshToken_;
+    std::string country_, province_, city_, cityCode_;
+    bool inited_ = false;
+};
+
+}  // namespace client

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace client {
+
+// Replays the other players' actions and turns touches in a room into fire
+// events. Main thread only.
+class RoomSyncMgr {
+public:
+    static RoomSyncMgr& instance();
+
+    void Init();
+    // Once per frame; does nothing outside a room.
+    void Update();
+    // Whether the local player is in a room.
+    bool playing() const { return playing_; }
+
+private:
+    bool inited_ = false;
+    bool playing_ = false;
+};
+
+}  // namespace client

@@ -1,0 +1,50 @@
+#include "effects/ShakeCamera.h"
+
+#include "engine/core/SceneObject.h"
+#include "foundation/config/XmlCfgUtil.h"
+#include "foundation/log/GameLogger.h"
+#include "startup/core/GlobalObjs.h"
+
+namespace client {
+
+namespace {
+engine::Ref<ShakeCamera> s_instance;
+}
+
+ShakeCamera* ShakeCamera::instance() {
+    if (auto* s = s_instance.Get()) return s;
+    engine::SceneObject* root = GlobalObjs::s_SceneCamRoot.Get();
+    if (!root) return nullptr;
+    auto* s = root->GetComponent<ShakeCamera>();
+    if (!s) s = root->AddComponent<ShakeCamera>();
+    s_instance = engine::Ref<ShakeCamera>(s);
+    return s;
+}
+
+void ShakeCamera::OnDestroy() {
+    if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+void ShakeCamera::InitCfg() {
+    parmsById_.clear();
+    auto reader = XmlCfgUtil::OpenEssentialReader(kTable);
+    if (!reader) {
+        GameLogger::LogError("ShakeCamera InitCfg can not find XmlDocument.shake_camera");
+        return;
+    }
+    XmlCfgUtil::ReadItems(*reader, kTable, [&](int) {
+        ShakeParms p;
+        p.id = XmlCfgUtil::ReadString(*reader, "id", "");
+        p.animtion_res_id = XmlCfgUtil::ReadInt(*reader, "animtion_res_id", 0);
+        p.bg_param = XmlCfgUtil::ReadFloat(*reader, "bg_param", 0);
+        p.layer = XmlCfgUtil::ReadInt(*reader, "layer", 1);
+        parmsById_[p.id] = p;
+    });
+}
+
+const ShakeParms* ShakeCamera::GetParms(const std::string& key) const {
+    auto it = parmsById_.find(key);
+    return it == parmsById_.end() ? nullptr : &it->second;
+}
+
+}  // namespace client

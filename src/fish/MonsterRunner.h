@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace client {
+namespace ZQSystem {
+class ZQMonsterUnit;
+}
+
+// Carried by a live fish's scene object; points back to its unit (null when
+// never bound).
+class MonsterRunner : public engine::Behaviour {
+public:
+    ZQSystem::ZQMonsterUnit* monster = nullptr;
+};
+
+}  // namespace client

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+
+namespace client {
+
+// Six screen-edge anchor points of the game panel (child "ScreenAnchor").
+class ScreenAnchor : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> bottomLeftAnchor;
+    engine::Ref<engine::SceneObject> bottomCenterAnchor;
+    engine::Ref<engine::SceneObject> bottomRightAnchor;
+    engine::Ref<engine::SceneObject> topLeftAnchor;
+    engine::Ref<engine::SceneObject> topCenterAnchor;
+    engine::Ref<engine::SceneObject> topRightAnchor;
+
+    // Records the anchors' local positions; nothing for a missing object.
+    static void InitAnchorPos(engine::SceneObject* panel);
+
+    static engine::Vector3 bottomLeft() { return s_pos[0]; }
+    static engine::Vector3 bottomCenter() { return s_pos[1]; }
+    static engine::Vector3 bottomRight() { return s_pos[2]; }
+    static engine::Vector3 topLeft() { return s_pos[3]; }
+    static engine::Vector3 topCenter() { return s_pos[4]; }
+    static engine::Vector3 topRight() { return s_pos[5]; }
+
+private:
+    static engine::Vector3 s_pos[6];
+    static engine::Ref<ScreenAnchor> s_instance;
+};
+
+}  // namespace client
