@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace engine::XmlConvert {
 
@@ -94,13 +95,17 @@ NumberStatus ParseReal(std::string_view text, F& out, bool allowSpecial) {
         return NumberStatus::Ok;
     }
     if (ec != std::errc::result_out_of_range) return NumberStatus::Malformed;
-    // Out of range is either too large (an error) or too small (rounds to
-    // zero or a denormal, as every decimal reader does).
+    // Out of range is either too large (an error) or too small: that rounds
+    // to zero or a denormal, as every decimal reader does. strtof/strtod give
+    // the correctly rounded small value.
     std::string copy(t);
-    long double wide = std::strtold(copy.c_str(), nullptr);
-    if (!std::isfinite(wide) || std::fabs(wide) > static_cast<long double>(std::numeric_limits<F>::max()))
-        return NumberStatus::OutOfRange;
-    out = static_cast<F>(wide);
+    F v2;
+    if constexpr (std::is_same_v<F, float>)
+        v2 = std::strtof(copy.c_str(), nullptr);
+    else
+        v2 = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(v2)) return NumberStatus::OutOfRange;
+    out = v2;
     return NumberStatus::Ok;
 }
 
@@ -140,11 +145,23 @@ NumberStatus ParseFloat(std::string_view text, float& out, bool allowSpecial) {
     return ParseReal(text, out, allowSpecial);
 }
 
-std::string ToText(float value) {
+namespace {
+
+template <class F>
+std::string RealText(F value) {
+    // The XML Schema spellings, which the readers above accept back.
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     return fmt::format("{}", value);
 }
+
+}  // namespace
+
+std::string ToText(float value) {
+    return RealText(value);
+}
 std::string ToText(double value) {
-    return fmt::format("{}", value);
+    return RealText(value);
 }
 
 }  // namespace engine::XmlConvert

@@ -53,7 +53,8 @@ NumberStatus ParseInteger(std::string_view text, T& out) {
     return NumberStatus::Ok;
 }
 
-// Shortest text that reads back as the same value ("1.5", "2", "0.1").
+// Shortest text that reads back as the same value ("1.5", "2", "0.1");
+// infinities and NaN as "INF", "-INF" and "NaN".
 std::string ToText(float value);
 std::string ToText(double value);
 

@@ -213,6 +213,8 @@ TEST(XmlConvert, NumberFormsAndRanges) {
     EXPECT_EQ(engine::XmlConvert::ToText(1.5f), "1.5");
     EXPECT_EQ(engine::XmlConvert::ToText(2.0f), "2");
     EXPECT_EQ(engine::XmlConvert::ToText(0.1f), "0.1");
+    EXPECT_EQ(engine::XmlConvert::ToText(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_EQ(engine::XmlConvert::ToText(std::numeric_limits<double>::quiet_NaN()), "NaN");
 }
 
 TEST(ConfigFile, BuildsRowsInFileOrderFromAnyDepthFirstKeyWins) {
