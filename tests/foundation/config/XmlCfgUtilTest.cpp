@@ -6,6 +6,7 @@
 
 #include "CfgTestTables.h"
 #include "foundation/config/CfgError.h"
+#include "foundation/config/ConfigFile.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "support/LogCapture.h"
 
@@ -188,4 +189,34 @@ TEST(XmlCfgUtil, ReadItemsKeepsRowsBeforeAFault) {
         EXPECT_EQ(ok, c.logged == nullptr) << c.text;
         if (c.logged) EXPECT_TRUE(cap.Contains(c.logged)) << c.text;
     }
+}
+
+namespace {
+
+struct NamedRow : client::ConfigItem {
+    std::int32_t id = 0;
+    CFG_ITEM_FIELDS(NamedRow, id)
+    std::string GetKey() const override { return std::to_string(id); }
+};
+
+}  // namespace
+
+TEST(XmlCfgUtil, ConfigFileByTableNameFromEitherBundle) {
+    cfgtest::ScopedTables tables;
+    tables.Essential("good", R"(<root><item id="4"/></root>)");
+    tables.Unessential("later", R"(<root><item id="5"/></root>)");
+    tables.Essential("broken", R"(<root><item id="4"></root>)");
+    client::ConfigFile<NamedRow> good("good", true);
+    EXPECT_NE(good.GetItem("4"), nullptr);
+    EXPECT_EQ(good.mFilePath, "good");
+    client::ConfigFile<NamedRow> later("later", false);
+    EXPECT_NE(later.GetItem("5"), nullptr);
+
+    LogCapture cap;
+    client::ConfigFile<NamedRow> broken("broken", true);  // not well-formed: logged, empty, no throw
+    EXPECT_TRUE(broken.GetAllItems().empty());
+    EXPECT_TRUE(cap.Contains("Config table broken: "));
+    EXPECT_TRUE(cap.Contains("Init Config File Error filePath = broken"));
+    client::ConfigFile<NamedRow> missing("missing", true);
+    EXPECT_TRUE(cap.Contains("Init Config File Error filePath = missing"));
 }
