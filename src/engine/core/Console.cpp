@@ -1,8 +1,8 @@
 #include "engine/core/Console.h"
 
 #include <atomic>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -28,11 +28,15 @@ thread_local int t_depth = 0;
 
 }  // namespace
 
-void Console::Log(std::string_view text, const Object* context) { Write(LogType::Log, text, {}, context); }
+void Console::Log(std::string_view text, const Object* context) {
+    Write(LogType::Log, text, {}, context);
+}
 void Console::LogWarning(std::string_view text, const Object* context) {
     Write(LogType::Warning, text, {}, context);
 }
-void Console::LogError(std::string_view text, const Object* context) { Write(LogType::Error, text, {}, context); }
+void Console::LogError(std::string_view text, const Object* context) {
+    Write(LogType::Error, text, {}, context);
+}
 void Console::LogException(std::string_view text, std::string_view stackTrace, const Object* context) {
     Write(LogType::Exception, text, stackTrace, context);
 }
@@ -80,16 +84,23 @@ void Console::RemoveListener(int id) {
     }
 }
 
-void Console::SetEchoLevel(Level level) { g_echoLevel.store(static_cast<int>(level)); }
-Console::Level Console::EchoLevel() { return static_cast<Level>(g_echoLevel.load()); }
+void Console::SetEchoLevel(Level level) {
+    g_echoLevel.store(static_cast<int>(level));
+}
+Console::Level Console::EchoLevel() {
+    return static_cast<Level>(g_echoLevel.load());
+}
 
 Console::Level Console::LevelOf(LogType type, std::string_view text) {
     switch (type) {
         case LogType::Error:
         case LogType::Exception:
-        case LogType::Assert: return Level::Error;
-        case LogType::Warning: return Level::Warning;
-        case LogType::Log: break;
+        case LogType::Assert:
+            return Level::Error;
+        case LogType::Warning:
+            return Level::Warning;
+        case LogType::Log:
+            break;
     }
     std::string plain = StripMarkup(text.substr(0, 64));
     if (plain.rfind("LogError:", 0) == 0 || plain.rfind("LogException:", 0) == 0) return Level::Error;

@@ -16,7 +16,8 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 // when echo is on.
 class Console {
 public:
-    using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+    using Listener =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
     static void Log(std::string_view text, const Object* context = nullptr);
     static void LogWarning(std::string_view text, const Object* context = nullptr);
@@ -24,7 +25,8 @@ public:
     // An uncaught error: its text and stack trace.
     static void LogException(std::string_view text, std::string_view stackTrace = {},
                              const Object* context = nullptr);
-    static void Write(LogType type, std::string_view text, std::string_view stackTrace, const Object* context);
+    static void Write(LogType type, std::string_view text, std::string_view stackTrace,
+                      const Object* context);
 
     // The threaded log event. Returns an id for RemoveListener.
     static int AddListener(Listener listener);

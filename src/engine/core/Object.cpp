@@ -10,6 +10,8 @@ std::atomic<std::uint64_t> g_nextId{1};
 
 Object::Object() : life_(std::make_shared<detail::Life>()), id_(g_nextId.fetch_add(1)) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 }  // namespace engine

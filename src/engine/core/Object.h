@@ -12,6 +12,7 @@ namespace detail {
 struct Life {
     bool alive = true;
 };
+class SceneImpl;
 }  // namespace detail
 
 // Base of every engine object that handles can point at (scene objects,
@@ -33,6 +34,7 @@ public:
     const std::shared_ptr<detail::Life>& LifeToken() const { return life_; }
 
 protected:
+    friend class detail::SceneImpl;
     // Called by the engine when the object is destroyed; handles read as gone from then on.
     void MarkDead() { life_->alive = false; }
 

@@ -55,7 +55,9 @@ void Settings::Set(nlohmann::json root) {
     RootRef() = std::move(root);
 }
 
-const nlohmann::json& Settings::Root() { return RootRef(); }
+const nlohmann::json& Settings::Root() {
+    return RootRef();
+}
 
 bool Settings::Has(const std::string& path) {
     std::lock_guard lock(Mutex());

@@ -20,31 +20,46 @@ std::string ShortestText(F f) {
 
 bool Value::AsBool() const {
     switch (kind()) {
-        case Kind::Nil: return false;
-        case Kind::Bool: return std::get<bool>(v_);
-        case Kind::Object: return AsObject() != nullptr;
-        default: return true;
+        case Kind::Nil:
+            return false;
+        case Kind::Bool:
+            return std::get<bool>(v_);
+        case Kind::Object:
+            return AsObject() != nullptr;
+        default:
+            return true;
     }
 }
 
-std::int32_t Value::AsInt() const { return static_cast<std::int32_t>(AsLong()); }
+std::int32_t Value::AsInt() const {
+    return static_cast<std::int32_t>(AsLong());
+}
 
 std::int64_t Value::AsLong() const {
     switch (kind()) {
-        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Kind::Int: return std::get<std::int32_t>(v_);
-        case Kind::Long: return std::get<std::int64_t>(v_);
-        case Kind::Float: return static_cast<std::int64_t>(std::get<float>(v_));
-        case Kind::Double: return static_cast<std::int64_t>(std::get<double>(v_));
-        default: return 0;
+        case Kind::Bool:
+            return std::get<bool>(v_) ? 1 : 0;
+        case Kind::Int:
+            return std::get<std::int32_t>(v_);
+        case Kind::Long:
+            return std::get<std::int64_t>(v_);
+        case Kind::Float:
+            return static_cast<std::int64_t>(std::get<float>(v_));
+        case Kind::Double:
+            return static_cast<std::int64_t>(std::get<double>(v_));
+        default:
+            return 0;
     }
 }
 
 double Value::AsNumber() const {
     switch (kind()) {
-        case Kind::Float: return std::get<float>(v_);
-        case Kind::Double: return std::get<double>(v_);
-        default: return static_cast<double>(AsLong());
+        case Kind::Float:
+            return std::get<float>(v_);
+        case Kind::Double:
+            return std::get<double>(v_);
+        default:
+            return static_cast<double>(AsLong());
     }
 }
 
@@ -60,15 +75,24 @@ engine::Object* Value::AsObject() const {
 
 std::string Value::ToString() const {
     switch (kind()) {
-        case Kind::Nil: return {};
-        case Kind::Bool: return std::get<bool>(v_) ? "True" : "False";
-        case Kind::Int: return std::to_string(std::get<std::int32_t>(v_));
-        case Kind::Long: return std::to_string(std::get<std::int64_t>(v_));
-        case Kind::Float: return ShortestText(std::get<float>(v_));
-        case Kind::Double: return ShortestText(std::get<double>(v_));
-        case Kind::String: return std::get<std::string>(v_);
-        case Kind::Object: return AsObject() ? AsObject()->ToString() : "null";
-        case Kind::Native: return std::get<NativeBox>(v_).type.name();
+        case Kind::Nil:
+            return {};
+        case Kind::Bool:
+            return std::get<bool>(v_) ? "True" : "False";
+        case Kind::Int:
+            return std::to_string(std::get<std::int32_t>(v_));
+        case Kind::Long:
+            return std::to_string(std::get<std::int64_t>(v_));
+        case Kind::Float:
+            return ShortestText(std::get<float>(v_));
+        case Kind::Double:
+            return ShortestText(std::get<double>(v_));
+        case Kind::String:
+            return std::get<std::string>(v_);
+        case Kind::Object:
+            return AsObject() ? AsObject()->ToString() : "null";
+        case Kind::Native:
+            return std::get<NativeBox>(v_).type.name();
     }
     return {};
 }
@@ -77,12 +101,18 @@ bool Value::operator==(const Value& o) const {
     if (IsNumber() && o.IsNumber()) return AsNumber() == o.AsNumber();
     if (kind() != o.kind()) return false;
     switch (kind()) {
-        case Kind::Nil: return true;
-        case Kind::Bool: return std::get<bool>(v_) == std::get<bool>(o.v_);
-        case Kind::String: return AsString() == o.AsString();
-        case Kind::Object: return AsObject() == o.AsObject();
-        case Kind::Native: return std::get<NativeBox>(v_).ptr == std::get<NativeBox>(o.v_).ptr;
-        default: return false;
+        case Kind::Nil:
+            return true;
+        case Kind::Bool:
+            return std::get<bool>(v_) == std::get<bool>(o.v_);
+        case Kind::String:
+            return AsString() == o.AsString();
+        case Kind::Object:
+            return AsObject() == o.AsObject();
+        case Kind::Native:
+            return std::get<NativeBox>(v_).ptr == std::get<NativeBox>(o.v_).ptr;
+        default:
+            return false;
     }
 }
 

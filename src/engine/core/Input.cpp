@@ -1,0 +1,86 @@
+#include "engine/core/Input.h"
+
+#include <set>
+
+namespace engine {
+
+namespace {
+struct State {
+    std::vector<Touch> touches;
+    Vector3 mouse;
+    std::set<int> buttons, buttonsDown, buttonsUp;
+    std::set<KeyCode> keys, keysDown, keysUp;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) return Touch{};
+    return S().touches[index];
+}
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+Vector3 Input::mousePosition() {
+    return S().mouse;
+}
+bool Input::GetMouseButton(int b) {
+    return S().buttons.count(b) > 0;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return S().buttonsDown.count(b) > 0;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return S().buttonsUp.count(b) > 0;
+}
+bool Input::GetKey(KeyCode k) {
+    return S().keys.count(k) > 0;
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return S().keysDown.count(k) > 0;
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return S().keysUp.count(k) > 0;
+}
+bool Input::anyKey() {
+    return !S().keys.empty() || !S().buttons.empty();
+}
+bool Input::anyKeyDown() {
+    return !S().keysDown.empty() || !S().buttonsDown.empty();
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+    S().touches = std::move(touches);
+}
+void Input::SetMousePosition(const Vector3& p) {
+    S().mouse = p;
+}
+void Input::PressMouseButton(int b) {
+    if (S().buttons.insert(b).second) S().buttonsDown.insert(b);
+}
+void Input::ReleaseMouseButton(int b) {
+    if (S().buttons.erase(b)) S().buttonsUp.insert(b);
+}
+void Input::PressKey(KeyCode k) {
+    if (S().keys.insert(k).second) S().keysDown.insert(k);
+}
+void Input::ReleaseKey(KeyCode k) {
+    if (S().keys.erase(k)) S().keysUp.insert(k);
+}
+void Input::Reset() {
+    S() = State{};
+}
+void Input::EndFrame() {
+    S().buttonsDown.clear();
+    S().buttonsUp.clear();
+    S().keysDown.clear();
+    S().keysUp.clear();
+}
+
+}  // namespace engine

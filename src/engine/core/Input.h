@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class KeyCode {
+    None,
+    Escape,  // also the phone's back button
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Menu,
+    Home,
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;  // screen pixels, origin bottom left
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+// Input state, injected by tests and the host (there is no device). Keys and
+// mouse buttons: Press/Release set the held state; the Down/Up states last
+// for the next frame only (cleared when that frame ends). Touches stay as
+// set until set again.
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static Vector3 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+    static bool anyKeyDown();
+
+    static void SetTouches(std::vector<Touch> touches);
+    static void ClearTouches() { SetTouches({}); }
+    static void SetMousePosition(const Vector3& p);
+    static void PressMouseButton(int button);
+    static void ReleaseMouseButton(int button);
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
+    // Everything released and cleared.
+    static void Reset();
+    // Clears the one-frame states (the Player calls this as a frame ends).
+    static void EndFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "support/FrameDriver.h"
+
+#include <cmath>
+
+#include "engine/core/Player.h"
+
+namespace testsupport {
+
+FrameDriver::FrameDriver(float dt) : dt_(dt) {
+    engine::Player::Reset();
+}
+
+FrameDriver::~FrameDriver() {
+    engine::Player::Reset();
+}
+
+void FrameDriver::Step(int frames) {
+    Step(frames, dt_);
+}
+
+void FrameDriver::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine::Player::Step(dt);
+}
+
+int FrameDriver::StepSeconds(float seconds) {
+    if (dt_ <= 0) return 0;
+    int frames = static_cast<int>(std::ceil(seconds / dt_ - 1e-4));
+    if (frames < 0) frames = 0;
+    Step(frames);
+    return frames;
+}
+
+bool FrameDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        engine::Player::Step(dt_);
+    }
+    return condition();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+namespace testsupport {
+
+// Drives the engine's frame loop in tests: a fresh scene, clocks, input and
+// main-thread queue on construction and again on destruction, and frames
+// stepped with a fixed dt (the stepped clock; tests never sleep).
+class FrameDriver {
+public:
+    explicit FrameDriver(float dt = 0.02f);
+    ~FrameDriver();
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
+
+    float dt() const { return dt_; }
+    void SetDt(float dt) { dt_ = dt; }
+
+    // Runs `frames` frames of dt (of the given dt).
+    void Step(int frames = 1);
+    void Step(int frames, float dt);
+    // Runs frames of dt until at least `seconds` of unscaled time have passed;
+    // returns the number of frames run.
+    int StepSeconds(float seconds);
+    // Runs frames until the condition holds (checked before each frame);
+    // false when it still does not after maxFrames.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+
+private:
+    float dt_;
+};
+
+}  // namespace testsupport
