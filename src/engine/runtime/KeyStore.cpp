@@ -1,6 +1,9 @@
 #include "engine/runtime/KeyStore.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +20,29 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kIvSize = 16;
+constexpr std::size_t kTagSize = 32;
+
+Bytes HmacSha256(ByteSpan key, ByteSpan data) {
+    Bytes out(EVP_MAX_MD_SIZE);
+    unsigned int len = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(),
+              &len))
+        throw CryptoError("HMAC-SHA256 failed");
+    out.resize(len);
+    return out;
+}
+
+// Separate keys for the cipher and for the tag, both from the stored key.
+struct SubKeys {
+    Bytes enc, mac;
+    explicit SubKeys(const Bytes& master)
+        : enc(HmacSha256(master, AsBytes("keystore-enc"))),
+          mac(HmacSha256(master, AsBytes("keystore-mac"))) {}
+    ~SubKeys() {
+        OPENSSL_cleanse(enc.data(), enc.size());
+        OPENSSL_cleanse(mac.data(), mac.size());
+    }
+};
 
 std::string ErrText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -110,12 +136,14 @@ bool KeyStore::IsProtected(std::string_view text) {
 }
 
 std::string KeyStore::Protect(std::string_view clear) const {
-    Bytes key = GetOrCreateKey();
-    Bytes iv = SecureRandomBytes(kIvSize);
-    Bytes sealed = Aes256CbcEncrypt(AsBytes(clear), key, iv);
-    std::fill(key.begin(), key.end(), 0);
-    Bytes all(iv);
+    Bytes master = GetOrCreateKey();
+    SubKeys keys(master);
+    OPENSSL_cleanse(master.data(), master.size());
+    Bytes all = SecureRandomBytes(kIvSize);
+    Bytes sealed = Aes256CbcEncrypt(AsBytes(clear), keys.enc, all);
     all.insert(all.end(), sealed.begin(), sealed.end());
+    Bytes tag = HmacSha256(keys.mac, all);
+    all.insert(all.end(), tag.begin(), tag.end());
     return std::string(kPrefix) + Base64Encode(all);
 }
 
@@ -123,17 +151,15 @@ std::optional<std::string> KeyStore::Unprotect(std::string_view text) const {
     if (!IsProtected(text)) return std::nullopt;
     try {
         Bytes all = Base64Decode(text.substr(std::strlen(kPrefix)));
-        if (all.size() < kIvSize * 2) return std::nullopt;
-        Bytes key = GetOrCreateKey();
+        if (all.size() < kIvSize + 16 + kTagSize) return std::nullopt;
+        Bytes master = GetOrCreateKey();
+        SubKeys keys(master);
+        OPENSSL_cleanse(master.data(), master.size());
         ByteSpan span(all);
-        Bytes clear;
-        try {
-            clear = Aes256CbcDecrypt(span.subspan(kIvSize), key, span.first(kIvSize));
-        } catch (...) {
-            std::fill(key.begin(), key.end(), 0);
-            throw;
-        }
-        std::fill(key.begin(), key.end(), 0);
+        ByteSpan body = span.first(all.size() - kTagSize);
+        Bytes expect = HmacSha256(keys.mac, body);
+        if (CRYPTO_memcmp(expect.data(), span.data() + body.size(), kTagSize) != 0) return std::nullopt;
+        Bytes clear = Aes256CbcDecrypt(body.subspan(kIvSize), keys.enc, body.first(kIvSize));
         return ToText(clear);
     } catch (const std::exception&) {
         return std::nullopt;

@@ -10,9 +10,10 @@ namespace engine {
 
 // The device key store: one secret key in the file "keystore.bin" of a
 // folder (the persistent data folder), created on first use from the secure
-// random source and readable by the owner only. Texts protected with it are
-// AES-256-CBC under that key with a fresh IV, written as
-// "enc1:" + Base64(IV + ciphertext).
+// random source and readable by the owner only. A protected text is
+// AES-256-CBC with a fresh IV, sealed with an HMAC-SHA256 tag (cipher and tag
+// keys are derived from the stored key), written as
+// "enc1:" + Base64(IV + ciphertext + tag).
 class KeyStore {
 public:
     static constexpr const char* kFileName = "keystore.bin";
