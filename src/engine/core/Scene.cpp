@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TracedError.h"
 #include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/SceneImpl.h"
 
@@ -161,6 +162,8 @@ void Lifecycle::InvokeFocus(Component* c, bool focused) {
 void Lifecycle::LogCaught(const std::string& where) {
     try {
         throw;
+    } catch (const TracedError& e) {
+        Console::LogException(e.what(), e.StackTrace().empty() ? where : e.StackTrace() + "\n" + where);
     } catch (const std::exception& e) {
         Console::LogException(e.what(), where);
     } catch (...) {

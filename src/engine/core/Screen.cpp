@@ -1,0 +1,52 @@
+#include "engine/core/Screen.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    int width = 1280, height = 720;
+    float dpi = 320;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int sleepTimeout = -2;  // the system setting
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+void Screen::SetResolution(int w, int h) {
+    if (w > 0 && h > 0) {
+        S().width = w;
+        S().height = h;
+    }
+}
+float Screen::dpi() {
+    return S().dpi;
+}
+void Screen::SetDpi(float d) {
+    S().dpi = d;
+}
+ScreenOrientation Screen::orientation() {
+    return S().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation o) {
+    S().orientation = o;
+}
+int Screen::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int s) {
+    S().sleepTimeout = s;
+}
+void Screen::Reset() {
+    S() = State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+enum class ScreenOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
+
+// The (virtual) screen: size in pixels and orientation, set by the host and
+// tests; 1280 x 720, landscape left by default. Requests of the game
+// (orientation, sleep time-out) are recorded.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+    static float dpi();
+    static void SetDpi(float dpi);
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation o);
+    // Seconds, or -1 for never sleep.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
+    static void Reset();
+};
+
+}  // namespace engine
