@@ -6,6 +6,7 @@
 
 #include "combat/MyInfoMgr.h"
 #include "engine/assets/WebRequest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,7 @@ namespace client {
 namespace {
 
 std::string PersistentFolder() {
-    return fs::current_path().string();
+    return engine::Application::persistentDataPath();
 }
 
 bool FileExists(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/log/GameLogger.h"
 #include "sdk/PlatformSdkMgr.h"
+#include "startup/core/ParamMgr.h"
 #include "update/GameServerMgr.h"
 #include "update/VersionMgr.h"
 
@@ -20,8 +21,9 @@ std::string DeviceId() {
 std::string Version() {
     return VersionMgr::resIdentifer();
 }
+// Empty until the application settings have been read.
 std::string PromoteChannel() {
-    return "";
+    return ParamMgr::param ? ParamMgr::param->channelName() : std::string();
 }
 
 engine::Routine PostRoutine(TLog* self, std::string url, std::optional<TLog::Fields> fields) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combat/MyInfoMgr.h"
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -40,8 +41,14 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class LoggerTest : public ::testing::Test {
 protected:
-    void SetUp() override { logger.ResetForTest(); }
-    void TearDown() override { logger.ResetForTest(); }
+    void SetUp() override {
+        logger.ResetForTest();
+        engine::Application::SetPersistentDataPath(dir.str());
+    }
+    void TearDown() override {
+        logger.ResetForTest();
+        engine::Application::Reset();
+    }
 
     std::string CurPath() const { return (dir / Logger::kCurLogFileName).string(); }
     std::string Cur() const { return dir.Read(Logger::kCurLogFileName); }
@@ -131,7 +138,8 @@ TEST_F(LoggerTest, StartRotatesTheLogFiles) {
         dir.Write(Logger::kCurLogFileName, cur);
         dir.Write(Logger::kOldLogFileName, "previous run");
 
-        logger.OpenLogFile(CurPath());
+        logger.StartLogging();
+        EXPECT_EQ(logger.curLogPath(), CurPath());
 
         EXPECT_EQ(Old(), c.curBecomesOld ? cur : std::string("previous run"));
         std::vector<std::string> lines = Lines(Cur());
