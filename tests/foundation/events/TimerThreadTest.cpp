@@ -88,9 +88,8 @@ TEST_F(TimerThreadTest, LoopTimerZeroFiresEveryPeriodOffTheMainThread) {
 
     ASSERT_TRUE(firings.WaitFor(0, 4));
     auto fires = firings.Of(0);
-    EXPECT_GE(fires[0].at - start, period - 5ms);
-    // Four firings take at least about three periods after the first one.
-    EXPECT_GE(fires[3].at - fires[0].at, 3 * period - 15ms);
+    // Firings are due every period from the start and never come early.
+    for (size_t k = 0; k < fires.size(); ++k) EXPECT_GE(fires[k].at - start, (k + 1) * period - 2ms) << k;
     for (auto& f : fires) {
         EXPECT_NE(f.thread, std::this_thread::get_id());
         ASSERT_EQ(f.params.size(), 1u);
