@@ -11,6 +11,10 @@ class ZQMonsterUnit;
 // never bound).
 class MonsterRunner : public engine::Behaviour {
 public:
+    ~MonsterRunner() override;
+    // Registers "MonsterRunner" for templates (once).
+    static void RegisterType();
+
     ZQSystem::ZQMonsterUnit* monster = nullptr;
 };
 

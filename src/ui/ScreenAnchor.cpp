@@ -1,5 +1,7 @@
 #include "ui/ScreenAnchor.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace client {
 
 engine::Vector3 ScreenAnchor::s_pos[6];
@@ -13,11 +15,20 @@ void ScreenAnchor::InitAnchorPos(engine::SceneObject* panel) {
     }
     ScreenAnchor* a = s_instance.Get();
     if (!a) return;
-    const engine::Ref<engine::SceneObject>* anchors[6] = {&a->bottomLeftAnchor,  &a->bottomCenterAnchor,
-                                                          &a->bottomRightAnchor, &a->topLeftAnchor,
-                                                          &a->topCenterAnchor,   &a->topRightAnchor};
+    const engine::Ref<engine::SceneObject>* anchors[6] = {&a->m_bottomLeftObj,  &a->m_bottomCenterObj,
+                                                          &a->m_bottomRightObj, &a->m_topLeftObj,
+                                                          &a->m_topCenterObj,   &a->m_topRightObj};
     for (int i = 0; i < 6; ++i)
         if (auto* o = anchors[i]->Get()) s_pos[i] = o->transform().localPosition();
 }
 
 }  // namespace client
+
+ENGINE_REGISTER_COMPONENT(client::ScreenAnchor, "ScreenAnchor", f) {
+    f.Field("m_bottomLeftObj", &client::ScreenAnchor::m_bottomLeftObj)
+        .Field("m_bottomCenterObj", &client::ScreenAnchor::m_bottomCenterObj)
+        .Field("m_bottomRightObj", &client::ScreenAnchor::m_bottomRightObj)
+        .Field("m_topLeftObj", &client::ScreenAnchor::m_topLeftObj)
+        .Field("m_topCenterObj", &client::ScreenAnchor::m_topCenterObj)
+        .Field("m_topRightObj", &client::ScreenAnchor::m_topRightObj);
+}

@@ -9,12 +9,12 @@ namespace client {
 // Six screen-edge anchor points of the game panel (child "ScreenAnchor").
 class ScreenAnchor : public engine::Behaviour {
 public:
-    engine::Ref<engine::SceneObject> bottomLeftAnchor;
-    engine::Ref<engine::SceneObject> bottomCenterAnchor;
-    engine::Ref<engine::SceneObject> bottomRightAnchor;
-    engine::Ref<engine::SceneObject> topLeftAnchor;
-    engine::Ref<engine::SceneObject> topCenterAnchor;
-    engine::Ref<engine::SceneObject> topRightAnchor;
+    engine::Ref<engine::SceneObject> m_bottomLeftObj;
+    engine::Ref<engine::SceneObject> m_bottomCenterObj;
+    engine::Ref<engine::SceneObject> m_bottomRightObj;
+    engine::Ref<engine::SceneObject> m_topLeftObj;
+    engine::Ref<engine::SceneObject> m_topCenterObj;
+    engine::Ref<engine::SceneObject> m_topRightObj;
 
     // Records the anchors' local positions; nothing for a missing object.
     static void InitAnchorPos(engine::SceneObject* panel);

@@ -11,6 +11,10 @@ namespace client {
 // The game's standard button. Each callback is replaced by assignment.
 class UIButtonEx : public engine::Behaviour {
 public:
+    ~UIButtonEx() override;
+    // Registers "UIButtonEx" for templates (once).
+    static void RegisterType();
+
     std::function<void(engine::SceneObject*)> onBtnClick;
     std::function<void(engine::SceneObject*, engine::Vector2)> onBtnPress;
     std::function<void(engine::SceneObject*, engine::Vector2)> onBtnUp;

@@ -1,0 +1,31 @@
+#include "effects/LoopMove.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace client {
+
+LoopMove::~LoopMove() = default;
+
+void LoopMove::RegisterType() {
+    static const bool once = [] {
+        engine::ComponentRegistry::RegisterEnum<LoopMoveType>(
+            {{"Horizontal", LoopMoveType::Horizontal}, {"Vertical", LoopMoveType::Vertical}});
+        engine::ComponentRegistry::Register<LoopMove>("LoopMove", [](engine::FieldList<LoopMove>& f) {
+            f.Field("distance", &LoopMove::distance)
+                .Field("duration", &LoopMove::duration)
+                .Field("delay", &LoopMove::delay)
+                .Field("toAipha", &LoopMove::toAipha)
+                .Field("moveType", &LoopMove::moveType)
+                .Field("setAlphaChange", &LoopMove::setAlphaChange);
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+namespace {
+// Registered as soon as this file is linked in.
+const bool s_registered = (LoopMove::RegisterType(), true);
+}  // namespace
+
+}  // namespace client
