@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -71,6 +72,10 @@ struct AssetBundle::Archive {
         if (zip) zip_discard(zip);
     }
 };
+
+SceneObject* TemplateAsset::Instantiate(SceneObject* parent) const {
+    return template_->Instantiate(parent);
+}
 
 AssetBundle::AssetBundle() = default;
 AssetBundle::~AssetBundle() = default;
@@ -220,10 +225,23 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetKind k
     auto bytes = ReadEntry(paths_[i]);
     if (!bytes) return nullptr;
     std::shared_ptr<Asset> asset;
-    if (entryKind == AssetKind::Text)
+    if (entryKind == AssetKind::Text) {
         asset = std::make_shared<TextAsset>(paths_[i], *bytes);
-    else
+    } else if (entryKind == AssetKind::Template) {
+        std::string stem(StemOf(FileNameOf(paths_[i])));
+        try {
+            auto tmpl = Template::Parse(
+                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), stem);
+            asset = std::make_shared<TemplateAsset>(paths_[i], *bytes, std::move(tmpl));
+        } catch (const std::exception& e) {
+            // Not remembered: the entry stays readable as bytes.
+            Console::LogError("AssetBundle: template " + paths_[i] + " of " + ToString() +
+                              " is broken: " + e.what());
+            return nullptr;
+        }
+    } else {
         asset = std::make_shared<Asset>(paths_[i], entryKind, *bytes);
+    }
     loaded_[i] = asset;
     return asset;
 }

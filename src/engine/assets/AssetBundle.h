@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class SceneObject;
+class Template;
+
 // What a bundle entry holds, by its file suffix (see AssetBundle::KindOfPath).
 enum class AssetKind {
     Any,            // whatever the entry holds
@@ -51,6 +54,20 @@ class TextAsset : public Asset {
 public:
     TextAsset(std::string path, Bytes bytes) : Asset(std::move(path), AssetKind::Text, std::move(bytes)) {}
     std::string text() const { return std::string(bytes().begin(), bytes().end()); }
+};
+
+// An object template entry (".prefab"): parsed and checked when loaded.
+class TemplateAsset : public Asset {
+public:
+    TemplateAsset(std::string path, Bytes bytes, std::shared_ptr<const Template> tmpl)
+        : Asset(std::move(path), AssetKind::Template, std::move(bytes)), template_(std::move(tmpl)) {}
+    const Template& GetTemplate() const { return *template_; }
+    const std::shared_ptr<const Template>& templatePtr() const { return template_; }
+    // A new object tree of the template (see Template::Instantiate).
+    SceneObject* Instantiate(SceneObject* parent = nullptr) const;
+
+private:
+    std::shared_ptr<const Template> template_;
 };
 
 // Failure to open a bundle: not a zip archive, damaged, unreadable.

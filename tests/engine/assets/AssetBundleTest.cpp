@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
 #include "pack/ZipWriter.h"
+#include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -91,6 +94,32 @@ TEST(AssetBundleTest, UnloadKeepsHandedOutAssets) {
     EXPECT_FALSE(bundle->LoadAsset("global_cfg"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "<root/>");
+}
+
+TEST(AssetBundleTest, TemplatesAreParsedOnLoadAndInstantiate) {
+    testsupport::FrameDriver frames;
+    testsupport::LogCapture log;
+    auto bundle = AssetBundle::LoadFromMemory(client::pack::WriteZip({
+        {"Panels/roomPanel.prefab",
+         B(R"({"name": "roomPanel", "layer": 5, "children": [ {"name": "Grid", "position": [0, -40, 0]} ]})")},
+        {"Panels/broken.prefab", B(R"({"name": "broken", "components": [ {"type": "NoSuchComponent"} ]})")},
+        {"Panels/notjson.prefab", B("{")},
+    }));
+    ASSERT_TRUE(bundle);
+    auto t = bundle->LoadAsset<TemplateAsset>("roomPanel.prefab", AssetKind::Template);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetTemplate().name(), "roomPanel");
+    SceneObject* copy = t->Instantiate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "roomPanel(Clone)");
+    EXPECT_EQ(copy->layer(), 5);
+    EXPECT_TRUE(copy->Find("Grid"));
+
+    EXPECT_FALSE(bundle->LoadAsset("broken.prefab"));
+    EXPECT_TRUE(log.Contains("Panels/broken.prefab"));
+    EXPECT_FALSE(bundle->LoadAsset("notjson"));
+    // Still there as bytes.
+    EXPECT_TRUE(bundle->ReadEntry("notjson.prefab"));
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(AssetBundleMgrTest, SingleAssetsAreCachedMissesToo) {
     EXPECT_TRUE(log.Texts().empty()) << "a remembered miss opens nothing";
 
     // The marker form names the same folder in its own letter case.
-    Source("pkg", "res/UIPrefab/b.prefab", "{}");
+    Source("pkg", "res/UIPrefab/b.prefab", R"({"name": "b"})");
     PackStreaming();
     EXPECT_TRUE(mgr().LoadAssetFromAssetBundle("Assets/Resources/Res/UIPrefab/b.prefab"));
 }
