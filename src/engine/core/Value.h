@@ -85,6 +85,15 @@ public:
         return nullptr;
     }
 
+    // The boxed native value itself, or null for any other kind; the script
+    // binding passes boxes through without knowing their type.
+    const NativeBox* AsNativeBox() const { return std::get_if<NativeBox>(&v_); }
+    static Value FromNativeBox(NativeBox box) {
+        Value v;
+        if (box.ptr) v.v_ = std::move(box);
+        return v;
+    }
+
     // The value's own text conversion: "True"/"False", numbers as shortest
     // round-trip text, objects by their name, nil as the empty text.
     std::string ToString() const;
