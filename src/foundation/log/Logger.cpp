@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TracedError.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/DateTime.h"
 #include "foundation/log/GameLogger.h"
@@ -101,7 +102,10 @@ void Logger::OpenLogFile(const std::string& path) {
         }
         GameLogger::Log("Logger Start");
     } catch (const std::exception& e) {
-        GameLogger::Log(std::string("error can not open.") + e.what());
+        // The stack trace, when the error carries one, then the message, unseparated.
+        const auto* traced = dynamic_cast<const engine::TracedError*>(&e);
+        GameLogger::Log(std::string("error can not open.") + (traced ? traced->StackTrace() : std::string()) +
+                        e.what());
     }
 }
 

@@ -156,6 +156,14 @@ TEST_F(LoggerTest, MissingFolderIsReportedAndNothingIsSubscribed) {
     EXPECT_FALSE(std::filesystem::exists(dir / "absent"));
 }
 
+TEST_F(LoggerTest, UnwritableLogIsReported) {
+    std::filesystem::create_directories(dir / Logger::kCurLogFileName);  // a folder where the file should be
+    testsupport::LogCapture cap;
+    logger.OpenLogFile(CurPath());
+    EXPECT_TRUE(cap.Contains("error can not open."));
+    EXPECT_FALSE(cap.Contains("Logger Start"));
+}
+
 TEST_F(LoggerTest, NeedUploadFollowsConsoleErrorsOnly) {
     logger.OpenLogFile(CurPath());
     client::GameLogger::LogError("handled error");  // a plain message with the red prefix
