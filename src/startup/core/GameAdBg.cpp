@@ -1,0 +1,7 @@
+#include "startup/core/GameAdBg.h"
+
+namespace client {
+
+void GameAdBg::TweenGameLogo() {}
+
+}  // namespace client

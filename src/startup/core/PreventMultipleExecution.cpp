@@ -1,0 +1,16 @@
+#include "startup/core/PreventMultipleExecution.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace client {
+
+void PreventMultipleExecution::RegisterType() {
+    if (engine::ComponentRegistry::Find("PreventMultipleExecution")) return;
+    engine::ComponentRegistry::Register<PreventMultipleExecution>(
+        "PreventMultipleExecution", [](engine::FieldList<PreventMultipleExecution>& f) {
+            f.Field("m_WindowCaption", &PreventMultipleExecution::m_WindowCaption);
+            f.Field("m_WindowClass", &PreventMultipleExecution::m_WindowClass);
+        });
+}
+
+}  // namespace client

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "StartSceneFixture.h"
+#include "engine/core/Player.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/log/Gm.h"
+#include "foundation/log/Logger.h"
+#include "net/socket/ClientNet.h"
+#include "startup/core/GameCore.h"
+#include "startup/core/GamePreloader.h"
+#include "startup/core/GlobalObjs.h"
+#include "startup/core/ParamMgr.h"
+#include "startup/core/Runner.h"
+
+namespace {
+
+using client::GameCore;
+using client::GlobalObjs;
+using starttest::StartSceneFixture;
+
+std::vector<std::string> Steps(const GameCore& core) {
+    std::vector<std::string> out;
+    for (const auto& e : core.startTrace()) out.push_back(e.step);
+    return out;
+}
+
+int FrameOf(const GameCore& core, const std::string& step) {
+    for (const auto& e : core.startTrace())
+        if (e.step == step) return e.frame;
+    return -1;
+}
+
+int RootIndex(const std::string& name) {
+    const auto& roots = engine::Scene::Active().roots();
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i]->name() == name) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(GameCoreAwake, CreatesTheServicesInOrderAndFillsGlobalObjs) {
+    StartSceneFixture f;
+    f.AddRunner();
+
+    // The GM object comes first, the network object after the lookups.
+    ASSERT_NE(client::Gm::instance(), nullptr);
+    ASSERT_NE(client::ClientNet::instance(), nullptr);
+    EXPECT_LT(RootIndex("Gm"), RootIndex("ClientNet"));
+    EXPECT_EQ(client::ClientNet::instance()->sceneObject()->name(), "ClientNet");
+
+    // The logger writes into the persistent folder from the start.
+    EXPECT_EQ(client::Logger::instance().curLogPath(), f.persistent().str() + "/output_log_cur.txt");
+    EXPECT_TRUE(std::filesystem::exists(f.persistent() / "output_log_cur.txt"));
+
+    EXPECT_TRUE(GlobalObjs::s_gamePanel);
+    EXPECT_EQ(GlobalObjs::s_gamePanel->name(), "GamePanel");
+    EXPECT_TRUE(GlobalObjs::s_uiRoot);
+    EXPECT_TRUE(GlobalObjs::s_mainCam);
+    EXPECT_TRUE(GlobalObjs::s_nguiCam);
+    EXPECT_TRUE(GlobalObjs::s_AuxCam0);
+    EXPECT_TRUE(GlobalObjs::s_AuxCam4);
+    EXPECT_TRUE(GlobalObjs::s_3DCameRoot);
+    EXPECT_TRUE(GlobalObjs::s_SceneCamRoot);
+    EXPECT_TRUE(GlobalObjs::s_HorseLampCamera);
+    EXPECT_TRUE(GlobalObjs::s_HorseLampGamePanel);
+    EXPECT_TRUE(GlobalObjs::s_shadowCam);
+    EXPECT_FALSE(GlobalObjs::s_interludeCam);
+
+    // Awake logs before anything of the start; the start waits for the first frame.
+    EXPECT_GE(f.IndexOf("GameCore OnAwake......"), 0);
+    EXPECT_EQ(f.IndexOf("GameCore OnStart"), -1);
+    f.frames().Step(1);
+    EXPECT_GT(f.IndexOf("GameCore OnStart"), f.IndexOf("GameCore OnAwake......"));
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+}
+
+TEST(GameCoreAwake, InterludeCameraIsDeactivatedWhenPresent) {
+    StartSceneFixture f(/*withInterludeCam=*/true);
+    engine::SceneObject* cam = engine::Scene::Find("InterludeCam");
+    ASSERT_NE(cam, nullptr);
+    f.AddRunner();
+    ASSERT_TRUE(GlobalObjs::s_interludeCam);
+    EXPECT_EQ(GlobalObjs::s_interludeCam->sceneObject(), cam);
+    EXPECT_FALSE(cam->activeSelf());
+    f.frames().Step(1);
+    EXPECT_GE(f.IndexOf("GameCore OnStart"), 0);
+}
+
+TEST(GameCoreChain, StopsWithoutAPackagedVersionButFramesGoOn) {
+    StartSceneFixture f;  // no version file
+    f.AddRunner();
+    f.frames().Step(30);
+    EXPECT_TRUE(f.log().Contains("content == null"));
+    EXPECT_TRUE(f.core().startTrace().empty());
+    EXPECT_EQ(client::ParamMgr::param, nullptr);
+    // Pause and focus are still handled.
+    int seen = 0;
+    int owner = 0;
+    client::EventDispatcher::instance().Regist(
+        "ON_APPLICATION_FOCUS",
+        client::MyEventHandler::Lambda(&owner, "f", [&](const engine::ValueList&) { ++seen; }));
+    engine::Player::SetApplicationFocus(false);
+    EXPECT_EQ(seen, 1);
+    client::EventDispatcher::instance().ClearEvents("ON_APPLICATION_FOCUS");
+}
+
+TEST(GameCoreChain, RunsEveryStepThroughTheFirstLoadingToTheCarrier) {
+    StartSceneFixture f;
+    f.WriteVersionFile("1.2.3.4", "1.2.3.9");
+    f.AddRunner();
+    ASSERT_TRUE(f.frames().StepUntil([&] { return f.core().Reached("luaStarted"); }, 600))
+        << "reached: " << ::testing::PrintToString(Steps(f.core()));
+
+    const std::vector<std::string> expected = {"3a",       "3b",       "3c",       "3d",        "3e",
+                                               "3f",       "preload1", "preload2", "preload3",  "preload4",
+                                               "preload5", "preload6", "preload7", "luaStarted"};
+    EXPECT_EQ(Steps(f.core()), expected);
+
+    // The logged road, in order.
+    const std::vector<std::string> lines = {"GameCore OnAwake......",
+                                            "GameCore OnStart",
+                                            "CheckOnlineUpdate",
+                                            "Region = ",
+                                            "StartFirstLoading",
+                                            "ResourceManager.instance.Initialize() ok",
+                                            "TimerThread.instance.Initialize() ok",
+                                            "TimerThread.instance.SetTimer_Loop ok",
+                                            "I18NS.instance.initialize() ok",
+                                            "MonsterSpawnMgr.instance.Init() ok",
+                                            "BaseGameCarrier OnStart",
+                                            "Version: appVer: 1.2.3.4, resVer: 1.2.3.9"};
+    int last = -1;
+    for (const auto& line : lines) {
+        int at = f.IndexOf(line);
+        EXPECT_GT(at, last) << line;
+        last = std::max(last, at);
+    }
+    ASSERT_NE(client::ParamMgr::param, nullptr);
+    EXPECT_EQ(client::ParamMgr::param->channelName(), "wc");
+
+    // The preloader ends 0.1 s after the last step and keeps its panel up.
+    client::GamePreloader* preloader = f.core().firstPreloader();
+    ASSERT_NE(preloader, nullptr);
+    EXPECT_EQ(preloader->prefabName(), "PreloadingPanel.prefab");
+    EXPECT_EQ(preloader->sceneObject()->parent(), GlobalObjs::s_gamePanel.Get());
+    f.frames().StepSeconds(0.2f);
+    EXPECT_TRUE(preloader->finished());
+    EXPECT_FLOAT_EQ(preloader->progress(), 6.0f / 7.0f);
+    EXPECT_NE(f.core().firstPreloader(), nullptr);
+    client::EventDispatcher::instance().DispatchEvent("GAME_PRELOADER_DESTROY_PANEL");
+    f.frames().Step(1);
+    EXPECT_EQ(f.core().firstPreloader(), nullptr);
+
+    // The carrier starts once only: a second Lua start does nothing.
+    EXPECT_EQ(f.log().Count("BaseGameCarrier OnStart"), 1u);
+}
+
+TEST(GameCoreChain, UpdateCheckComesAboutFiveFramesAfterTheSettings) {
+    StartSceneFixture f;
+    f.WriteVersionFile();
+    f.AddRunner();
+    ASSERT_TRUE(f.frames().StepUntil([&] { return f.core().Reached("3e"); }, 300));
+    const int settings = FrameOf(f.core(), "3c");
+    const int shown = FrameOf(f.core(), "3e");
+    EXPECT_EQ(FrameOf(f.core(), "3d"), settings);
+    EXPECT_GE(shown - settings, 4);
+    EXPECT_LE(shown - settings, 6);
+}
+
+TEST(GameCorePauseFocus, EventsCarryOneBooleanAndNothingIsSentWhileDisconnected) {
+    StartSceneFixture f;  // the chain never gets far: the events do not wait for it
+    f.AddRunner();
+    f.frames().Step(1);
+
+    std::vector<std::pair<std::string, engine::ValueList>> seen;
+    int owner = 0;
+    auto& d = client::EventDispatcher::instance();
+    for (const char* name : {"ON_APPLICATION_PAUSE", "ON_APPLICATION_FOCUS"})
+        d.Regist(name,
+                 client::MyEventHandler::Lambda(&owner, name, [&seen, name](const engine::ValueList& a) {
+                     seen.emplace_back(name, a);
+                 }));
+
+    engine::Player::SetApplicationPause(true);
+    engine::Player::SetApplicationFocus(false);
+    engine::Player::SetApplicationPause(false);
+    engine::Player::SetApplicationFocus(true);
+
+    ASSERT_EQ(seen.size(), 4u);
+    const std::vector<std::pair<std::string, bool>> expected = {{"ON_APPLICATION_PAUSE", true},
+                                                                {"ON_APPLICATION_FOCUS", false},
+                                                                {"ON_APPLICATION_PAUSE", false},
+                                                                {"ON_APPLICATION_FOCUS", true}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, expected[i].first);
+        ASSERT_EQ(seen[i].second.size(), 1u);
+        EXPECT_EQ(seen[i].second[0].kind(), engine::Value::Kind::Bool);
+        EXPECT_EQ(seen[i].second[0].AsBool(), expected[i].second);
+    }
+    ASSERT_NE(client::ClientNet::instance(), nullptr);
+    EXPECT_FALSE(client::ClientNet::instance()->IsConnected());
+    EXPECT_FALSE(client::ClientNet::instance()->HasPending());
+    d.ClearEvents("ON_APPLICATION_PAUSE");
+    d.ClearEvents("ON_APPLICATION_FOCUS");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "StartSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
+#include "foundation/events/TimerThread.h"
+#include "foundation/log/Logger.h"
+#include "startup/core/GameCore.h"
+#include "startup/core/GlobalObjs.h"
+#include "startup/core/ParamMgr.h"
+#include "startup/core/Runner.h"
+#include "startup/lua/AppFacade.h"
+#include "update/UpdateUiMain.h"
+
+namespace starttest {
+
+using engine::Camera;
+using engine::SceneObject;
+
+namespace {
+SceneObject* Make(const char* name, SceneObject* parent = nullptr) {
+    return SceneObject::Create(name, parent);
+}
+void MakeCam(const char* name, SceneObject* parent = nullptr) {
+    Make(name, parent)->AddComponent<Camera>();
+}
+}  // namespace
+
+void StartSceneFixture::ResetProcessState() {
+    client::TimerThread::instance().KillTimer(0);
+    client::Logger::instance().ResetForTest();
+    client::AppFacade::Shutdown();
+    client::ParamMgr::param.reset();
+    client::UpdateUiMain::skipFlag = false;
+    engine::Application::Reset();
+}
+
+StartSceneFixture::StartSceneFixture(bool withInterludeCam, float dt) : frames_(dt) {
+    ResetProcessState();
+    engine::Application::SetPersistentDataPath(persistent_.str());
+    engine::Application::SetStreamingAssetsPath(streaming_.str());
+
+    SceneObject* uiRoot = Make("UI Root");
+    uiRoot->AddComponent<engine::UIRoot>();
+    MakeCam("UICamera", uiRoot);
+    SceneObject* gamePanel = Make("GamePanel", uiRoot);
+    Make("ScreenAnchor", gamePanel);
+    Make("HorseLampPanel", uiRoot);
+    SceneObject* camRoot = Make("3DCamRoot");
+    MakeCam("MainCam", camRoot);
+    for (const char* aux : {"AuxCam0", "AuxCam1", "AuxCam2", "AuxCam3", "AuxCam4"}) MakeCam(aux, camRoot);
+    Make("SceneCamRoot");
+    MakeCam("HorseLampCamera");
+    if (withInterludeCam) MakeCam("InterludeCam");
+    MakeCam("ShadowCam");
+}
+
+StartSceneFixture::~StartSceneFixture() {
+    // The scene goes with the frame driver; the process-wide parts here.
+    ResetProcessState();
+}
+
+void StartSceneFixture::WriteVersionFile(const std::string& appVer, const std::string& resVer) {
+    streaming_.Write("ver_info.txt",
+                     "{\"aAppIdentifer\":\"" + appVer + "\",\"aResIdentifer\":\"" + resVer + "\"}");
+}
+
+client::Runner* StartSceneFixture::AddRunner() {
+    runner_ = Make("Runner")->AddComponent<client::Runner>();
+    return runner_;
+}
+
+client::GameCore& StartSceneFixture::core() {
+    return *runner_->core();
+}
+
+int StartSceneFixture::IndexOf(const std::string& text) const {
+    auto texts = log_.Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace starttest
