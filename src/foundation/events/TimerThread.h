@@ -35,7 +35,9 @@ public:
     // A repeating timer, first after periodMs, then every periodMs. Nothing when
     // the id already has a record or no slot is free.
     void SetTimer_Loop(std::uint32_t id, std::int64_t periodMs, engine::ValueList params);
-    // A timer that fires `count` times, delayMs apart.
+    // A timer that fires `count` times, delayMs apart, each time with the
+    // parameters. Nothing when the id already has a record (its timer goes on)
+    // or no slot is free.
     void SetTimer(std::uint32_t id, std::int64_t delayMs, std::uint32_t count, engine::ValueList params);
     // Stops the timer and forgets it.
     void KillTimer(std::uint32_t id);
