@@ -1,5 +1,7 @@
 #include "net/sproto/SpDebugDump.h"
 
+#include <cctype>
+
 #include "foundation/Error.h"
 #include "foundation/log/GameLogger.h"
 #include "net/sproto/SpStream.h"
@@ -37,7 +39,20 @@ void RawText(const SpObject::Raw& raw, std::string& out) {
     }
 }
 
+constexpr const char* kMask = "******";
+
 }  // namespace
+
+bool SpDebugDump::IsSecretKey(std::string_view key) {
+    std::string k(key);
+    for (auto& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    auto has = [&](std::string_view part) { return k.find(part) != std::string::npos; };
+    auto endsWith = [&](std::string_view part) {
+        return k.size() >= part.size() && k.compare(k.size() - part.size(), part.size(), part) == 0;
+    };
+    return has("token") || has("password") || has("passwd") || has("secret") || has("ticket") ||
+           endsWith("key") || endsWith("pwd") || endsWith("sign") || k == "pass";
+}
 
 void SpDebugDump::Dump(const SpObject* node, int depth, std::string& out) {
     if (!node) {
@@ -54,12 +69,22 @@ void SpDebugDump::Dump(const SpObject* node, int depth, std::string& out) {
                     if (!t->Values()[i]) continue;
                     Indent(depth + 1, out);
                     out += "<key : " + keys[i] + ">\n";
+                    if (IsSecretKey(keys[i])) {
+                        Indent(depth + 1, out);
+                        out += std::string(kMask) + "\n";
+                        continue;
+                    }
                     Dump(t->Values()[i].get(), depth + 1, out);
                 }
             } else if (auto* d = node->AsDictionary()) {
                 for (auto& [k, v] : *d) {
                     Indent(depth + 1, out);
                     out += "<key : " + k + ">\n";
+                    if (IsSecretKey(k)) {
+                        Indent(depth + 1, out);
+                        out += std::string(kMask) + "\n";
+                        continue;
+                    }
                     Dump(v.get(), depth + 1, out);
                 }
             }

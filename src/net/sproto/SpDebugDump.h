@@ -14,12 +14,15 @@ class SpStream;
 class SpDebugDump {
 public:
     // Appends the value's tree: one line per node, indented by depth with tabs.
+    // The value under a key that names a secret (tokens, passwords, keys,
+    // secrets, tickets, signatures) is written as "******", never in clear.
     static void Dump(const SpObject* node, int depth, std::string& out);
     static std::string Dump(const SpObject* node, int depth = 0) {
         std::string s;
         Dump(node, depth, s);
         return s;
     }
+    static bool IsSecretKey(std::string_view key);
     // Logs the dump when plain logging is on.
     static void LogDump(const SpObject* node);
     static void LogDump(std::string_view title, const SpObject* node);

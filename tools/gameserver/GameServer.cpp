@@ -1,0 +1,487 @@
+#include "gameserver/GameServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "net/socket/ProtoEncrypt.h"
+#include "net/sproto/GameSchemas.h"
+#include "net/sproto/SpPacker.h"
+#include "net/sproto/SpRpc.h"
+#include "net/sproto/SpStream.h"
+
+namespace gameserver {
+
+using client::SpObject;
+using client::SpObjectPtr;
+
+struct GameServer::Conn {
+    int fd = -1;
+    std::mutex writeMutex;
+    client::ProtoEncrypt cipher;
+    std::atomic<bool> ready{false};  // key frame read
+    std::atomic<bool> closed{false};
+    std::atomic<bool> reset{false};
+};
+
+namespace {
+
+bool ReadFull(int fd, uint8_t* out, size_t n, const std::atomic<bool>& stopping,
+              const std::atomic<bool>& closed) {
+    size_t done = 0;
+    while (done < n) {
+        pollfd p{fd, POLLIN, 0};
+        int r = ::poll(&p, 1, 20);
+        if (stopping || closed) return false;
+        if (r <= 0) continue;
+        ssize_t got = ::recv(fd, out + done, n - done, 0);
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+void CloseFd(int fd, bool reset) {
+    if (fd < 0) return;
+    if (reset) {
+        linger l{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    } else {
+        ::shutdown(fd, SHUT_RDWR);
+    }
+    ::close(fd);
+}
+
+int Listen(uint16_t port, int backlog, uint16_t* chosen) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, backlog) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    *chosen = ntohs(a.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+GameServer::GameServer(engine::RsaKeyPair key, bool encrypt) : key_(std::move(key)), encrypt_(encrypt) {
+    // The server reads what the client sends and sends what the client reads.
+    rpc_ = client::SpRpc::Create(client::GameSchemas::ClientToServer(), client::GameSchemas::kPackageType);
+    rpc_->Attach(client::GameSchemas::ServerToClient());
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+void GameServer::SetLog(std::function<void(const std::string&)> log) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    log_ = std::move(log);
+}
+
+void GameServer::Log(const std::string& text) {
+    std::function<void(const std::string&)> log;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        log = log_;
+    }
+    if (log) log(text);
+}
+
+uint16_t GameServer::FreePort() {
+    uint16_t port = 0;
+    int fd = Listen(0, 1, &port);
+    if (fd >= 0) ::close(fd);
+    return port;
+}
+
+bool GameServer::Start(uint16_t port) {
+    Stop();
+    stopping_ = false;
+    listenFd_ = Listen(port, 16, &port_);
+    if (listenFd_ < 0) return false;
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    Log("listening on 127.0.0.1:" + std::to_string(port_));
+    return true;
+}
+
+bool GameServer::StartWithoutAccepting(uint16_t port) {
+    Stop();
+    stopping_ = false;
+    listenFd_ = Listen(port, 0, &port_);
+    if (listenFd_ < 0) return false;
+    // Fill the accept queue so that later handshakes are not answered.
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port_);
+    for (int i = 0; i < 3; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers_.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return true;
+}
+
+void GameServer::Stop() {
+    stopping_ = true;
+    if (listenFd_ >= 0) {
+        ::shutdown(listenFd_, SHUT_RDWR);
+    }
+    if (acceptThread_.joinable()) acceptThread_.join();
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
+    for (int fd : fillers_) ::close(fd);
+    fillers_.clear();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& c : conns_) c->closed = true;
+        threads.swap(threads_);
+    }
+    for (auto& t : threads)
+        if (t.joinable()) t.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    conns_.clear();
+}
+
+void GameServer::AcceptLoop() {
+    while (!stopping_) {
+        pollfd p{listenFd_, POLLIN, 0};
+        int r = ::poll(&p, 1, 50);
+        if (stopping_) break;
+        if (r <= 0) continue;
+        int fd = ::accept(listenFd_, nullptr, nullptr);
+        if (fd < 0) continue;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_shared<Conn>();
+        c->fd = fd;
+        ++accepted_;
+        Log("accepted a connection");
+        std::lock_guard<std::mutex> lock(mutex_);
+        conns_.push_back(c);
+        threads_.emplace_back([this, c] { Serve(c); });
+        changed_.notify_all();
+    }
+}
+
+void GameServer::Serve(std::shared_ptr<Conn> c) {
+    uint8_t head[2];
+    if (encrypt_) {
+        if (!ReadFull(c->fd, head, 2, stopping_, c->closed)) goto done;
+        {
+            size_t k = (static_cast<size_t>(head[0]) << 8) | head[1];
+            engine::Bytes cipherText(k);
+            if (!ReadFull(c->fd, cipherText.data(), k, stopping_, c->closed)) goto done;
+            try {
+                engine::Bytes key = key_.DecryptPkcs1(cipherText);
+                if (key.size() != 8) throw std::runtime_error("the session key is not 8 bytes");
+                c->cipher.SetSessionKey(key);
+                std::lock_guard<std::mutex> lock(mutex_);
+                sessionKeys_.push_back(key);
+            } catch (const std::exception& e) {
+                Log(std::string("bad key frame: ") + e.what());
+                goto done;
+            }
+        }
+    }
+    c->ready = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        changed_.notify_all();
+    }
+    while (!stopping_ && !c->closed) {
+        if (!ReadFull(c->fd, head, 2, stopping_, c->closed)) break;
+        size_t n = (static_cast<size_t>(head[0]) << 8) | head[1];
+        engine::Bytes body(n);
+        if (!ReadFull(c->fd, body.data(), n, stopping_, c->closed)) break;
+        try {
+            if (encrypt_) {
+                auto plain = c->cipher.DecryptAsSpStream(body.data(), 0, static_cast<int>(n));
+                body.assign(plain->Buffer(), plain->Buffer() + plain->Length());
+            }
+            Handle(*c, body);
+        } catch (const std::exception& e) {
+            Log(std::string("bad frame: ") + e.what());
+        }
+    }
+done:
+    c->closed = true;
+    {
+        std::lock_guard<std::mutex> w(c->writeMutex);
+        CloseFd(c->fd, c->reset);
+        c->fd = -1;
+    }
+    Log("connection ended");
+    std::lock_guard<std::mutex> lock(mutex_);
+    changed_.notify_all();
+}
+
+SpObjectPtr GameServer::Answer(const Request& r) {
+    if (r.name == "login_openid2") {
+        std::string openid = SpObject::GetString(r.value, "openid");
+        return SpObject::Table({"errorCode", 0, "accountInfo",
+                                SpObject::Table({"uid", "10001", "nickname", "player", "openid", openid}),
+                                "errorMsg", ""});
+    }
+    if (r.name == "get_freeflow_info" || r.name == "heartbeat_pause" || r.name == "heartbeat_resume")
+        return SpObject::Table({"error_code", 0});
+    if (r.name == "gm")
+        return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
+    return nullptr;
+}
+
+void GameServer::Handle(Conn& c, const engine::Bytes& body) {
+    // The mode in force when the request arrived, whatever it is changed
+    // to once the request has been seen.
+    Mode mode = mode_;
+    client::SpStream frame = client::SpStream::FromBytes(body);
+    Request r;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        auto result = rpc_->DispatchNative(frame);
+        if (!result || !result->Protocol || result->Op != client::SpRpcOp::Request) {
+            Log("a frame that is not a request");
+            return;
+        }
+        r.name = result->Protocol->Name;
+        r.session = result->Session;
+        r.value = result->Data;
+    }
+    Log("request " + r.name + " session " + std::to_string(r.session));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(r);
+        changed_.notify_all();
+    }
+    if (mode == Mode::CloseOnRequest || mode == Mode::ResetOnRequest) {
+        c.reset = mode == Mode::ResetOnRequest;
+        c.closed = true;
+        return;
+    }
+    if (mode == Mode::NeverAnswer || mode == Mode::Silent || r.session == 0) return;
+    int32_t session = mode == Mode::UnknownSession ? r.session + 100000 : r.session;
+    SpObjectPtr answer = Answer(r);
+    engine::Bytes package;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        auto packed = rpc_->PackResponse(r.session, answer.get());
+        package.assign(packed->Buffer() + packed->Offset(),
+                       packed->Buffer() + packed->Offset() + packed->Length());
+        if (session != r.session) {
+            // The same body under a session the client does not know.
+            auto header = SpObject::Table({"session", session});
+            client::SpStream enc;
+            rpc_->Host().Codec().Encode(rpc_->PackageType(), header.get(), enc);
+            auto p = client::SpPacker::Pack(enc);
+            package.assign(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
+        }
+    }
+    Write(c, Frame(c, package));
+}
+
+engine::Bytes GameServer::Frame(Conn& c, const engine::Bytes& package) {
+    if (!encrypt_) {
+        engine::Bytes out{static_cast<uint8_t>(package.size() >> 8),
+                          static_cast<uint8_t>(package.size() & 0xFF)};
+        out.insert(out.end(), package.begin(), package.end());
+        return out;
+    }
+    client::SpStream s(static_cast<int>(package.size()) + 16);
+    s.WriteByte(0);
+    s.WriteByte(0);
+    s.Write(package.data(), static_cast<int>(package.size()));
+    auto f = c.cipher.EncryptFrame(s);
+    return engine::Bytes(f.begin(), f.end());
+}
+
+void GameServer::Write(Conn& c, const engine::Bytes& bytes) {
+    if (mode_ == Mode::Silent || bytes.empty()) return;
+    std::lock_guard<std::mutex> w(c.writeMutex);
+    if (c.fd < 0 || c.closed) return;
+    auto send = [&](const uint8_t* p, size_t n) {
+        while (n > 0) {
+            ssize_t r = ::send(c.fd, p, n, MSG_NOSIGNAL);
+            if (r <= 0) return;
+            p += r;
+            n -= static_cast<size_t>(r);
+        }
+    };
+    if (mode_ == Mode::SplitWrites && bytes.size() >= 3) {
+        size_t a = 1, b = bytes.size() / 2;
+        send(bytes.data(), a);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        send(bytes.data() + a, b - a);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        send(bytes.data() + b, bytes.size() - b);
+        return;
+    }
+    send(bytes.data(), bytes.size());
+}
+
+void GameServer::WriteToAll(const std::function<engine::Bytes(Conn&)>& make) {
+    std::vector<std::shared_ptr<Conn>> conns;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        conns = conns_;
+    }
+    for (auto& c : conns)
+        if (c->ready && !c->closed) Write(*c, make(*c));
+}
+
+namespace {
+engine::Bytes PackPush(client::SpRpc& rpc, const std::string& name, const SpObjectPtr& value) {
+    auto p = rpc.PackRequest(name, value.get(), 0);
+    return engine::Bytes(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
+}
+}  // namespace
+
+void GameServer::Push(const std::string& name, const SpObjectPtr& value) {
+    engine::Bytes package;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        package = PackPush(*rpc_, name, value);
+    }
+    WriteToAll([&](Conn& c) { return Frame(c, package); });
+}
+
+void GameServer::PushBatch(const std::vector<std::pair<std::string, SpObjectPtr>>& pushes) {
+    std::vector<engine::Bytes> packages;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        for (auto& [name, value] : pushes) packages.push_back(PackPush(*rpc_, name, value));
+    }
+    WriteToAll([&](Conn& c) {
+        engine::Bytes all;
+        for (auto& p : packages) {
+            auto f = Frame(c, p);
+            all.insert(all.end(), f.begin(), f.end());
+        }
+        return all;
+    });
+}
+
+void GameServer::PushUnknownTag(int32_t tag) {
+    engine::Bytes package;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        auto header = SpObject::Table({"type", tag});
+        client::SpStream enc;
+        rpc_->Host().Codec().Encode(rpc_->PackageType(), header.get(), enc);
+        auto p = client::SpPacker::Pack(enc);
+        package.assign(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
+    }
+    WriteToAll([&](Conn& c) { return Frame(c, package); });
+}
+
+void GameServer::SendRaw(const engine::Bytes& bytes) {
+    WriteToAll([&](Conn&) { return bytes; });
+}
+
+void GameServer::SendAnnounced(int length, int sent) {
+    engine::Bytes b{static_cast<uint8_t>((length >> 8) & 0xFF), static_cast<uint8_t>(length & 0xFF)};
+    b.resize(2 + static_cast<size_t>(sent), 0x11);
+    SendRaw(b);
+}
+
+void GameServer::SendBadPadding() {
+    WriteToAll([&](Conn& c) {
+        engine::Bytes plain(8, 0x11);
+        engine::Bytes key = c.cipher.SessionKey();
+        engine::Bytes ct = engine::DesEcbEncrypt(key, plain);
+        engine::Bytes out{0, 8};
+        out.insert(out.end(), ct.begin(), ct.end());
+        return out;
+    });
+}
+
+// The serving thread ends the connection at its next poll.
+void GameServer::CloseConnections() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& c : conns_) c->closed = true;
+}
+
+void GameServer::ResetConnections() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& c : conns_) {
+        c->reset = true;
+        c->closed = true;
+    }
+}
+
+std::vector<GameServer::Request> GameServer::Requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+int GameServer::RequestCount(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int n = 0;
+    for (auto& r : requests_)
+        if (r.name == name) ++n;
+    return n;
+}
+
+bool GameServer::WaitForRequests(const std::function<bool(const std::vector<Request>&)>& done,
+                                 int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return done(requests_); });
+}
+
+bool GameServer::WaitForRequest(const std::string& name, int count, int timeoutMs) const {
+    return WaitForRequests(
+        [&](const std::vector<Request>& rs) {
+            int n = 0;
+            for (auto& r : rs)
+                if (r.name == name) ++n;
+            return n >= count;
+        },
+        timeoutMs);
+}
+
+int GameServer::ConnectionCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int n = 0;
+    for (auto& c : conns_)
+        if (c->ready && !c->closed) ++n;
+    return n;
+}
+
+bool GameServer::WaitForConnections(int count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        int n = 0;
+        for (auto& c : conns_)
+            if (c->ready && !c->closed) ++n;
+        return n >= count;
+    });
+}
+
+std::vector<engine::Bytes> GameServer::SessionKeys() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sessionKeys_;
+}
+
+void GameServer::ClearRequests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+}
+
+}  // namespace gameserver

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/runtime/Bytes.h"
+#include "engine/runtime/Rsa.h"
+#include "net/sproto/SpObject.h"
+
+namespace client {
+class SpRpc;
+}
+
+namespace gameserver {
+
+// A game server of ours on loopback: it accepts connections, reads the key
+// frame and recovers each connection's DES session key with its private
+// key, reads and writes DES frames of sproto packages, answers the requests
+// the client's start and tests need, pushes on demand and can be told to
+// misbehave. Everything runs on its own threads; every method may be called
+// from any thread.
+class GameServer {
+public:
+    // What the server does wrong, from the next request on.
+    enum class Mode {
+        Normal,
+        NeverAnswer,     // reads requests, answers none (pushes still go out)
+        Silent,          // reads requests, writes nothing at all
+        CloseOnRequest,  // closes the connection in order at the next request
+        ResetOnRequest,  // resets the connection at the next request
+        SplitWrites,     // every frame goes out in several writes
+        UnknownSession,  // answers carry a session the client never used
+    };
+
+    struct Request {
+        std::string name;
+        int32_t session = 0;
+        client::SpObjectPtr value;
+    };
+
+    // The server's key pair; encrypt false speaks plain frames (no key frame).
+    explicit GameServer(engine::RsaKeyPair key, bool encrypt = true);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: an ephemeral one). False when it cannot.
+    bool Start(uint16_t port = 0);
+    // Listens but never accepts, with the accept queue already full: a
+    // connect attempt neither completes nor is refused.
+    bool StartWithoutAccepting(uint16_t port = 0);
+    void Stop();
+    uint16_t Port() const { return port_; }
+    // A loopback port on which nothing listens.
+    static uint16_t FreePort();
+
+    void SetMode(Mode mode) { mode_ = mode; }
+    Mode GetMode() const { return mode_; }
+    void SetLog(std::function<void(const std::string&)> log);
+
+    // Pushes to every connection that has sent its key frame.
+    void Push(const std::string& name, const client::SpObjectPtr& value = nullptr);
+    // Several pushes in one write.
+    void PushBatch(const std::vector<std::pair<std::string, client::SpObjectPtr>>& pushes);
+    // A package whose header names a protocol tag nobody knows.
+    void PushUnknownTag(int32_t tag = 9999);
+    // Bytes written as they are.
+    void SendRaw(const engine::Bytes& bytes);
+    // A frame header announcing `length` body bytes, followed by `sent`
+    // bytes of body.
+    void SendAnnounced(int length, int sent);
+    // A correctly enciphered frame whose plaintext has no valid padding.
+    void SendBadPadding();
+    void CloseConnections();
+    void ResetConnections();
+
+    // Observation.
+    std::vector<Request> Requests() const;
+    int RequestCount(const std::string& name) const;
+    // Waits (bounded) until the predicate over the received requests holds.
+    bool WaitForRequests(const std::function<bool(const std::vector<Request>&)>& done,
+                         int timeoutMs = 5000) const;
+    bool WaitForRequest(const std::string& name, int count = 1, int timeoutMs = 5000) const;
+    int AcceptedCount() const { return accepted_; }
+    int ConnectionCount() const;
+    bool WaitForConnections(int count, int timeoutMs = 5000) const;
+    // The session key of each connection, in accept order.
+    std::vector<engine::Bytes> SessionKeys() const;
+    void ClearRequests();
+
+private:
+    struct Conn;
+    void AcceptLoop();
+    void Serve(std::shared_ptr<Conn> c);
+    void Handle(Conn& c, const engine::Bytes& body);
+    engine::Bytes Frame(Conn& c, const engine::Bytes& package);
+    void Write(Conn& c, const engine::Bytes& bytes);
+    void WriteToAll(const std::function<engine::Bytes(Conn&)>& make);
+    void Log(const std::string& text);
+    client::SpObjectPtr Answer(const Request& r);
+
+    engine::RsaKeyPair key_;
+    bool encrypt_;
+    std::unique_ptr<client::SpRpc> rpc_;
+    std::mutex rpcMutex_;
+    std::atomic<Mode> mode_{Mode::Normal};
+    int listenFd_ = -1;
+    std::vector<int> fillers_;
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread acceptThread_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<std::shared_ptr<Conn>> conns_;
+    std::vector<std::thread> threads_;
+    std::vector<Request> requests_;
+    std::vector<engine::Bytes> sessionKeys_;
+    std::atomic<int> accepted_{0};
+    std::function<void(const std::string&)> log_;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,99 @@
+// fishgameserver: the loopback game server for the demo.
+//   --port N       listen on 127.0.0.1:N (0: an ephemeral port)
+//   --key FILE     the server's private key (PEM); made, owner-only, when missing
+//   --client-settings FILE  writes the client's "net" settings for this key
+//                  (wrapped public key and a fresh unwrapping key)
+// The chosen port is printed on stdout. Logs name protocols and sessions,
+// never keys or request values.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "engine/runtime/Base64.h"
+#include "engine/runtime/SecureRandom.h"
+#include "gameserver/GameServer.h"
+#include "net/socket/ProtoEncrypt.h"
+#include "net/sproto/SpObject.h"
+
+namespace {
+std::atomic<bool> s_stop{false};
+void OnSignal(int) {
+    s_stop = true;
+}
+
+engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
+    std::ifstream in(path);
+    if (in) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return engine::RsaKeyPair::FromPrivateKeyPem(ss.str());
+    }
+    auto key = engine::RsaKeyPair::Generate(2048);
+    std::string pem = key.PrivateKeyPem();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+        out << pem;
+    }
+    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    return key;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    std::string keyPath, settingsPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--port" && i + 1 < argc) {
+            port = std::atoi(argv[++i]);
+        } else if (a == "--key" && i + 1 < argc) {
+            keyPath = argv[++i];
+        } else if (a == "--client-settings" && i + 1 < argc) {
+            settingsPath = argv[++i];
+        } else {
+            std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n";
+            return 2;
+        }
+    }
+    try {
+        engine::RsaKeyPair key =
+            keyPath.empty() ? engine::RsaKeyPair::Generate(2048) : LoadOrMakeKey(keyPath);
+        if (!settingsPath.empty()) {
+            engine::Bytes unwrap = engine::SecureRandomBytes(8);
+            engine::Bytes wrapped =
+                client::ProtoEncrypt::WrapServerKey(key.PublicKey().ToSubjectPublicKeyInfoDer(), unwrap);
+            nlohmann::json j;
+            j["net"]["serverPublicKey"] = engine::Base64Encode(wrapped);
+            j["net"]["serverKeyUnwrapKey"] = engine::Base64Encode(unwrap);
+            std::ofstream out(settingsPath, std::ios::trunc);
+            out << j.dump(2) << "\n";
+        }
+        gameserver::GameServer server(std::move(key));
+        server.SetLog([](const std::string& text) { std::cerr << "fishgameserver: " << text << std::endl; });
+        if (!server.Start(static_cast<uint16_t>(port))) {
+            std::cerr << "fishgameserver: cannot listen on port " << port << std::endl;
+            return 1;
+        }
+        std::cout << server.Port() << std::endl;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        int ticks = 0;
+        while (!s_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // A heartbeat push every 10 s keeps idle clients' receive clocks fresh.
+            if (++ticks % 100 == 0) server.Push("heartbeat");
+        }
+        server.Stop();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "fishgameserver: " << e.what() << std::endl;
+        return 1;
+    }
+}
