@@ -10,11 +10,11 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/WebRequest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Settings.h"
 #include "foundation/Error.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/EncodingUtil.h"
-#include "startup/res/ResFolders.h"
 
 namespace client {
 
@@ -173,23 +173,23 @@ std::string AssetBundleMgr::GetStoredRelativePath(const std::string& logicalPath
 }
 
 std::string AssetBundleMgr::GetExternalUrl(const std::string& relativePath) {
-    return ResFolders::PersistentDataPath() + "/res/" + Lower(relativePath);
+    return engine::Application::persistentDataPath() + "/res/" + Lower(relativePath);
 }
 
 std::string AssetBundleMgr::GetInternalUrl(const std::string& relativePath) {
-    return ResFolders::PackagePath() + "!assets/res/" + Lower(relativePath);
+    return engine::Application::dataPath() + "!assets/res/" + Lower(relativePath);
 }
 
 std::string AssetBundleMgr::GetStreamingBundleUrl(const std::string& relativePath) {
-    return ResFolders::StreamingAssetsPath() + "/res/" + Lower(relativePath);
+    return engine::Application::streamingAssetsPath() + "/res/" + Lower(relativePath);
 }
 
 std::string AssetBundleMgr::GetFirstResPath(const std::string& fileName) {
-    return ResFolders::PersistentDataPath() + "/first_res/" + fileName;
+    return engine::Application::persistentDataPath() + "/first_res/" + fileName;
 }
 
 std::string AssetBundleMgr::GetUpdateOverridePath(const std::string& assetPath) {
-    return ResFolders::PersistentDataPath() + "/res/" +
+    return engine::Application::persistentDataPath() + "/res/" +
            Lower(std::string(kResRoot) + "/update/" + FileNameOf(assetPath));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Application.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/ResFixture.h"
 
@@ -31,7 +32,9 @@ TEST(AssetBundleMgrNames, TablesAndLocations) {
     EXPECT_EQ(AssetBundleMgr::TurnBundleNameTb().size(), 15u);
     EXPECT_EQ(AssetBundleMgr::StreamFileTb().size(), 6u);
 
-    ResFolders::SetForTests("/p", "/s", "/app.apk");
+    engine::Application::SetPersistentDataPath("/p");
+    engine::Application::SetStreamingAssetsPath("/s");
+    engine::Application::SetDataPath("/app.apk");
     EXPECT_EQ(AssetBundleMgr::GetExternalUrl(AssetBundleMgr::GetStoredRelativePath("config/lua_cfg.bundle")),
               "/p/res/assets/resources/res/lua_cfg.bundle");
     EXPECT_EQ(AssetBundleMgr::GetExternalUrl(AssetBundleMgr::GetStoredRelativePath("lua/lua_update.bundle")),
@@ -43,7 +46,7 @@ TEST(AssetBundleMgrNames, TablesAndLocations) {
     EXPECT_EQ(AssetBundleMgr::GetUpdateOverridePath("UIPrefab/X/Panel.prefab"),
               "/p/res/assets/resources/res//update/panel.prefab");
     EXPECT_EQ(AssetBundleMgr::GetFirstResPath("ph.bundle"), "/p/first_res/ph.bundle");
-    ResFolders::SetForTests("", "", "");
+    engine::Application::Reset();
 
     EXPECT_EQ(AssetBundleMgr::BundleKey("res/font.bundle"), "font");
     EXPECT_EQ(AssetBundleMgr::BundleKey("ext/font.bundle"), "ext/font");

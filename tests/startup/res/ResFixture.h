@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Settings.h"
 #include "pack/Pack.h"
 #include "startup/res/AssetBundleMgr.h"
-#include "startup/res/ResFolders.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -27,14 +27,16 @@ protected:
         engine::Settings::SetValue("resources.LuaSecretKey", kScriptKey);
         engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
         engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-        ResFolders::SetForTests(persistent().string(), streaming().string(), (dir / "package.apk").string());
+        engine::Application::SetPersistentDataPath(persistent().string());
+        engine::Application::SetStreamingAssetsPath(streaming().string());
+        engine::Application::SetDataPath((dir / "package.apk").string());
         AssetBundleMgr::instance().ResetForTests();
         AssetBundleMgr::SetExternalBundleCheck(nullptr);
     }
     void TearDown() override {
         AssetBundleMgr::instance().ResetForTests();
         AssetBundleMgr::SetExternalBundleCheck(nullptr);
-        ResFolders::SetForTests("", "", "");
+        engine::Application::Reset();
     }
 
     std::filesystem::path persistent() const { return dir / "persistent"; }
