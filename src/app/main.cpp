@@ -1,6 +1,124 @@
+// fishclient: the headless game client. Loads the settings and the start
+// scene, then runs the frame loop for a bounded time.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Player.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Settings.h"
+#include "foundation/events/TimerThread.h"
+#include "foundation/log/Logger.h"
+#include "startup/core/Runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "fishclient: %s\n", text.c_str());
+    return 1;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// Runs frames until the count or time is reached or the game asks to quit.
+void RunLoop(const fishapp::AppOptions& o) {
+    using Clock = std::chrono::steady_clock;
+    const double step = 1.0 / o.fps;
+    const auto start = Clock::now();
+    auto last = start;
+    long long frames = 0;
+    long long maxFrames = -1;
+    if (o.frames) maxFrames = *o.frames;
+    if (o.seconds && !o.realtime) maxFrames = static_cast<long long>(std::ceil(*o.seconds * o.fps - 1e-9));
+    while (!engine::Application::isQuitRequested()) {
+        if (maxFrames >= 0 && frames >= maxFrames) break;
+        float dt = static_cast<float>(step);
+        if (o.realtime) {
+            const auto now = Clock::now();
+            if (o.seconds && std::chrono::duration<double>(now - start).count() >= *o.seconds) break;
+            // Pace to the wall clock: wait for the frame's slot, then give the
+            // frame the time that really passed.
+            const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            if (due > now) std::this_thread::sleep_until(due);
+            const auto after = Clock::now();
+            dt = static_cast<float>(std::chrono::duration<double>(after - last).count());
+            last = after;
+        }
+        engine::Player::Step(dt);
+        ++frames;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("fishclient");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = fishapp::ParseOptions(args, &error);
+    if (!parsed) {
+        std::fprintf(stderr, "fishclient: %s\n%s", error.c_str(), fishapp::UsageText());
+        return 2;
+    }
+    const fishapp::AppOptions& o = *parsed;
+    if (o.help) {
+        std::fputs(fishapp::UsageText(), stdout);
+        return 0;
+    }
+
+    if (!IsFolder(o.builtinDir)) return Fail("built-in folder not found: " + o.builtinDir);
+    const std::string streaming = o.streamingDir.empty() ? o.builtinDir : o.streamingDir;
+    if (!IsFolder(streaming)) return Fail("streaming-assets folder not found: " + streaming);
+    if (o.dataDirGiven) {
+        if (!IsFolder(o.dataDir)) return Fail("persistent folder not found: " + o.dataDir);
+    } else {
+        std::error_code ec;
+        fs::create_directories(o.dataDir, ec);
+        if (!IsFolder(o.dataDir))
+            return Fail("cannot create the persistent folder " + o.dataDir + (ec ? ": " + ec.message() : ""));
+    }
+
+    std::error_code ec;
+    if (!fs::is_regular_file(o.settingsFile, ec)) return Fail("settings file not found: " + o.settingsFile);
+    if (!engine::Settings::Load(o.settingsFile, &error))
+        return Fail("cannot read the settings file " + o.settingsFile + ": " + error);
+
+    const std::string scenePath = o.builtinDir + "/scenes/start.json";
+    if (!fs::is_regular_file(scenePath, ec)) return Fail("start scene not found: " + scenePath);
+
+    engine::Console::SetEchoLevel(o.logLevel);
+    engine::Application::SetDataPath(o.builtinDir);
+    engine::Application::SetStreamingAssetsPath(streaming);
+    engine::Application::SetPersistentDataPath(o.dataDir);
+    engine::Application::SetTemporaryCachePath((fs::temp_directory_path(ec) / "fishclient").string());
+
+    client::Runner::RegisterType();
+    try {
+        engine::Template::LoadScene(scenePath);
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot load the start scene: ") + e.what());
+    }
+
+    RunLoop(o);
+
+    // A clean end: stop the timer threads before the scene and the services go.
+    client::TimerThread::instance().Initialize();
+    engine::Prefs::Save();
+    engine::Player::Reset();
+    client::Logger::instance().ResetForTest();
     return 0;
 }

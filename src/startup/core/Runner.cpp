@@ -39,3 +39,7 @@ void Runner::OnApplicationFocus(bool focused) {
 }
 
 }  // namespace client
+
+namespace {
+const bool s_registered = (client::Runner::RegisterType(), true);
+}

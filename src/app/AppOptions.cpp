@@ -1,0 +1,109 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace fishapp {
+
+namespace {
+
+bool ParseLong(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: fishclient [--data DIR] [--streaming DIR] [--builtin DIR] [--settings FILE]\n"
+           "                  [--frames N | --seconds S] [--fps F] [--realtime]\n"
+           "                  [--log-level error|warning|info|off]\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fishclient";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/fishclient";
+    return "fishclient-data";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    auto fail = [&](const std::string& text) -> std::optional<AppOptions> {
+        if (error) *error = text;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--data" || a == "--streaming" || a == "--builtin" || a == "--settings" ||
+                   a == "--frames" || a == "--seconds" || a == "--fps" || a == "--log-level") {
+            if (!value(v)) return fail(a + " needs a value");
+            if (a == "--data") {
+                if (v.empty()) return fail("--data needs a folder");
+                o.dataDir = v;
+                o.dataDirGiven = true;
+            } else if (a == "--streaming") {
+                if (v.empty()) return fail("--streaming needs a folder");
+                o.streamingDir = v;
+            } else if (a == "--builtin") {
+                if (v.empty()) return fail("--builtin needs a folder");
+                o.builtinDir = v;
+            } else if (a == "--settings") {
+                if (v.empty()) return fail("--settings needs a file");
+                o.settingsFile = v;
+            } else if (a == "--frames") {
+                long long n = 0;
+                if (!ParseLong(v, n) || n < 0)
+                    return fail("--frames needs a whole number of frames, not \"" + v + "\"");
+                o.frames = n;
+            } else if (a == "--seconds") {
+                double s = 0;
+                if (!ParseDouble(v, s) || s < 0)
+                    return fail("--seconds needs a number of seconds, not \"" + v + "\"");
+                o.seconds = s;
+            } else if (a == "--fps") {
+                double f = 0;
+                if (!ParseDouble(v, f) || f <= 0 || f > 1000)
+                    return fail("--fps needs a frame rate above 0 and at most 1000, not \"" + v + "\"");
+                o.fps = f;
+            } else {
+                if (v == "error")
+                    o.logLevel = engine::Console::Level::Error;
+                else if (v == "warning")
+                    o.logLevel = engine::Console::Level::Warning;
+                else if (v == "info")
+                    o.logLevel = engine::Console::Level::Info;
+                else if (v == "off")
+                    o.logLevel = engine::Console::Level::Off;
+                else
+                    return fail("--log-level is one of error, warning, info, off, not \"" + v + "\"");
+            }
+        } else {
+            return fail("unknown argument \"" + a + "\"");
+        }
+    }
+    if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (!o.dataDirGiven) o.dataDir = DefaultDataDir();
+    if (o.settingsFile.empty()) o.settingsFile = o.builtinDir + "/settings.json";
+    return o;
+}
+
+}  // namespace fishapp

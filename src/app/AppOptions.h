@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+
+namespace fishapp {
+
+// The command line of fishclient.
+struct AppOptions {
+    std::string dataDir;        // persistent folder
+    bool dataDirGiven = false;  // a missing folder given on the command line is an error
+    std::string streamingDir;   // read-only streaming-assets folder; the built-in folder when not given
+    std::string builtinDir = "resources/builtin";
+    std::string settingsFile;  // <builtin>/settings.json when not given
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    double fps = 30;
+    bool realtime = false;
+    engine::Console::Level logLevel = engine::Console::Level::Info;
+    bool help = false;
+};
+
+// Parses argv; on a bad command line returns nothing and sets *error.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error);
+
+// The default persistent folder: $XDG_DATA_HOME/fishclient, else
+// ~/.local/share/fishclient, else ./fishclient-data.
+std::string DefaultDataDir();
+
+const char* UsageText();
+
+}  // namespace fishapp

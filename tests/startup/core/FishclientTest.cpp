@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built executable, beside this test's build folder.
+fs::path Executable() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "src" / "app" / "fishclient";
+}
+
+fs::path SourceDir() {
+    const char* dir = std::getenv("FISH_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+
+struct RunResult {
+    int code;
+    std::string err;
+};
+
+RunResult RunClient(const testsupport::TempDir& tmp, const std::string& args) {
+    const fs::path errFile = tmp / "stderr.txt";
+    const std::string cmd =
+        "'" + Executable().string() + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ss.str()};
+}
+
+class FishclientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Executable())) GTEST_SKIP() << "fishclient is not built at " << Executable();
+        builtin_ = (SourceDir() / "resources" / "builtin").string();
+        ASSERT_TRUE(fs::exists(fs::path(builtin_) / "scenes" / "start.json"));
+        fs::create_directories(tmp_ / "data");
+    }
+    std::string Data() const { return (tmp_ / "data").string(); }
+
+    testsupport::TempDir tmp_;
+    std::string builtin_;
+};
+
+TEST_F(FishclientTest, RunsTheStartSceneAndWritesItsLogToThePersistentFolder) {
+    RunResult r =
+        RunClient(tmp_, "--data '" + Data() + "' --builtin '" + builtin_ + "' --frames 5 --log-level off");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::ifstream log(tmp_ / "data" / "output_log_cur.txt");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    EXPECT_NE(ss.str().find("GameCore OnAwake......"), std::string::npos);
+    EXPECT_NE(ss.str().find("GameCore OnStart"), std::string::npos);
+}
+
+TEST_F(FishclientTest, BadInputEndsWithAClearMessageAndANonZeroCode) {
+    // A built-in folder with settings but without (or with a broken) scene.
+    tmp_.Write("noscene/settings.json", "{}");
+    tmp_.Write("badscene/settings.json", "{}");
+    tmp_.Write("badscene/scenes/start.json", "{\"name\": \"start\", \"children\": [ {\"nome\": 1} ]}");
+    tmp_.Write("bad.json", "{ \"logging\": ");
+    const std::string data = " --data '" + Data() + "' --frames 1";
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--builtin '" + (tmp_ / "noscene").string() + "'" + data, "start scene not found"},
+        {"--builtin '" + (tmp_ / "badscene").string() + "'" + data, "cannot load the start scene"},
+        {"--builtin '" + builtin_ + "' --settings '" + (tmp_ / "bad.json").string() + "'" + data,
+         "cannot read the settings file"},
+        {"--builtin '" + builtin_ + "' --settings '" + (tmp_ / "none.json").string() + "'" + data,
+         "settings file not found"},
+        {"--builtin '" + builtin_ + "' --data '" + (tmp_ / "missing").string() + "' --frames 1",
+         "persistent folder not found"},
+        {"--builtin '" + builtin_ + "' --streaming '" + (tmp_ / "missing").string() + "'" + data,
+         "streaming-assets folder not found"},
+        {"--builtin '" + (tmp_ / "missing").string() + "'" + data, "built-in folder not found"},
+        {"--builtin '" + builtin_ + "'" + data + " --fps 0", "--fps"},
+        {"--builtin '" + builtin_ + "'" + data + " --seconds 2", "not both"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunClient(tmp_, c.args);
+        EXPECT_NE(r.code, 0) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+}  // namespace
