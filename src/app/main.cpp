@@ -1,7 +1,9 @@
 // fishclient: the headless game client. Loads the settings and the start
 // scene, then runs the frame loop for a bounded time.
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Ctrl-C or a termination request ends the loop after the current frame,
+// so the run still ends cleanly.
+std::atomic<bool> g_stop{false};
+extern "C" void OnStopSignal(int) {
+    g_stop = true;
+}
+
 int Fail(const std::string& text) {
     std::fprintf(stderr, "fishclient: %s\n", text.c_str());
     return 1;
@@ -45,7 +54,7 @@ void RunLoop(const fishapp::AppOptions& o) {
     long long maxFrames = -1;
     if (o.frames) maxFrames = *o.frames;
     if (o.seconds && !o.realtime) maxFrames = static_cast<long long>(std::ceil(*o.seconds * o.fps - 1e-9));
-    while (!engine::Application::isQuitRequested()) {
+    while (!engine::Application::isQuitRequested() && !g_stop) {
         if (maxFrames >= 0 && frames >= maxFrames) break;
         float dt = static_cast<float>(step);
         if (o.realtime) {
@@ -53,7 +62,8 @@ void RunLoop(const fishapp::AppOptions& o) {
             if (o.seconds && std::chrono::duration<double>(now - start).count() >= *o.seconds) break;
             // Pace to the wall clock: wait for the frame's slot, then give the
             // frame the time that really passed.
-            const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            const auto due =
+                last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
             if (due > now) std::this_thread::sleep_until(due);
             const auto after = Clock::now();
             dt = static_cast<float>(std::chrono::duration<double>(after - last).count());
@@ -113,6 +123,8 @@ int main(int argc, char** argv) {
         return Fail(std::string("cannot load the start scene: ") + e.what());
     }
 
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     RunLoop(o);
 
     // A clean end: stop the timer threads before the scene and the services go.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "StartSceneFixture.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -17,7 +20,9 @@
 #include "startup/core/GamePreloader.h"
 #include "startup/core/GlobalObjs.h"
 #include "startup/core/ParamMgr.h"
+#include "startup/core/PreventMultipleExecution.h"
 #include "startup/core/Runner.h"
+#include "ui/ScreenAnchor.h"
 
 namespace {
 
@@ -208,6 +213,39 @@ TEST(GameCorePauseFocus, EventsCarryOneBooleanAndNothingIsSentWhileDisconnected)
     EXPECT_FALSE(client::ClientNet::instance()->HasPending());
     d.ClearEvents("ON_APPLICATION_PAUSE");
     d.ClearEvents("ON_APPLICATION_FOCUS");
+}
+
+TEST(StartScene, TheBuiltInSceneHoldsEveryWellKnownObject) {
+    const char* src = std::getenv("FISH_SOURCE_DIR");
+    const std::filesystem::path scene =
+        std::filesystem::path(src ? src : ".") / "resources" / "builtin" / "scenes" / "start.json";
+    ASSERT_TRUE(std::filesystem::exists(scene)) << scene;
+    StartSceneFixture f;  // folders and process state; its code-built objects go with the load
+    engine::Template::LoadScene(scene.string());
+
+    engine::SceneObject* runnerObj = engine::Scene::Find("Runner");
+    ASSERT_NE(runnerObj, nullptr);
+    auto* runner = runnerObj->GetComponent<client::Runner>();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(runner->core(), nullptr);
+    EXPECT_NE(runnerObj->GetComponent<client::PreventMultipleExecution>(), nullptr);
+
+    EXPECT_TRUE(GlobalObjs::s_gamePanel);
+    EXPECT_TRUE(GlobalObjs::s_uiRoot);
+    for (auto* cam : {&GlobalObjs::s_mainCam, &GlobalObjs::s_nguiCam, &GlobalObjs::s_AuxCam0,
+                      &GlobalObjs::s_AuxCam1, &GlobalObjs::s_AuxCam2, &GlobalObjs::s_AuxCam3,
+                      &GlobalObjs::s_AuxCam4, &GlobalObjs::s_HorseLampCamera, &GlobalObjs::s_shadowCam})
+        EXPECT_TRUE(*cam);
+    EXPECT_TRUE(GlobalObjs::s_3DCameRoot);
+    EXPECT_TRUE(GlobalObjs::s_SceneCamRoot);
+    EXPECT_TRUE(GlobalObjs::s_HorseLampGamePanel);
+    ASSERT_TRUE(GlobalObjs::s_interludeCam);
+    EXPECT_FALSE(GlobalObjs::s_interludeCam->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(client::ScreenAnchor::bottomCenter().y, -360.0f);
+    EXPECT_FLOAT_EQ(client::ScreenAnchor::topCenter().y, 360.0f);
+
+    f.frames().Step(1);
+    EXPECT_TRUE(f.log().Contains("GameCore OnStart"));
 }
 
 }  // namespace
