@@ -61,7 +61,6 @@ struct AssetBundleMgr::RunGuard {
 };
 
 void AssetBundleMgr::InstallConfigTableSource() {
-    if (XmlCfgUtil::HasTableTextProvider()) return;
     XmlCfgUtil::SetTableTextProvider(
         [](bool essential, const std::string& tableName) -> std::optional<std::string> {
             AssetBundleMgr& m = instance();
