@@ -94,12 +94,16 @@ TEST_F(FestivalTest, InitializeWithEmptyTablesChangesNoMonster) {
 
 TEST_F(FestivalTest, MissingOrBadResourceMeansNoFestival) {
     for (auto json : {std::optional<std::string>(), std::optional<std::string>("{oops")}) {
+        {
+            LogCapture load;
+            SetUpFlags(json);
+            EXPECT_TRUE(load.Contains("festivalFishInfo: ")) << json.value_or("(missing)");
+        }
         LogCapture cap;
-        SetUpFlags(json);
         auto& cfg = FestivalFishCfg::instance();
         EXPECT_FALSE(cfg.buildMidAutumnAssetBundle());
         EXPECT_FALSE(cfg.buildChristmasAssetBundle());
-        EXPECT_EQ(cap.Count("festivalFishInfo: "), 1u);  // read once, not at every flag
+        EXPECT_EQ(cap.Count("festivalFishInfo: "), 0u);  // read once, not again at every flag
     }
 }
 
