@@ -98,6 +98,34 @@ struct IsStdFunction : std::false_type {};
 template <class R, class... A>
 struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
+// Library types with a conversion of their own (everything else of class
+// type crosses as a box or a handle).
+template <class T>
+struct IsLibraryType : std::false_type {};
+template <class R, class... A>
+struct IsLibraryType<std::function<R(A...)>> : std::true_type {};
+template <class T, class A>
+struct IsLibraryType<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsLibraryType<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsLibraryType<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsLibraryType<Ref<T>> : std::true_type {};
+template <class... T>
+struct IsLibraryType<std::tuple<T...>> : std::true_type {};
+template <>
+struct IsLibraryType<std::string> : std::true_type {};
+template <>
+struct IsLibraryType<std::string_view> : std::true_type {};
+template <>
+struct IsLibraryType<Value> : std::true_type {};
+template <>
+struct IsLibraryType<ScriptValue> : std::true_type {};
+
+template <class T>
+constexpr bool kIsBoxed = std::is_class_v<T> && !IsLibraryType<T>::value;
+
 template <class T, class = void>
 struct Stack;
 
@@ -170,6 +198,10 @@ struct Stack<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bo
     static T Get(lua_State* L, int i) {
         if (!lua_isnumber(L, i)) ThrowArg(L, i, "number");
         lua_Number n = lua_tonumber(L, i);
+        // NaN and numbers beyond 64 bits have no integer value.
+        if (!(n >= -9223372036854775808.0 && n < 18446744073709551616.0))
+            ThrowArg(L, i, "integer-sized number");
+        if (!std::is_unsigned_v<T> && n >= 9223372036854775808.0) ThrowArg(L, i, "integer-sized number");
         if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(static_cast<std::underlying_type_t<T>>(static_cast<std::int64_t>(n)));
         } else if constexpr (std::is_unsigned_v<T>) {
@@ -382,10 +414,7 @@ struct Arg {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
     static constexpr int kConsumes = 1;
     // Lvalue references to boxed classes bind to the boxed object itself.
-    static constexpr bool kByPointer = std::is_lvalue_reference_v<A> && std::is_class_v<D> &&
-                                       !std::is_same_v<D, std::string> && !std::is_same_v<D, Value> &&
-                                       !std::is_same_v<D, ScriptValue> && !IsStdFunction<D>::value &&
-                                       !std::is_same_v<D, std::string_view>;
+    static constexpr bool kByPointer = std::is_lvalue_reference_v<A> && kIsBoxed<D>;
     using Stored = std::conditional_t<kByPointer, D*, D>;
     static bool Is(lua_State* L, int i) {
         if constexpr (kByPointer) {
@@ -430,9 +459,17 @@ constexpr std::array<int, sizeof...(A) + 1> ArgOffsets() {
     return out;
 }
 
+// A reference to an engine object is pushed as its handle; a reference to
+// any other value as a copy.
 template <class R>
 int PushResult(lua_State* L, R&& r) {
-    return Stack<std::remove_cv_t<std::remove_reference_t<R>>>::Push(L, std::forward<R>(r));
+    using D = std::remove_cv_t<std::remove_reference_t<R>>;
+    if constexpr (std::is_base_of_v<Object, D>) {
+        PushObject(L, const_cast<D*>(&r), typeid(D));
+        return 1;
+    } else {
+        return Stack<D>::Push(L, std::forward<R>(r));
+    }
 }
 
 // Pulls the arguments from `start` on, calls f, pushes its results.

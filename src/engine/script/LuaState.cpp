@@ -242,7 +242,7 @@ ScriptValue LuaState::NewFunction(std::function<ValueList(const ValueList&)> fn)
     return f;
 }
 
-void LuaState::CallGlobalEntry(const char* name, int nargs) {
+void LuaState::CallGlobalEntry(int nargs) {
     ProtectedCall(L_, nargs, 0);
 }
 
@@ -254,7 +254,7 @@ void LuaState::Update(float deltaTime, float unscaledDeltaTime) {
     }
     lua_pushnumber(L_, deltaTime);
     lua_pushnumber(L_, unscaledDeltaTime);
-    CallGlobalEntry("Update", 2);
+    CallGlobalEntry(2);
 }
 
 void LuaState::LateUpdate() {
@@ -263,7 +263,7 @@ void LuaState::LateUpdate() {
         lua_pop(L_, 1);
         return;
     }
-    CallGlobalEntry("LateUpdate", 0);
+    CallGlobalEntry(0);
 }
 
 void LuaState::FixedUpdate(float fixedDeltaTime) {
@@ -273,7 +273,7 @@ void LuaState::FixedUpdate(float fixedDeltaTime) {
         return;
     }
     lua_pushnumber(L_, fixedDeltaTime);
-    CallGlobalEntry("FixedUpdate", 1);
+    CallGlobalEntry(1);
 }
 
 void LuaState::ReleaseUnreferenced() {

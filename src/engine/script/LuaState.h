@@ -75,6 +75,12 @@ public:
         script_detail::AddFreeFunction(L_, path, script_detail::FreeOverload(std::move(f)));
     }
 
+    // A plain Lua C function at a dotted path.
+    void RawFunction(std::string_view path, lua_CFunction fn) {
+        lua_pushcfunction(L_, fn);
+        script_detail::SetPath(L_, path);
+    }
+
     // The per-frame entries: they call the scripts' global functions
     // Update(deltaTime, unscaledDeltaTime), LateUpdate() and
     // FixedUpdate(fixedDeltaTime) when defined, and do nothing otherwise.
@@ -91,7 +97,7 @@ public:
     size_t MemoryInUse() const;
 
 private:
-    void CallGlobalEntry(const char* name, int nargs);
+    void CallGlobalEntry(int nargs);
 
     lua_State* L_ = nullptr;
     ScriptLoader* loader_;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "engine/script/LuaState.h"
+#include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -76,7 +78,15 @@ protected:
             .Method("Hit", &Actor::Hit)
             .Property("name", &Actor::name)
             .Property("hp", &Actor::hp);
-        LuaClass<Hero>(lua, "Game.Hero").Base<Actor>().Property("title", &Hero::title);
+        LuaClass<Hero>(lua, "Game.Hero")
+            .Base<Actor>()
+            .Property("title", &Hero::title)
+            .Method("Self", [](Hero& h) -> Actor& { return h; })
+            .Method("Sum", [](const Hero&, const std::vector<int>& v, const ValueList& extra) {
+                int sum = 0;
+                for (int x : v) sum += x;
+                return sum + static_cast<int>(extra.size());
+            });
         lua.Function("Game.ModeName",
                      [](Mode m) { return m == Mode::Auto ? std::string("auto") : std::string("other"); });
     }
@@ -118,6 +128,7 @@ TEST_F(BinderTest, BadUseRaisesLuaErrorsWithClearMessages) {
     };
     const Case cases[] = {
         {"Game.Counter.New(1):Add('x')", "number expected, got string"},
+        {"Game.Counter.New(1):Add(0/0)", "integer-sized number expected"},
         {"Game.Counter.New(1).Add(5)", "call methods with ':'"},
         {"Game.Counter.New(1):Add(1, 2, 3)", "no overload of 'Game.Counter:Add'"},
         {"local c = Game.Counter.New(); c.doubled = 3", "read-only"},
@@ -148,6 +159,8 @@ TEST_F(BinderTest, HandlesFollowRefAndReadAsGoneAfterDestroy) {
     lua.SetGlobal("again", Value(static_cast<Actor*>(hero.get())));
     EXPECT_TRUE(Eval("return rawequal(hero, again)").AsBool());
     EXPECT_EQ(Eval("return tostring(hero)").AsString(), "Game.Hero: arthur");
+    EXPECT_TRUE(Eval("return rawequal(hero:Self(), hero)").AsBool());
+    EXPECT_EQ(Eval("return hero:Sum({1, 2, 3}, {'a', 'b'})").AsInt(), 8);
     EXPECT_FALSE(Eval("return IsNull(hero)").AsBool());
     lua.DoString("Game.Take(hero)");
     EXPECT_EQ(seen, hero.get());
@@ -325,4 +338,37 @@ TEST(LuaStateTest, ReferencesOutliveTheirStateSafely) {
     EXPECT_THROW(table.Call(), std::runtime_error);
     EXPECT_THROW(delegate(), std::runtime_error);
     table.Release();
+}
+
+TEST(LuaSceneHandleTest, SceneObjectsReadAsGoneAfterDestroyAtTheEndOfTheFrame) {
+    testsupport::FrameDriver frames;
+    LuaState lua;
+    LuaClass<SceneObject>(lua, "Game.SceneObject")
+        .Property("name", &SceneObject::name, &SceneObject::SetName)
+        .Method("SetActive", &SceneObject::SetActive)
+        .Property("activeSelf", &SceneObject::activeSelf)
+        .Property("parent", &SceneObject::parent)
+        .Static("Create",
+                [](std::string name, SceneObject* parent) { return SceneObject::Create(name, parent); });
+    lua.Function("Game.Destroy", [](Object* o) { Destroy(o); });
+
+    SceneObject* root = SceneObject::Create("Root");
+    lua.SetGlobal("root", Value(root));
+    lua.DoString(
+        "child = Game.SceneObject.Create('Child', root) child.name = 'Renamed' child:SetActive(false)");
+    SceneObject* child = root->Find("Renamed");
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->activeSelf());
+    EXPECT_TRUE(lua.DoString("return rawequal(child.parent, root)")[0].AsBool());
+
+    lua.DoString("Game.Destroy(root)");
+    // Destroy takes effect at the end of the frame: until then the handle is
+    // still usable, afterwards it reads as gone (the child with its parent).
+    EXPECT_FALSE(lua.DoString("return IsNull(child)")[0].AsBool());
+    frames.Step();
+    EXPECT_TRUE(lua.DoString("return IsNull(root) and IsNull(child)")[0].AsBool());
+    EXPECT_THROW(lua.DoString("return child.name"), TracedError);
+    EXPECT_TRUE(lua.DoString("return Game.SceneObject.Create('Other', root).parent == nil")[0].AsBool());
+    lua.ReleaseUnreferenced();
+    lua.Collect();
 }
