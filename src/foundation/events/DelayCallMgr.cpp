@@ -2,10 +2,23 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "foundation/events/AnimationEventReceive.h"
+#include "foundation/events/DestroySelfByTime.h"
+#include "foundation/events/MonoFunCallBack.h"
 
 namespace client {
 
 namespace {
+// Templates name the relay components only by their registered names, so
+// nothing else may pull their object files out of the static library. They
+// come along with this one, which start-up always uses.
+[[gnu::used]] void* const kLinkRelayComponents[] = {
+    reinterpret_cast<void*>(static_cast<DestroySelfByTime* (*)(engine::SceneObject*, bool, bool)>(
+        &DestroySelfByTime::LinkDestroySelfByTime)),
+    reinterpret_cast<void*>(&AnimationEventReceive::AddAnimMsg),
+    reinterpret_cast<void*>(&MonoFunCallBack::Get),
+};
+
 // The process-wide instance; reads as gone once its scene object is destroyed
 // (a new scene), and the next use creates a fresh one.
 engine::Ref<DelayCallMgr> s_instance;
