@@ -14,7 +14,12 @@ engine::Ref<ShakeCamera> s_instance;
 ShakeCamera* ShakeCamera::instance() {
     if (auto* s = s_instance.Get()) return s;
     engine::SceneObject* root = GlobalObjs::s_SceneCamRoot.Get();
-    if (!root) return nullptr;
+    if (!root) {
+        // Without the scene camera root the shakes have nothing to move, but
+        // the table is still kept, so callers never meet a missing instance.
+        GameLogger::LogWarning("ShakeCamera: no scene camera root, shakes are kept on their own object");
+        root = engine::SceneObject::Create("ShakeCamera");
+    }
     auto* s = root->GetComponent<ShakeCamera>();
     if (!s) s = root->AddComponent<ShakeCamera>();
     s_instance = engine::Ref<ShakeCamera>(s);

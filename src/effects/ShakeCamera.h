@@ -22,8 +22,8 @@ class ShakeCamera : public engine::Behaviour {
 public:
     static constexpr const char* kTable = "shake_camera";
 
-    // The component of the scene camera root (added when missing); null
-    // while the start scene has no camera root.
+    // The component of the scene camera root (added when missing). Without
+    // a camera root it lives on an object "ShakeCamera" of its own; never null.
     static ShakeCamera* instance();
 
     // Clears and refills the shake table, one entry per `item` keyed by its id.

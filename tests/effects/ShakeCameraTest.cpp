@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "effects/ShakeCamera.h"
+#include "foundation/config/XmlCfgUtil.h"
+#include "support/LogCapture.h"
+
+using client::ShakeCamera;
+using client::XmlCfgUtil;
+
+TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
+    testsupport::LogCapture logs;
+    std::optional<std::string> table =
+        "<root><item id=\"big\" animtion_res_id=\"12\" bg_param=\"0.5\"/><item id=\"small\" "
+        "layer=\"3\"/></root>";
+    XmlCfgUtil::SetTableTextProvider(
+        [&](bool essential, const std::string& name) -> std::optional<std::string> {
+            if (essential && name == "shake_camera") return table;
+            return std::nullopt;
+        });
+    ShakeCamera* shake = ShakeCamera::instance();
+    ASSERT_NE(shake, nullptr) << "no camera root in this scene";
+    shake->InitCfg();
+    ASSERT_EQ(shake->parmsById().size(), 2u);
+    EXPECT_EQ(shake->GetParms("big")->animtion_res_id, 12);
+    EXPECT_EQ(shake->GetParms("small")->layer, 3);
+    EXPECT_EQ(shake->GetParms("big")->layer, 1);
+    EXPECT_EQ(shake->GetParms("none"), nullptr);
+
+    table.reset();
+    shake->InitCfg();
+    EXPECT_TRUE(shake->parmsById().empty());
+    EXPECT_TRUE(logs.Contains("ShakeCamera InitCfg can not find XmlDocument.shake_camera"));
+    XmlCfgUtil::SetTableTextProvider(nullptr);
+}
