@@ -277,6 +277,17 @@ TEST_F(SprotoCoreTest, EncodeDecodePackUnpackMatchOurEncoder) {
     EXPECT_EQ(p[1].AsString().size() % 8, 0u);
     EXPECT_EQ(p[2].AsInt(), 7);
 
+    // A native stream is read from its position (the network bridge hands the
+    // scripts a stream whose package header was already read).
+    auto stream = std::make_shared<SpStream>();
+    stream->WriteInt32(0x12345678);
+    manager->Codec().Encode("Player", SamplePlayer().get(), *stream);
+    stream->SetPosition(4);
+    lua.SetGlobal("stream", Value::Native(stream));
+    auto fromStream = lua.DoString("local t, n = core.decode(Player, stream, #cppBytes) return t.name, n");
+    EXPECT_EQ(fromStream[0].AsString(), "Ann");
+    EXPECT_EQ(fromStream[1].AsInt(), static_cast<int>(bytes.size()));
+
     // An empty structure and an empty message.
     auto e = lua.DoString(
         "local s = core.encode(Player, {}) local t, n = core.decode(Player, s) return s, next(t), n");
