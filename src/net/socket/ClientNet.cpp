@@ -1,8 +1,9 @@
 #include "net/socket/ClientNet.h"
 
 #include "engine/core/SceneObject.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
-#include "net/sproto/SpObject.h"
+#include "net/sproto/GameSchemas.h"
 
 namespace client {
 
@@ -17,27 +18,140 @@ ClientNet::ClientNet() {
     }
     isInstance_ = true;
     s_instance = engine::Ref<ClientNet>(this);
+    socket_ = std::make_unique<NetSocket>(true);
 }
 
 ClientNet::~ClientNet() {
-    if (isInstance_ && s_instance.Get() == this) s_instance.Reset();
+    Release();
 }
 
 void ClientNet::Initialize() {
     auto* go = engine::SceneObject::Create(kObjectName);
-    go->AddComponent<ClientNet>();
+    auto* net = go->AddComponent<ClientNet>();
+    if (net && net->isInstance_) net->InitSocket();
 }
 
 ClientNet* ClientNet::instance() {
     return s_instance.Get();
 }
 
-void ClientNet::Send(const std::string& protoName, std::shared_ptr<SpObject> value) {
-    pending_.push_back(protoName);
+void ClientNet::InitSocket() {
+    dispatcher_ = std::make_unique<NetMsgDispatcher>();
+    socket_->Initialize(
+        GameSchemas::ServerToClient(), GameSchemas::ClientToServer(), GameSchemas::kPackageType,
+        [this](const SpRpcResult& r) { OnRecvData(r); }, true);
+    socket_->SetRenumberHook([this](int32_t oldSession, int32_t newSession) {
+        auto it = oneShot_.find(oldSession);
+        if (it == oneShot_.end()) return;
+        auto entry = std::move(it->second);
+        oneShot_.erase(it);
+        oneShot_[newSession] = std::move(entry);
+    });
+    EventDispatcher::instance().Regist(
+        kResendEvent,
+        MyEventHandler::Lambda(this, "resend", [this](const engine::ValueList&) { Resend(true); }));
+}
+
+void ClientNet::OnRecvData(const SpRpcResult& result) {
+    if (dispatcher_) dispatcher_->onRecvData(result);
+    if (result.Op != SpRpcOp::Response) return;
+    auto it = oneShot_.find(result.Session);
+    if (it == oneShot_.end()) return;
+    auto [name, handler] = std::move(it->second);
+    oneShot_.erase(it);
+    try {
+        handler(name, result.Data);
+    } catch (const std::exception& e) {
+        GameLogger::LogError("exception: " + GameLogger::ExceptionText(e));
+    }
+}
+
+void ClientNet::Send(const std::string& protoName, SpObjectPtr value) {
+    if (socket_) socket_->Send(protoName, value);
+}
+
+void ClientNet::SendWithHandler(const std::string& protoName, SpObjectPtr value, ResponseHandler handler) {
+    if (!socket_) return;
+    int32_t session = socket_->Send(protoName, value);
+    if (handler) oneShot_[session] = {protoName, std::move(handler)};
+}
+
+void ClientNet::SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
+                            int32_t tag) {
+    if (socket_) socket_->SendEncoded(protoName, bytes, length, session, tag);
+}
+
+bool ClientNet::Connect(const std::string& host, int port, bool holdForLogin) {
+    return socket_ ? socket_->Connect(host, port, holdForLogin) : false;
+}
+
+bool ClientNet::Login(const std::string&, const std::string&, const std::string&, int) {
+    GameLogger::LogWarning("ClientNet.Login does nothing: the login request is sent by the scripts");
+    return false;
+}
+
+void ClientNet::Resend(bool renumber) {
+    if (!socket_) return;
+    try {
+        socket_->Resend(renumber);
+    } catch (const std::exception& e) {
+        GameLogger::LogError("resend error: " + GameLogger::ExceptionText(e));
+    }
+}
+
+int ClientNet::GetNextSession() {
+    return NetSocket::GetNextSession();
+}
+
+void ClientNet::AddStateListener(INetStateListener* listener) {
+    if (socket_) socket_->AddStateListener(listener);
+}
+
+void ClientNet::RemoveStateListener(INetStateListener* listener) {
+    if (socket_) socket_->RemoveStateListener(listener);
+}
+
+void ClientNet::Disconnect() {
+    if (socket_) socket_->Disconnect();
+}
+
+void ClientNet::Close() {
+    if (socket_) socket_->Close();
+}
+
+bool ClientNet::IsConnected() const {
+    return socket_ && socket_->IsConnected();
+}
+bool ClientNet::IsEncrypt() const {
+    return socket_ && socket_->IsEncrypt();
+}
+
+void ClientNet::SetEncrypt(bool on) {
+    if (socket_) socket_->SetEncrypt(on);
+}
+
+bool ClientNet::HasPending() const {
+    return socket_ && socket_->PendingCount() > 0;
+}
+
+void ClientNet::ClearQueues() {
+    if (socket_) socket_->ClearQueues();
+}
+
+void ClientNet::Update() {
+    if (socket_) socket_->Update();
+}
+
+void ClientNet::Release() {
+    if (!isInstance_) return;
+    isInstance_ = false;
+    EventDispatcher::instance().UnRegist(kResendEvent, HandlerKey{this, "lambda:resend"});
+    if (socket_) socket_->Close();
+    if (s_instance.Get() == this) s_instance.Reset();
 }
 
 void ClientNet::OnDestroy() {
-    if (isInstance_ && s_instance.Get() == this) s_instance.Reset();
+    Release();
 }
 
 }  // namespace client

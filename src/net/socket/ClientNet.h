@@ -1,45 +1,80 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "net/socket/INetStateListener.h"
+#include "net/socket/NetMsgDispatcher.h"
+#include "net/socket/NetSocket.h"
+#include "net/sproto/SpObject.h"
 
 namespace client {
 
-class SpObject;
-
 // The client's single entry to the game connection: a scene component on
-// the object "ClientNet". This form has no socket yet: it is never
-// connected, and requests given to Send are kept in order as pending (the
-// way the socket keeps requests it could not put on the wire).
+// the object "ClientNet" that owns the game server's socket (with the
+// heartbeat and the cipher), ticks it once per frame and routes what it
+// decodes through NetMsgDispatcher.
 class ClientNet : public engine::Behaviour {
 public:
     static constexpr const char* kObjectName = "ClientNet";
+    static constexpr const char* kResendEvent = "NET_MSG_RESEND";
+    using ResponseHandler = std::function<void(const std::string& protoName, const SpObjectPtr& value)>;
 
+    // A second instance logs "clientNet ctor error." and stays inert.
     ClientNet();
     ~ClientNet() override;
 
     // Creates the scene object "ClientNet" with the component; it becomes
-    // the instance.
+    // the instance and its socket is initialised with both game schemas.
     static void Initialize();
     // The live instance, or null.
     static ClientNet* instance();
 
-    bool IsConnected() const { return false; }
-    void Send(const std::string& protoName, std::shared_ptr<SpObject> value = nullptr);
-    bool HasPending() const { return !pending_.empty(); }
-    // The protocol names of the requests kept, oldest first.
-    const std::vector<std::string>& pendingNames() const { return pending_; }
-    void ClearQueues() { pending_.clear(); }
+    void Send(const std::string& protoName, SpObjectPtr value = nullptr);
+    // Sends and calls the handler with the response to this very request
+    // (also when it is resent under a new session); then it is dropped.
+    void SendWithHandler(const std::string& protoName, SpObjectPtr value, ResponseHandler handler);
+    void SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
+                     int32_t tag);
+    bool Connect(const std::string& host, int port, bool holdForLogin);
+    // Not supported: the scripts send the login request themselves. Logs a
+    // warning and returns false rather than claiming a login.
+    bool Login(const std::string& a, const std::string& b, const std::string& c, int d);
+    bool login(const std::string& a, const std::string& b, const std::string& c, int d) {
+        return Login(a, b, c, d);
+    }
+    void Resend(bool renumber);
+    int GetNextSession();
+    void AddStateListener(INetStateListener* listener);
+    void RemoveStateListener(INetStateListener* listener);
+    void Disconnect();
+    void Close();
+    bool IsConnected() const;
+    bool IsEncrypt() const;
+    void SetEncrypt(bool on);
+    bool HasPending() const;
+    void ClearQueues();
+
+    NetSocket* socket() const { return socket_.get(); }
+    NetMsgDispatcher* dispatcher() const { return dispatcher_.get(); }
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void InitSocket();
+    void OnRecvData(const SpRpcResult& result);
+    void Release();
+
     bool isInstance_ = false;
-    std::vector<std::string> pending_;
+    std::unique_ptr<NetSocket> socket_;
+    std::unique_ptr<NetMsgDispatcher> dispatcher_;
+    // One-shot response handlers by the session of their request.
+    std::map<int32_t, std::pair<std::string, ResponseHandler>> oneShot_;
 };
 
 }  // namespace client

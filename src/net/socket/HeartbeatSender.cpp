@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "net/socket/ClientNet.h"
+#include "net/socket/NetMsgDispatcher.h"
 
 namespace client {
 
@@ -11,6 +12,10 @@ HeartbeatSender& HeartbeatSender::instance() {
 }
 
 void HeartbeatSender::Init() {
+    // The server's heartbeat needs no reply: receiving it is what keeps the
+    // connection's receive clock fresh.
+    NetMsgDispatcher::Register(NetMsgDispatcher::Request, "heartbeat",
+                               {this, "OnHeartbeat", [](const std::string&, const SpObjectPtr&) {}});
     initialized_ = true;
 }
 

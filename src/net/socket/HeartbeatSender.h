@@ -2,14 +2,15 @@
 
 namespace client {
 
-// The main-thread side of the heartbeat: ticked once per frame by the game
-// carrier. Harmless before Init.
+// The main-thread side of the heartbeat: registers the client's (empty)
+// handler for the server's "heartbeat" request and is ticked once per frame
+// by the game carrier. The heartbeat itself is sent by the socket's timer.
 class HeartbeatSender {
 public:
     static HeartbeatSender& instance();
 
-    // Registers the client's handler for the server's "heartbeat" request
-    // once the message dispatcher exists; until then there is nothing to do.
+    // Registers the handler with the message dispatcher; before the
+    // dispatcher exists the registration is dropped.
     void Init();
     // Adds the frame time; every 5 s the timer restarts and the connection
     // flag is read. Nothing is sent from here.

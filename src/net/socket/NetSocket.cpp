@@ -324,15 +324,11 @@ void NetSocket::ReceiveFailed(const std::shared_ptr<Connection>& c, const std::s
     QueueState(NetState::Error, text);
 }
 
-void NetSocket::ParseFrames(Connection& c) {
-    parseOffset_ = 0;
-    ProtoEncrypt* cipher = nullptr;
-    {
-        Lock lock(lock_);
-        cipher = encrypt_.get();
-    }
-    while (held_ - parseOffset_ >= 2) {
-        int length = (buffer_[parseOffset_] << 8) | buffer_[parseOffset_ + 1];
+int NetSocket::SplitFrames(uint8_t* buffer, int& held, const ProtoEncrypt* cipher, NetRecvQueue& queue) {
+    int offset = 0;
+    int frames = 0;
+    while (held - offset >= 2) {
+        int length = (buffer[offset] << 8) | buffer[offset + 1];
         if (length + 2 > kRecvBufferSize) {
             // Such a frame can never be completed in the buffer: the
             // connection cannot go on.
@@ -341,23 +337,34 @@ void NetSocket::ParseFrames(Connection& c) {
             throw Error(text);
         }
         if (cipher && length % 8 != 0) GameLogger::LogError(Fmt("Error size % 8 != 0 size={0}", {length}));
-        if (held_ - parseOffset_ < length + 2) break;
+        if (held - offset < length + 2) break;
         std::unique_ptr<SpStream> body;
         if (cipher) {
-            body = cipher->DecryptAsSpStream(buffer_.get(), parseOffset_ + 2, length);
+            body = cipher->DecryptAsSpStream(buffer, offset + 2, length);
         } else {
             body = std::make_unique<SpStream>(length > 0 ? length : 1);
-            body->Write(buffer_.get() + parseOffset_ + 2, length);
+            body->Write(buffer + offset + 2, length);
         }
         body->SetPosition(0);
-        recvQueue_.Add(std::move(body));
-        parseOffset_ += length + 2;
+        queue.Add(std::move(body));
+        ++frames;
+        offset += length + 2;
     }
-    if (parseOffset_ > 0) {
-        std::memmove(buffer_.get(), buffer_.get() + parseOffset_, static_cast<size_t>(held_ - parseOffset_));
-        held_ -= parseOffset_;
-        parseOffset_ = 0;
+    if (offset > 0) {
+        std::memmove(buffer, buffer + offset, static_cast<size_t>(held - offset));
+        held -= offset;
     }
+    return frames;
+}
+
+void NetSocket::ParseFrames(Connection&) {
+    ProtoEncrypt* cipher = nullptr;
+    {
+        Lock lock(lock_);
+        cipher = encrypt_.get();
+    }
+    parseOffset_ = 0;
+    SplitFrames(buffer_.get(), held_, cipher, recvQueue_);
 }
 
 void NetSocket::OnReceive(const std::shared_ptr<Connection>& c, std::error_code ec, size_t n) {
@@ -449,9 +456,9 @@ void NetSocket::WriteFrame(const std::string& protoName, int32_t session, std::s
     }
 }
 
-void NetSocket::Send(const std::string& protoName, const SpObjectPtr& value) {
+int32_t NetSocket::Send(const std::string& protoName, const SpObjectPtr& value) {
     Lock lock(lock_);
-    SendLocked(protoName, value);
+    return SendLocked(protoName, value);
 }
 
 void NetSocket::SendFromTimer(const std::string& protoName, const SpObjectPtr& value,
@@ -463,11 +470,11 @@ void NetSocket::SendFromTimer(const std::string& protoName, const SpObjectPtr& v
     SendLocked(protoName, value);
 }
 
-void NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& value) {
+int32_t NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& value) {
     int32_t session = GetNextSession();
     if (!NoResendProtoList::Contains(protoName))
         pending_.push_back(PendingRequest{session, protoName, value ? value->Clone() : nullptr});
-    if (protoName != "login_openid2" && protoName != "get_freeflow_info" && hold_) return;
+    if (protoName != "login_openid2" && protoName != "get_freeflow_info" && hold_) return session;
     try {
         WriteFrame(protoName, session, BuildFrame(protoName, value.get(), session));
         NetworkManager::GetInstance().OnSendData(session, protoName);
@@ -475,6 +482,12 @@ void NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& valu
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
         SpDebugDump::LogDump(value.get());
     }
+    return session;
+}
+
+void NetSocket::SetRenumberHook(std::function<void(int32_t, int32_t)> hook) {
+    Lock lock(lock_);
+    renumberHook_ = std::move(hook);
 }
 
 void NetSocket::SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
@@ -508,7 +521,11 @@ void NetSocket::Resend(bool renumber) {
         SpDebugDump::LogDump(entry.value.get());
         // A renumbered request takes a session never handed out before, so
         // no two live requests share one.
-        if (renumber) entry.session = GetNextSession();
+        if (renumber) {
+            int32_t old = entry.session;
+            entry.session = GetNextSession();
+            if (renumberHook_) renumberHook_(old, entry.session);
+        }
         GameLogger::LogYellow("resend: " + entry.protoName + ", " + std::to_string(entry.session));
         WriteFrame(entry.protoName, entry.session,
                    BuildFrame(entry.protoName, entry.value.get(), entry.session));

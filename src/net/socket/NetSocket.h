@@ -74,7 +74,8 @@ public:
     // Closes and queues Disconnect.
     void Disconnect();
 
-    void Send(const std::string& protoName, const SpObjectPtr& value);
+    // Returns the request's session.
+    int32_t Send(const std::string& protoName, const SpObjectPtr& value);
     void SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
                      int32_t tag);
     static int32_t GetNextSession();
@@ -104,6 +105,16 @@ public:
     void SendFromTimer(const std::string& protoName, const SpObjectPtr& value,
                        const std::atomic<bool>& cancelled);
 
+    // Told of every kept request that Resend(true) gives a new session.
+    void SetRenumberHook(std::function<void(int32_t oldSession, int32_t newSession)> hook);
+
+    // Splits the first `held` bytes of a receive buffer of kRecvBufferSize
+    // into frame bodies (deciphered with the cipher when one is given),
+    // queues them and moves what is left of an incomplete frame to the
+    // front. Throws client::Error for a frame that cannot fit the buffer or
+    // does not decipher. Returns the number of frames queued.
+    static int SplitFrames(uint8_t* buffer, int& held, const ProtoEncrypt* cipher, NetRecvQueue& queue);
+
     // Wall-clock time in 100-ns ticks; tests may replace the source.
     static int64_t NowTicks();
     static void SetNowTicksSource(std::function<int64_t()> source);
@@ -112,7 +123,7 @@ private:
     struct Connection;
     using Lock = std::unique_lock<std::recursive_timed_mutex>;
 
-    void SendLocked(const std::string& protoName, const SpObjectPtr& value);
+    int32_t SendLocked(const std::string& protoName, const SpObjectPtr& value);
     std::span<const uint8_t> BuildFrame(const std::string& protoName, const SpObject* value, int32_t session);
     void WriteFrame(const std::string& protoName, int32_t session, std::span<const uint8_t> frame);
     void WriteAll(std::span<const uint8_t> bytes);
@@ -159,6 +170,7 @@ private:
     std::vector<PendingRequest> pending_;
     std::vector<NetStateEvent> stateQueue_;
     std::unique_ptr<ProtoEncrypt> encrypt_;
+    std::function<void(int32_t, int32_t)> renumberHook_;
 };
 
 }  // namespace client
