@@ -61,16 +61,19 @@ void GamePreloader::Run() {
 }
 
 engine::Routine GamePreloader::RunSteps() {
-    const size_t n = steps_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (steps_.empty()) break;
-        std::shared_ptr<PreloadStep> step = steps_.front();
-        steps_.pop_front();
-        if (step->action) step->action();
-        if (!step->done) co_await engine::WaitUntil([step] { return step->done; });
-        ShowProgress(static_cast<float>(i) / static_cast<float>(n));
-        co_await engine::WaitForSeconds(step->pause);
+    // The steps of this run are taken now; later ones are not run by it.
+    // They are held by the component, not by locals of the routine, so the
+    // routine's frame keeps only plain values across its waits.
+    running_.assign(steps_.begin(), steps_.end());
+    steps_.clear();
+    const size_t n = running_.size();
+    for (current_ = 0; current_ < n; ++current_) {
+        if (running_[current_]->action) running_[current_]->action();
+        co_await engine::WaitUntil([this] { return running_[current_]->done; });
+        ShowProgress(static_cast<float>(current_) / static_cast<float>(n));
+        co_await engine::WaitForSeconds(running_[current_]->pause);
     }
+    running_.clear();
     steps_.clear();
     finished_ = true;
     if (done_) done_();

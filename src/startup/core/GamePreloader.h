@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -59,6 +60,8 @@ private:
     void OnDestroyPanel(const engine::ValueList& args);
 
     std::deque<std::shared_ptr<PreloadStep>> steps_;
+    std::vector<std::shared_ptr<PreloadStep>> running_;
+    size_t current_ = 0;
     Action done_;
     std::string prefabName_;
     float progress_ = 0;
