@@ -39,7 +39,7 @@ class PathContext : public FieldReadContext {
 public:
     explicit PathContext(SceneObject* root) : root_(root) {}
     SceneObject* Resolve(std::string_view path) override { return root_ ? root_->Find(path) : nullptr; }
-    void Defer(std::function<void()> fn) override { fn(); }
+    void Defer(std::function<void(FieldReadContext&)> fn) override { fn(*this); }
 
 private:
     SceneObject* root_;

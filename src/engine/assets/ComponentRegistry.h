@@ -35,8 +35,31 @@ class FieldReadContext {
 public:
     virtual ~FieldReadContext() = default;
     virtual SceneObject* Resolve(std::string_view path) = 0;
-    // Runs fn once the whole tree exists (references to later objects).
-    virtual void Defer(std::function<void()> fn) = 0;
+    // Runs fn once the whole tree exists (references to later objects); it
+    // gets a context that is valid then.
+    virtual void Defer(std::function<void(FieldReadContext&)> fn) = 0;
+};
+
+// Passes through to another context and prefixes the errors of deferred
+// work with where it came from ("[2]: ", ".path: ").
+class PrefixedReadContext : public FieldReadContext {
+public:
+    PrefixedReadContext(FieldReadContext& inner, std::string prefix)
+        : inner_(inner), prefix_(std::move(prefix)) {}
+    SceneObject* Resolve(std::string_view path) override { return inner_.Resolve(path); }
+    void Defer(std::function<void(FieldReadContext&)> fn) override {
+        inner_.Defer([prefix = prefix_, fn = std::move(fn)](FieldReadContext& c) {
+            try {
+                fn(c);
+            } catch (const FieldError& e) {
+                throw FieldError(prefix + e.what());
+            }
+        });
+    }
+
+private:
+    FieldReadContext& inner_;
+    std::string prefix_;
 };
 
 // One readable and writable field of a registered type.
@@ -281,8 +304,8 @@ struct FieldCodec<Ref<T>,
         if (!v.is_string()) fields::Fail("an object path (string) or null", v);
         std::string path = v.get<std::string>();
         Ref<T>* target = &m;
-        ctx.Defer([target, path, &ctx] {
-            SceneObject* o = ctx.Resolve(path);
+        ctx.Defer([target, path](FieldReadContext& later) {
+            SceneObject* o = later.Resolve(path);
             if (!o) throw FieldError("no object at path \"" + path + "\"");
             if constexpr (std::is_same_v<T, SceneObject>) {
                 *target = Ref<T>(o);
@@ -344,8 +367,9 @@ struct FieldCodec<std::vector<M>> {
         m.clear();
         m.resize(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
+            PrefixedReadContext inner(ctx, "[" + std::to_string(i) + "]: ");
             try {
-                FieldCodec<M>::Read(m[i], v[i], ctx);
+                FieldCodec<M>::Read(m[i], v[i], inner);
             } catch (const FieldError& e) {
                 throw FieldError("[" + std::to_string(i) + "]: " + e.what());
             }
@@ -449,8 +473,9 @@ struct FieldCodec<R> {
             for (auto& x : list)
                 if (x.name == it.key()) f = &x;
             if (!f) throw FieldError("unknown field \"" + it.key() + "\"");
+            PrefixedReadContext inner(ctx, "." + it.key() + ": ");
             try {
-                f->read(&m, it.value(), ctx);
+                f->read(&m, it.value(), inner);
             } catch (const FieldError& e) {
                 throw FieldError("." + it.key() + ": " + e.what());
             }
