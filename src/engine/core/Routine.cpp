@@ -234,8 +234,10 @@ bool RoutineScheduler::Ready(RoutineState& s, Pass pass) {
             return Time::realtimeSinceStartupAsDouble() + kEps >= s.target;
         case Wait::Until:
         case Wait::While: {
+            // A copy: the predicate may stop this routine, which drops the stored one.
+            auto predicate = s.predicate;
             bool ok;
-            bool v = Check(&s, s.predicate, ok);
+            bool v = Check(&s, predicate, ok);
             if (!ok) {
                 Stop(&s);
                 return false;

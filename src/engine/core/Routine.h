@@ -25,7 +25,10 @@ class RoutineScheduler;
 //   }
 //   lamp->StartRoutine(Blink(lamp));   // or a member: StartRoutine(Fade())
 //
-// Only the awaitables below may be awaited. A Routine that is never started
+// Write routines as free or member functions and pass what they need as
+// parameters (copied into the routine's frame). Do not make a routine of a
+// capturing lambda: its captures live in the lambda object, which is gone
+// after the first wait. Only the awaitables below may be awaited. A Routine that is never started
 // does not run; awaiting a Routine starts it (on the same component, at once
 // up to its first wait) and resumes the caller as soon as it finishes.
 class Routine {

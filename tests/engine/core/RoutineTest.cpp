@@ -185,3 +185,21 @@ TEST_F(RoutineTest, SelfDestroyFinishesStepAndThrowsAreLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine WaitsOnSelfDestroyingCondition(Host* h, int* calls) {
+    co_await WaitUntil([h, calls] {
+        if (++*calls == 2) DestroyImmediate(h->sceneObject());
+        return false;
+    });
+}
+
+TEST_F(RoutineTest, ConditionThatStopsItsOwnRoutineIsSafe) {
+    int calls = 0;
+    host->StartRoutine(WaitsOnSelfDestroyingCondition(host, &calls));
+    frames.Step(3);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
