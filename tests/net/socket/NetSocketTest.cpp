@@ -370,3 +370,42 @@ TEST_F(NetSocketTest, FailedSendsLogNoSecrets) {
     EXPECT_TRUE(logs.Contains("resend: gm"));
     EXPECT_FALSE(logs.Contains("key-SECRET-5"));
 }
+
+TEST_F(NetSocketTest, ScriptEncodedRequestsGetTheirResponsesRouted) {
+    ASSERT_TRUE(Connect());
+    Listen(NetMsgDispatcher::Response, "gm");
+    // Packed elsewhere, as the scripts do.
+    auto scripts = SpRpc::Create(GameSchemas::ServerToClient(), GameSchemas::kPackageType);
+    scripts->Attach(GameSchemas::ClientToServer());
+    int32_t session = NetSocket::GetNextSession();
+    auto packed = scripts->PackRequest("gm", Gm("scripted").get(), session);
+    int32_t tag = socket->Rpc()->Attached()->GetProtocolByName("gm")->Tag;
+    size_t before = socket->Rpc()->SessionCount();
+    socket->SendEncoded("gm", packed->Buffer() + packed->Offset(), packed->Length(), session, tag);
+    EXPECT_EQ(socket->Rpc()->SessionCount(), before + 1);
+    ASSERT_TRUE(WaitSeen(1));
+    EXPECT_EQ(SpObject::GetString(seen[0].value, "msg"), "done: scripted");
+    EXPECT_EQ(socket->PendingCount(), 0);  // never kept
+
+    auto unsessioned = scripts->PackRequest("gm", Gm("no answer").get(), 0);
+    before = socket->Rpc()->SessionCount();
+    socket->SendEncoded("gm", unsessioned->Buffer() + unsessioned->Offset(), unsessioned->Length(), 0, tag);
+    EXPECT_EQ(socket->Rpc()->SessionCount(), before);
+    ASSERT_TRUE(server->WaitForRequest("gm", 2));
+}
+
+TEST_F(NetSocketTest, HeartbeatTimerRunsWhileConnected) {
+    HeartbeatTimer::SetManualTicks(false);
+    ASSERT_TRUE(Connect());
+    EXPECT_TRUE(socket->Heartbeat()->IsRunning());
+    // Closing from the main thread and from the completion thread never
+    // waits on a tick.
+    server->CloseConnections();
+    ASSERT_TRUE(WaitState(NetState::Disconnect));
+    EXPECT_FALSE(socket->Heartbeat()->IsRunning());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Connect());
+        socket->Close();
+        EXPECT_FALSE(socket->Heartbeat()->IsRunning());
+    }
+}
