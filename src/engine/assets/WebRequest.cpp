@@ -13,7 +13,10 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -433,6 +436,10 @@ void WebRequest::SetTimeout(int seconds) {
     timeoutSeconds_ = std::max(seconds, 0);
 }
 
+void WebRequest::SetFrameTimeout(float seconds) {
+    frameTimeout_ = seconds > 0 ? seconds : 0;
+}
+
 void WebRequest::SetBody(Bytes body, std::string contentType) {
     body_ = std::move(body);
     contentType_ = std::move(contentType);
@@ -448,6 +455,7 @@ void WebRequest::SetMultipartForm(const WebForm& form) {
 void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
+    sendTime_ = Time::timeAsDouble();
     auto s = std::make_shared<Shared>();
     if (abortedBeforeSend_) {
         shared_ = s;
@@ -487,7 +495,24 @@ bool WebRequest::IsDone() {
     std::lock_guard lock(shared_->mutex);
     downloaded_ = shared_->received;
     total_ = shared_->total;
-    if (!shared_->finished) return false;
+    if (!shared_->finished) {
+        if (frameTimeout_ <= 0 || Time::timeAsDouble() - sendTime_ <= frameTimeout_) return false;
+        // Out of frame time: end here with what has arrived; the worker is
+        // told to stop and its later outcome is ignored.
+        shared_->abort = true;
+        if (shared_->multi) curl_multi_wakeup(shared_->multi);
+        result_ = Result::ConnectionError;
+        timedOut_ = true;
+        responseCode_ = shared_->code;
+        std::ostringstream text;
+        text << "Request timed out after " << frameTimeout_ << " s";
+        error_ = text.str();
+        data_ = shared_->data;
+        responseHeaders_ = shared_->responseHeaders;
+        downloaded_ = data_.size();
+        done_ = true;
+        return true;
+    }
     result_ = shared_->result;
     timedOut_ = shared_->timedOut;
     responseCode_ = shared_->code;

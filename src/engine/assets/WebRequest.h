@@ -72,6 +72,12 @@ public:
     void SetRange(std::int64_t from, std::int64_t to = -1);
     // Whole-transfer limit in seconds; 0 (the default) means none.
     void SetTimeout(int seconds);
+    // A limit in frame time (engine::Time, scaled, as the frames advance it),
+    // checked whenever IsDone() is polled: once more than `seconds` of frame
+    // time have passed since Send(), the transfer is aborted and the request
+    // ends as a timed-out error (TimedOut() true, the bytes received so far
+    // kept). 0 (the default) means none.
+    void SetFrameTimeout(float seconds);
     void SetBody(Bytes body, std::string contentType);
     void SetMultipartForm(const WebForm& form);
 
@@ -113,6 +119,8 @@ private:
     std::string contentType_;
     std::unique_ptr<WebForm> multipart_;
     int timeoutSeconds_ = 0;
+    float frameTimeout_ = 0;
+    double sendTime_ = 0;
     bool sent_ = false;
     bool abortedBeforeSend_ = false;
     bool done_ = false;
