@@ -122,8 +122,9 @@ public:
         SceneObject* o = Objects(node, parent);
         root_ = o;
         Components(node, o);
-        for (auto& [where, fn] : deferred_) {
-            where_ = where;
+        for (auto& entry : deferred_) {
+            where_ = entry.first;
+            auto& fn = entry.second;
             Guard([&] { fn(*this); });
         }
         return o;
