@@ -5,7 +5,9 @@
 //                  (wrapped public key and a fresh unwrapping key)
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -36,12 +38,19 @@ engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
     }
     auto key = engine::RsaKeyPair::Generate(2048);
     std::string pem = key.PrivateKeyPem();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
-        out << pem;
+    // Created owner-only from the start: the key is never readable by others.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw std::runtime_error("cannot create the key file " + path);
+    size_t done = 0;
+    while (done < pem.size()) {
+        ssize_t n = ::write(fd, pem.data() + done, pem.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write the key file " + path);
+        }
+        done += static_cast<size_t>(n);
     }
-    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    ::close(fd);
     return key;
 }
 }  // namespace
@@ -87,8 +96,18 @@ int main(int argc, char** argv) {
         int ticks = 0;
         while (!s_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            // A heartbeat push every 10 s keeps idle clients' receive clocks fresh.
-            if (++ticks % 100 == 0) server.Push("heartbeat");
+            ++ticks;
+            // A heartbeat push every 10 s keeps idle clients' receive clocks
+            // fresh; a few fish every 3 s give the demo something to show.
+            if (ticks % 100 == 0) server.Push("heartbeat");
+            if (ticks % 30 == 0) {
+                int tag = ticks / 30;
+                server.Push("spawn_fish_classic",
+                            client::SpObject::Table(
+                                {"fishs", client::SpObject::Array({client::SpObject::Table(
+                                              {"type", 1 + tag % 5, "tag_id", tag, "path_id", 1 + tag % 7,
+                                               "quantity", 1, "fixed_bonus", 0})})}));
+            }
         }
         server.Stop();
         return 0;
