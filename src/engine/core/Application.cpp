@@ -18,6 +18,14 @@ struct State {
     std::string version = "1.0.0";
     std::string lastOpenedURL;
     int systemMemorySize = 4096;
+    std::string operatingSystem = "Android OS 12 / API-31";
+    std::string processorType = "ARM64 FP ASIMD AES";
+    int processorCount = 8;
+    std::string graphicsDeviceName = "Headless GPU";
+    std::string graphicsDeviceVendor = "Headless";
+    int graphicsMemorySize = 1024;
+    std::string graphicsDeviceVersion = "OpenGL ES 3.2";
+    int vibrateCount = 0;
 };
 State& S() {
     static State s;
@@ -89,6 +97,38 @@ const std::string& Application::version() {
 }
 void Application::SetVersion(std::string v) {
     S().version = std::move(v);
+}
+
+#define FACT_TEXT(getter, setter, field)       \
+    const std::string& Application::getter() { \
+        return S().field;                      \
+    }                                          \
+    void Application::setter(std::string v) {  \
+        S().field = std::move(v);              \
+    }
+FACT_TEXT(operatingSystem, SetOperatingSystem, operatingSystem)
+FACT_TEXT(processorType, SetProcessorType, processorType)
+FACT_TEXT(graphicsDeviceName, SetGraphicsDeviceName, graphicsDeviceName)
+FACT_TEXT(graphicsDeviceVendor, SetGraphicsDeviceVendor, graphicsDeviceVendor)
+FACT_TEXT(graphicsDeviceVersion, SetGraphicsDeviceVersion, graphicsDeviceVersion)
+#undef FACT_TEXT
+int Application::processorCount() {
+    return S().processorCount;
+}
+void Application::SetProcessorCount(int count) {
+    S().processorCount = count;
+}
+int Application::graphicsMemorySize() {
+    return S().graphicsMemorySize;
+}
+void Application::SetGraphicsMemorySize(int mb) {
+    S().graphicsMemorySize = mb;
+}
+void Application::Vibrate() {
+    ++S().vibrateCount;
+}
+int Application::vibrateCount() {
+    return S().vibrateCount;
 }
 
 void Application::Quit() {

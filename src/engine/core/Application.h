@@ -36,6 +36,25 @@ public:
     // In MB.
     static int systemMemorySize();
     static void SetSystemMemorySize(int megabytes);
+    // The device report's facts: operating system text, processor type and
+    // count, graphics device name, vendor, memory (MB) and API version text.
+    static const std::string& operatingSystem();
+    static void SetOperatingSystem(std::string text);
+    static const std::string& processorType();
+    static void SetProcessorType(std::string text);
+    static int processorCount();
+    static void SetProcessorCount(int count);
+    static const std::string& graphicsDeviceName();
+    static void SetGraphicsDeviceName(std::string name);
+    static const std::string& graphicsDeviceVendor();
+    static void SetGraphicsDeviceVendor(std::string vendor);
+    static int graphicsMemorySize();
+    static void SetGraphicsMemorySize(int megabytes);
+    static const std::string& graphicsDeviceVersion();
+    static void SetGraphicsDeviceVersion(std::string version);
+    // The game asks the device to vibrate once; the headless host counts it.
+    static void Vibrate();
+    static int vibrateCount();
     static const std::string& version();
     static void SetVersion(std::string version);
 

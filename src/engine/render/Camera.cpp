@@ -1,8 +1,91 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+namespace {
+// Half the view's height and width at one world unit of depth
+// (perspective) or in total (orthographic).
+void HalfExtents(const Camera& c, float& halfW, float& halfH) {
+    halfH = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * Mathf::Deg2Rad * 0.5f);
+    halfW = halfH * c.aspect();
+}
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Transform& t = transform();
+    // Camera space: x right, y up, z forward (the depth).
+    Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
+    float halfW, halfH;
+    HalfExtents(*this, halfW, halfH);
+    float sx = halfW, sy = halfH;
+    if (!orthographic) {
+        // A point in the camera's plane has no image; it goes to infinity
+        // as on a real projection, and callers check the depth.
+        sx *= local.z;
+        sy *= local.z;
+    }
+    return Vector3(0.5f + 0.5f * local.x / sx, 0.5f + 0.5f * local.y / sy, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    float halfW, halfH;
+    HalfExtents(*this, halfW, halfH);
+    float nx = viewport.x * 2.0f - 1.0f;
+    float ny = viewport.y * 2.0f - 1.0f;
+    float z = viewport.z;
+    Vector3 local =
+        orthographic ? Vector3(nx * halfW, ny * halfH, z) : Vector3(nx * halfW * z, ny * halfH * z, z);
+    const Transform& t = transform();
+    return t.position() + t.rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    Rect r = pixelRect();
+    float x = r.width != 0 ? (screen.x - r.x) / r.width : 0.0f;
+    float y = r.height != 0 ? (screen.y - r.y) / r.height : 0.0f;
+    return Vector3(x, y, screen.z);
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    Rect r = pixelRect();
+    return Vector3(r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 void Camera::RegisterType() {
     ComponentRegistry::Register<Camera>("Camera", [](FieldList<Camera>& f) {
@@ -15,6 +98,9 @@ void Camera::RegisterType() {
             .Field("rect", &Camera::rect)
             .Field("cullingMask", &Camera::cullingMask);
     });
+    // The other render components ride on the camera's registration, which
+    // the registry runs on its first use.
+    RegisterRenderComponents();
 }
 
 }  // namespace engine

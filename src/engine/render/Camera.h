@@ -2,12 +2,19 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
-// A camera, as data: projection, clip planes, draw order, viewport (in
-// normalised screen coordinates) and the layers it sees. Nothing is drawn.
-// Template type name "Camera"; fields as named here.
+// A camera: projection, clip planes, draw order, viewport (in normalised
+// screen coordinates) and the layers it sees, with the conversions between
+// world, viewport and screen points that the game's position helpers rely
+// on. Nothing is drawn. Template type name "Camera"; fields as named here.
+//
+// Spaces: a viewport point is (x, y) in [0, 1] across the camera's rect, a
+// screen point is (x, y) in pixels of the whole screen; in both the third
+// component is the depth in world units in front of the camera (along its
+// forward axis). A point behind the camera gets a negative depth.
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
@@ -19,7 +26,23 @@ public:
     Rect rect{0, 0, 1, 1};
     int cullingMask = -1;  // bit per layer; all layers by default
 
-    // Registers "Camera" with the ComponentRegistry (done on its first use).
+    // The viewport in screen pixels (rect scaled by the screen size).
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height of the pixel rect (1 for an empty one).
+    float aspect() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+
+    // Registers "Camera" and the other render components (renderers,
+    // mesh filter, particle system) with the ComponentRegistry (done on its
+    // first use).
     static void RegisterType();
 };
 

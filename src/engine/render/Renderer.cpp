@@ -1,0 +1,72 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+// A copy shares the original's materials; its own copy is made on its
+// first material() access.
+Renderer::Renderer(const Renderer& o)
+    : Behaviour(o), sortingOrder(o.sortingOrder), materials_(o.materials_) {}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (materials_.empty())
+        materials_.push_back(std::move(m));
+    else
+        materials_[0] = std::move(m);
+    ownsFirst_ = false;
+}
+
+Material* Renderer::material() {
+    if (materials_.empty() || !materials_[0]) return nullptr;
+    if (!ownsFirst_) {
+        materials_[0] = std::make_shared<Material>(*materials_[0]);
+        ownsFirst_ = true;
+    }
+    return materials_[0].get();
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> m) {
+    SetSharedMaterial(std::move(m));
+    ownsFirst_ = true;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
+    materials_ = std::move(m);
+    ownsFirst_ = false;
+}
+
+MeshFilter::MeshFilter(const MeshFilter& o) : Component(o), sharedMesh(o.sharedMesh) {}
+
+Mesh* MeshFilter::mesh() {
+    if (!sharedMesh) return nullptr;
+    if (!ownsMesh_) {
+        sharedMesh = std::make_shared<Mesh>(*sharedMesh);
+        ownsMesh_ = true;
+    }
+    return sharedMesh.get();
+}
+
+namespace {
+template <class R>
+void RendererFields(FieldList<R>& f) {
+    f.Field("sortingOrder", static_cast<int R::*>(&Renderer::sortingOrder));
+}
+}  // namespace
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer", RendererFields<MeshRenderer>);
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer",
+                                                     RendererFields<SkinnedMeshRenderer>);
+    ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer",
+                                                        RendererFields<ParticleSystemRenderer>);
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](FieldList<ParticleSystem>& f) {
+        f.Field("startSize", &ParticleSystem::startSize)
+            .Field("startSpeed", &ParticleSystem::startSpeed)
+            .Field("startLifetime", &ParticleSystem::startLifetime);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// A renderer stand-in: its materials and sorting order. Nothing is drawn.
+//
+// `material()` is this renderer's own copy of its first material, made on
+// first access, so that changing it (render queue, colours) leaves other
+// renderers that share the original alone; `sharedMaterial()` is the
+// material as assigned.
+class Renderer : public Behaviour {
+public:
+    Renderer() = default;
+    Renderer(const Renderer& o);
+
+    int sortingOrder = 0;
+
+    Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    // Null when the renderer has no material.
+    Material* material();
+    void SetMaterial(std::shared_ptr<Material> m);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
+
+private:
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool ownsFirst_ = false;
+};
+
+class MeshRenderer : public Renderer {};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> sharedMesh;
+};
+
+class ParticleSystemRenderer : public Renderer {};
+
+// The mesh a mesh renderer shows.
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    MeshFilter(const MeshFilter& o);
+    std::shared_ptr<Mesh> sharedMesh;
+    // This filter's own copy of its mesh, made on first access (null without one).
+    Mesh* mesh();
+
+private:
+    bool ownsMesh_ = false;
+};
+
+// Registers "MeshRenderer", "SkinnedMeshRenderer", "ParticleSystemRenderer",
+// "MeshFilter" and "ParticleSystem" (each renderer with "sortingOrder").
+void RegisterRenderComponents();
+
+}  // namespace engine
