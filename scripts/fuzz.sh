@@ -5,7 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secs="${FUZZ_SECONDS:-30}"
 ls fuzz/*.cpp >/dev/null 2>&1 || { echo "fuzz: no targets"; exit 0; }
-FISH_PRESET=fuzz scripts/setup.sh
+targets=()
+for src in fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+# Only the fuzz targets and the libraries they link: the rest of the tree is
+# built and tested by the default preset.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]}" -- -l"$(nproc)"
 pids=()
 names=()
 mkdir -p build/fuzz/logs
