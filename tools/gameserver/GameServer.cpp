@@ -24,6 +24,7 @@ using client::SpObjectPtr;
 struct GameServer::Conn {
     int fd = -1;
     std::mutex writeMutex;
+    std::mutex cipherMutex;  // the cipher's work buffer
     client::ProtoEncrypt cipher;
     std::atomic<bool> ready{false};  // key frame read
     std::atomic<bool> closed{false};
@@ -308,6 +309,7 @@ engine::Bytes GameServer::Frame(Conn& c, const engine::Bytes& package) {
     s.WriteByte(0);
     s.WriteByte(0);
     s.Write(package.data(), static_cast<int>(package.size()));
+    std::lock_guard<std::mutex> lock(c.cipherMutex);
     auto f = c.cipher.EncryptFrame(s);
     return engine::Bytes(f.begin(), f.end());
 }

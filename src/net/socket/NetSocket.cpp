@@ -202,22 +202,23 @@ bool NetSocket::Connect(const std::string& host, int port, bool holdForLogin) {
             [this, c](const std::error_code& ec, asio::ip::tcp::resolver::results_type results) {
                 Lock l(lock_);
                 if (c->closed) return;
-                if (ec) {
-                    connectError_ = ec.message();
+                if (ec || results.empty()) {
+                    connectError_ = ec ? ec.message() : std::string("no address");
                     connectResult_ = 2;
                     return;
                 }
-                asio::async_connect(c->socket, results,
-                                    [this, c](const std::error_code& ec2, const asio::ip::tcp::endpoint&) {
-                                        Lock l2(lock_);
-                                        if (c->closed) return;
-                                        if (ec2) {
-                                            connectError_ = ec2.message();
-                                            connectResult_ = 2;
-                                        } else {
-                                            connectResult_ = 1;
-                                        }
-                                    });
+                // The first address; one operation on the socket, so that
+                // nothing but our own handlers touches it off the lock.
+                c->socket.async_connect(results.begin()->endpoint(), [this, c](const std::error_code& ec2) {
+                    Lock l2(lock_);
+                    if (c->closed) return;
+                    if (ec2) {
+                        connectError_ = ec2.message();
+                        connectResult_ = 2;
+                    } else {
+                        connectResult_ = 1;
+                    }
+                });
             });
         GameLogger::Log("connect: " + host + " port: " + std::to_string(port) +
                         " handle: " + std::to_string(c->socket.native_handle()) +
@@ -464,8 +465,10 @@ int32_t NetSocket::Send(const std::string& protoName, const SpObjectPtr& value) 
 void NetSocket::SendFromTimer(const std::string& protoName, const SpObjectPtr& value,
                               const std::atomic<bool>& cancelled) {
     Lock lock(lock_, std::defer_lock);
-    while (!lock.try_lock_for(std::chrono::milliseconds(10)))
+    while (!lock.try_lock()) {
         if (cancelled) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (cancelled) return;
     SendLocked(protoName, value);
 }

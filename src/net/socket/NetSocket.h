@@ -121,7 +121,7 @@ public:
 
 private:
     struct Connection;
-    using Lock = std::unique_lock<std::recursive_timed_mutex>;
+    using Lock = std::unique_lock<std::recursive_mutex>;
 
     int32_t SendLocked(const std::string& protoName, const SpObjectPtr& value);
     std::span<const uint8_t> BuildFrame(const std::string& protoName, const SpObject* value, int32_t session);
@@ -139,7 +139,7 @@ private:
     void Pump(float dt);
     bool PollWritable(int timeoutMs);
 
-    mutable std::recursive_timed_mutex lock_;
+    mutable std::recursive_mutex lock_;
     struct Io;
     std::unique_ptr<Io> io_;
     std::shared_ptr<Connection> connection_;

@@ -304,7 +304,9 @@ TEST_F(NetSocketTest, MisbehavingServer) {
         c.act(*this);
         ASSERT_TRUE(WaitState(c.endState));
         EXPECT_TRUE(logs.Contains(c.log));
-        if (!c.param.empty()) EXPECT_EQ(states.ParamOf(c.endState), c.param);
+        if (!c.param.empty()) {
+            EXPECT_EQ(states.ParamOf(c.endState), c.param);
+        }
         EXPECT_EQ(socket->IsConnected(), c.stillConnected);
         socket->ClearQueues();
         server->CloseConnections();
