@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// A UI panel: it draws the widgets below it (down to the next panel). Panels
+// are ordered globally by UI layer, then depth, then creation (instance id):
+// a panel later in `list()` draws over every panel before it, so the layer
+// dominates the depth. Template type name "UIPanel".
+class UIPanel : public Behaviour {
+public:
+    enum class RenderQueue { Automatic, StartAt, Explicit };
+
+    int depth = 0;
+    // The UI layer, the first sort key (0 for a new panel).
+    int layerOfUI = 0;
+    float alpha = 1.0f;
+    // Automatic: queues follow the global order from 3000; StartAt: this
+    // panel's draw calls start at startingRenderQueue; Explicit: all of them
+    // use startingRenderQueue.
+    RenderQueue renderQueue = RenderQueue::Automatic;
+    int startingRenderQueue = 3000;
+    int drawCallCount = 0;  // set by the layout; tests set it
+
+    // Sets both sort keys at once.
+    void SetUILayerAndDepth(int layer, int newDepth) {
+        layerOfUI = layer;
+        depth = newDepth;
+    }
+
+    // Alpha times the alphas of the panels above it.
+    float finalAlpha() const;
+    // The panel's position in the global order (-1 when not in it).
+    int orderIndex() const;
+
+    // The enabled panels on active objects, in drawing order (sorted with
+    // CompareFunc each time it is read); Automatic panels get their render
+    // queues from this order.
+    static std::vector<UIPanel*> list();
+    // Negative when a draws before b: lower layerOfUI, then lower depth, then
+    // lower instance id. The same panel, or a missing one, compares equal.
+    static int CompareFunc(const UIPanel* a, const UIPanel* b);
+    // One above the highest depth of any listed panel (0 with none).
+    static int nextUnusedDepth();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine

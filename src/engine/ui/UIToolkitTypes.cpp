@@ -1,0 +1,153 @@
+#include "engine/ui/UIToolkitTypes.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void TweenerFields(FieldList<T>& f) {
+    f.template Field<UITweener::Method>("method", &T::method)
+        .template Field<UITweener::Style>("style", &T::style)
+        .template Field<float>("duration", &T::duration)
+        .template Field<float>("delay", &T::delay)
+        .template Field<bool>("ignoreTimeScale", &T::ignoreTimeScale);
+}
+// Written out per type rather than inherited: inheriting looks the base up
+// in the registry, which is still being filled here.
+template <class T>
+void WidgetFields(FieldList<T>& f) {
+    f.template Field<Color>("color", &T::color)
+        .template Field<int>("depth", &T::depth)
+        .template Field<int>("width", &T::width)
+        .template Field<int>("height", &T::height)
+        .template Field<UIWidget::Pivot>("pivot", &T::pivot)
+        .template Field<bool>("raycastTarget", &T::raycastTarget);
+}
+template <class T>
+void BarFields(FieldList<T>& f, float UIProgressBar::*value) {
+    f.template Field<float>("value", static_cast<float T::*>(value))
+        .template Field<Ref<UIWidget>>("foregroundWidget", &T::foregroundWidget)
+        .template Field<UIProgressBar::FillDirection>("fillDirection", &T::fillDirection)
+        .template Field<int>("numberOfSteps", &T::numberOfSteps);
+}
+}  // namespace
+
+void RegisterUIToolkitTypes() {
+    static const bool done = [] {
+        using Pivot = UIWidget::Pivot;
+        ComponentRegistry::RegisterEnum<Pivot>({{"TopLeft", Pivot::TopLeft},
+                                                {"Top", Pivot::Top},
+                                                {"TopRight", Pivot::TopRight},
+                                                {"Left", Pivot::Left},
+                                                {"Center", Pivot::Center},
+                                                {"Right", Pivot::Right},
+                                                {"BottomLeft", Pivot::BottomLeft},
+                                                {"Bottom", Pivot::Bottom},
+                                                {"BottomRight", Pivot::BottomRight}});
+        ComponentRegistry::RegisterEnum<UIPanel::RenderQueue>({{"Automatic", UIPanel::RenderQueue::Automatic},
+                                                               {"StartAt", UIPanel::RenderQueue::StartAt},
+                                                               {"Explicit", UIPanel::RenderQueue::Explicit}});
+        using Fill = UIProgressBar::FillDirection;
+        ComponentRegistry::RegisterEnum<Fill>({{"LeftToRight", Fill::LeftToRight},
+                                               {"RightToLeft", Fill::RightToLeft},
+                                               {"BottomToTop", Fill::BottomToTop},
+                                               {"TopToBottom", Fill::TopToBottom}});
+        ComponentRegistry::RegisterEnum<UITweener::Method>({{"Linear", UITweener::Method::Linear},
+                                                            {"EaseIn", UITweener::Method::EaseIn},
+                                                            {"EaseOut", UITweener::Method::EaseOut},
+                                                            {"EaseInOut", UITweener::Method::EaseInOut}});
+        ComponentRegistry::RegisterEnum<UITweener::Style>({{"Once", UITweener::Style::Once},
+                                                           {"Loop", UITweener::Style::Loop},
+                                                           {"PingPong", UITweener::Style::PingPong}});
+
+        ComponentRegistry::Register<UIPanel>("UIPanel", [](FieldList<UIPanel>& f) {
+            f.Field("depth", &UIPanel::depth)
+                .Field("layerOfUI", &UIPanel::layerOfUI)
+                .Field("alpha", &UIPanel::alpha)
+                .Field("renderQueue", &UIPanel::renderQueue)
+                .Field("startingRenderQueue", &UIPanel::startingRenderQueue);
+        });
+        ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
+        ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {
+            WidgetFields(f);
+            f.Field("text", &UILabel::text);
+        });
+        ComponentRegistry::Register<UIAtlas>("UIAtlas", [](FieldList<UIAtlas>& f) {
+            f.Field("texturePath", &UIAtlas::texturePath)
+                .Field("textureWidth", &UIAtlas::textureWidth)
+                .Field("textureHeight", &UIAtlas::textureHeight)
+                .Field("sprites", &UIAtlas::sprites);
+        });
+        ComponentRegistry::Register<UISprite>("UISprite", [](FieldList<UISprite>& f) {
+            WidgetFields(f);
+            f.Field("atlas", &UISprite::atlas).Field("spriteName", &UISprite::spriteName);
+        });
+        ComponentRegistry::Register<UITexture>("UITexture", [](FieldList<UITexture>& f) {
+            WidgetFields(f);
+            f.Field("texturePath", &UITexture::texturePath)
+                .Field("textureWidth", &UITexture::textureWidth)
+                .Field("textureHeight", &UITexture::textureHeight)
+                .Field("uvRect", &UITexture::uvRect);
+        });
+        ComponentRegistry::Register<UICamera>("UICamera", [](FieldList<UICamera>& f) {
+            f.Field("mouseDragThreshold", &UICamera::mouseDragThreshold)
+                .Field("touchDragThreshold", &UICamera::touchDragThreshold)
+                .Field("longPressTime", &UICamera::longPressTime)
+                .Field("doubleClickTime", &UICamera::doubleClickTime)
+                .Field("useMouse", &UICamera::useMouse);
+        });
+        ComponentRegistry::Register<UIEventListener>("UIEventListener");
+        ComponentRegistry::Register<UIButton>("UIButton", [](FieldList<UIButton>& f) {
+            f.Field("tweenTarget", &UIButton::tweenTarget)
+                .Field("hover", &UIButton::hover)
+                .Field("pressed", &UIButton::pressed)
+                .Field("disabledColor", &UIButton::disabledColor);
+        });
+        ComponentRegistry::Register<UIToggle>("UIToggle", [](FieldList<UIToggle>& f) {
+            f.Field("group", &UIToggle::group)
+                .Field("startsActive", &UIToggle::startsActive)
+                .Field("optionCanBeNone", &UIToggle::optionCanBeNone)
+                .Field("activeSprite", &UIToggle::activeSprite);
+        });
+        ComponentRegistry::Register<UIProgressBar>(
+            "UIProgressBar", [](FieldList<UIProgressBar>& f) { BarFields(f, &UIProgressBar::value_); });
+        ComponentRegistry::Register<UISlider>(
+            "UISlider", [](FieldList<UISlider>& f) { BarFields(f, &UISlider::value_); });
+        ComponentRegistry::Register<UIInput>("UIInput", [](FieldList<UIInput>& f) {
+            f.Field("value", &UIInput::value_)
+                .Field("label", &UIInput::label)
+                .Field("characterLimit", &UIInput::characterLimit);
+        });
+        ComponentRegistry::Register<TweenAlpha>("TweenAlpha", [](FieldList<TweenAlpha>& f) {
+            TweenerFields(f);
+            f.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+        });
+        ComponentRegistry::Register<TweenPosition>("TweenPosition", [](FieldList<TweenPosition>& f) {
+            TweenerFields(f);
+            f.Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
+        });
+        ComponentRegistry::Register<TweenScale>("TweenScale", [](FieldList<TweenScale>& f) {
+            TweenerFields(f);
+            f.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
+        });
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+namespace engine {
+
+namespace {
+std::vector<UIWidget*>& Live() {
+    static std::vector<UIWidget*> widgets;
+    return widgets;
+}
+void Forget(UIWidget* w) {
+    auto& v = Live();
+    v.erase(std::remove(v.begin(), v.end(), w), v.end());
+}
+}  // namespace
+
+const std::vector<UIWidget*>& UIWidget::list() {
+    return Live();
+}
+void UIWidget::OnEnable() {
+    auto& v = Live();
+    if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+}
+void UIWidget::OnDisable() {
+    Forget(this);
+}
+void UIWidget::OnDestroy() {
+    Forget(this);
+}
+
+Vector2 UIWidget::pivotOffset() const {
+    switch (pivot) {
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
+    }
+    return {0.5f, 0.5f};
+}
+
+std::array<Vector3, 4> UIWidget::localCorners() const {
+    Vector2 p = pivotOffset();
+    float x0 = -p.x * width, y0 = -p.y * height;
+    float x1 = x0 + width, y1 = y0 + height;
+    return {Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)};
+}
+
+std::array<Vector3, 4> UIWidget::worldCorners() const {
+    auto c = localCorners();
+    for (auto& v : c) v = transform().TransformPoint(v);
+    return c;
+}
+
+Rect UIWidget::screenRect() const {
+    UIRoot* r = root();
+    if (!r) return {};
+    auto c = worldCorners();
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 s = r->WorldToScreenPoint(c[i]);
+        if (i == 0) {
+            minX = maxX = s.x;
+            minY = maxY = s.y;
+        } else {
+            minX = std::min(minX, s.x);
+            maxX = std::max(maxX, s.x);
+            minY = std::min(minY, s.y);
+            maxY = std::max(maxY, s.y);
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool UIWidget::ContainsScreenPoint(const Vector2& screen) const {
+    UIRoot* r = root();
+    if (!r) return false;
+    // Into the widget's own plane, so rotated and scaled widgets hit right.
+    Vector3 local = transform().InverseTransformPoint(r->ScreenToWorldPoint(screen));
+    auto c = localCorners();
+    const float eps = 1e-3f;
+    return local.x >= c[0].x - eps && local.x <= c[2].x + eps && local.y >= c[0].y - eps &&
+           local.y <= c[2].y + eps;
+}
+
+UIPanel* UIWidget::panel() const {
+    return sceneObject() ? sceneObject()->GetComponentInParent<UIPanel>() : nullptr;
+}
+UIRoot* UIWidget::root() const {
+    return sceneObject() ? sceneObject()->GetComponentInParent<UIRoot>() : nullptr;
+}
+
+float UIWidget::finalAlpha() const {
+    UIPanel* p = panel();
+    return color.a * (p ? p->finalAlpha() : 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class UIPanel;
+class UIRoot;
+
+// A UI widget: a rectangle of `width` x `height` UI units placed on its
+// object's position by its pivot, with a colour (alpha included) and a depth
+// that orders it among the widgets of its panel. Template type name "UIWidget".
+class UIWidget : public Behaviour {
+public:
+    enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+    Color color = Color::white;
+    int depth = 0;
+    int width = 100;
+    int height = 100;
+    Pivot pivot = Pivot::Center;
+    // Counts the widget as a target of pointer events even without an event
+    // handler on its object (a blocker over what is behind it).
+    bool raycastTarget = false;
+    // The part of the rectangle that is drawn, as fractions of it: (left,
+    // bottom, right, top); progress bars set it on their foreground.
+    Vector4 drawRegion{0, 0, 1, 1};
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+    // The pivot as a fraction of the size: (0, 0) bottom left, (1, 1) top right.
+    Vector2 pivotOffset() const;
+    void SetDimensions(int w, int h) {
+        width = w;
+        height = h;
+    }
+
+    // Corners in the object's local space: bottom left, top left, top right,
+    // bottom right.
+    std::array<Vector3, 4> localCorners() const;
+    std::array<Vector3, 4> worldCorners() const;
+    // The widget's rectangle in screen pixels (origin bottom left) under its
+    // root's scaling; empty without a root.
+    Rect screenRect() const;
+    // Whether a screen point falls inside the widget (edges included).
+    bool ContainsScreenPoint(const Vector2& screen) const;
+
+    // The nearest panel and root at or above the widget (null when none).
+    UIPanel* panel() const;
+    UIRoot* root() const;
+    // Colour alpha times the panel's final alpha.
+    float finalAlpha() const;
+
+    // The native size of what the widget shows; the default keeps its size.
+    virtual void MakePixelPerfect() {}
+
+    // The enabled widgets on active objects, in the order they were enabled.
+    static const std::vector<UIWidget*>& list();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine
+
+// The widget kinds, so that this one include gives them all.
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
