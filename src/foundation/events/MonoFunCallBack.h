@@ -7,13 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/IPointerHandler.h"
 
 namespace client {
 
 // Relays the UI toolkit's input events on its object into callbacks. The
 // toolkit calls the On... method of each event; every callback gets the
 // object that carries this component first.
-class MonoFunCallBack : public engine::Behaviour {
+class MonoFunCallBack : public engine::Behaviour, public engine::IPointerHandler {
 public:
     using VoidDelegate = std::function<void(engine::SceneObject*)>;
     using BoolDelegate = std::function<void(engine::SceneObject*, bool)>;
@@ -29,17 +30,17 @@ public:
     void OnSubmit();
     // Ignored while more than one finger touches the screen; after onClick,
     // dispatches "OnButtonClick_SimTest" with the object (when it still exists).
-    void OnClick();
-    void OnDoubleClick();
-    void OnHover(bool isOver);
-    void OnPress(bool isPressed);
+    void OnClick() override;
+    void OnDoubleClick() override;
+    void OnHover(bool isOver) override;
+    void OnPress(bool isPressed) override;
     void OnSelect(bool selected);
     void OnScroll(float delta);
-    void OnDragStart();
-    void OnDrag(engine::Vector2 delta);
+    void OnDragStart() override;
+    void OnDrag(engine::Vector2 delta) override;
     void OnDragOver();
     void OnDragOut();
-    void OnDragEnd();
+    void OnDragEnd() override;
     void OnDrop(engine::SceneObject* dropped);
     void OnKey(engine::KeyCode key);
     void OnTooltip(bool show);
