@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/runtime/Bytes.h"
+
+namespace engine {
+
+// A picture held in memory as 8-bit RGBA pixels, rows from the top. Nothing
+// is drawn; the texture keeps its size and pixels so that code can decode,
+// inspect and encode pictures. Handles (Ref<Texture2D>) read as gone once
+// Destroy() has run.
+class Texture2D : public Object {
+public:
+    Texture2D() = default;
+    // A blank (transparent black) picture of the size; negative sizes are taken as 0.
+    Texture2D(int width, int height);
+
+    std::string ToString() const override { return name.empty() ? "Texture2D" : name; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // width * height * 4 bytes.
+    const Bytes& pixels() const { return pixels_; }
+    // RGBA of one pixel (x from the left, y from the top); 0 outside.
+    std::uint32_t GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+
+    // Replaces size and pixels with the decoded PNG or JPEG picture. Bytes
+    // that are no such picture (a GIF, text, a truncated file) leave the
+    // texture as it was and return false.
+    bool LoadImage(ByteSpan data);
+    // The picture as a PNG file; empty for a texture without pixels.
+    Bytes EncodeToPNG() const;
+
+    // Frees the pixels and makes every handle read as gone.
+    void Destroy();
+
+    std::string name;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    Bytes pixels_;
+};
+
+}  // namespace engine
