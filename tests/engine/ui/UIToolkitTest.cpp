@@ -348,6 +348,46 @@ TEST_F(UIToolkitTest, ListenerCallbacksFromInjectedInput) {
     EXPECT_EQ(log, (std::vector<std::string>{"press 640", "release 640", "click Btn"}));
 }
 
+TEST_F(UIToolkitTest, ButtonTintsItsWidgetAndRunsItsClickHandlers) {
+    SceneObject* ui = LoadSample();
+    auto* btn = ui->Find("Panel/OkBtn")->GetComponent<UIButton>();
+    auto* sprite = ui->Find("Panel/OkBtn")->GetComponent<UISprite>();
+    const Color idle = sprite->color;
+    EXPECT_EQ(btn->defaultColor, idle);
+    std::vector<std::string> log;
+    btn->onClick.push_back([&] { log.push_back(UIButton::current->name()); });
+    auto* rec = btn->sceneObject()->AddComponent<Recorder>();
+    rec->log = &log;
+
+    MouseTo(Centre(sprite));
+    driver.Step();
+    EXPECT_EQ(sprite->color, btn->hover);
+    Input::PressMouseButton(0);
+    driver.Step();
+    EXPECT_EQ(sprite->color, btn->pressed);
+    Input::ReleaseMouseButton(0);
+    driver.Step();
+    EXPECT_EQ(sprite->color, btn->hover);
+    EXPECT_EQ(UIButton::current, nullptr);
+    // A second click soon after is also a double click.
+    Click(Centre(sprite));
+    // Components of the object get each event in their order on it.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"OkBtn:press", "OkBtn:release", "OkBtn", "OkBtn:click", "OkBtn:press",
+                                        "OkBtn:release", "OkBtn", "OkBtn:click", "OkBtn:doubleclick"}));
+    MouseTo({1, 1});
+    driver.Step();
+    EXPECT_EQ(sprite->color, idle);
+
+    // A disabled button gets no events and shows its disabled colour.
+    btn->SetEnabled(false);
+    EXPECT_EQ(sprite->color, btn->disabledColor);
+    log.clear();
+    rec->SetEnabled(false);
+    Click(Centre(sprite));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(UIToolkitTest, ThrowingHandlerIsLoggedAndOthersStillRun) {
     testsupport::LogCapture logs;
     Ui ui = MakeUi();
