@@ -1,10 +1,31 @@
 #include "startup/lua/LuaCallHelper.h"
 
+#include <cmath>
+
+#include "foundation/log/GameLogger.h"
+#include "startup/lua/LuaManager.h"
+
 namespace client {
 
 std::optional<engine::ValueList> LuaCallHelper::CallLuaFunction(const std::string& funcName,
                                                                 const engine::ValueList& args) {
-    return engine::ValueList{};
+    LuaManager* lua = LuaManager::Current();
+    if (!lua) return std::nullopt;
+    return lua->CallFunction(funcName, args);
+}
+
+std::int32_t LuaCallHelper::CallLuaFunctionInt(const std::string& funcName, const engine::ValueList& args) {
+    auto result = CallLuaFunction(funcName, args);
+    if (!result || result->empty()) {
+        GameLogger::LogError("error");
+        return -1;
+    }
+    const engine::Value& v = (*result)[0];
+    // nearbyint under the default rounding mode: halves go to the even neighbour.
+    double d = std::nearbyint(v.AsNumber());
+    if (std::isnan(d)) return 0;
+    if (!(d >= INT32_MIN && d <= INT32_MAX)) return d > 0 ? INT32_MAX : INT32_MIN;
+    return static_cast<std::int32_t>(d);
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,14 @@ namespace client {
 // The one way native code calls a Lua function, by its dotted global name.
 class LuaCallHelper {
 public:
-    // The function's results; an absent list and an empty one mean the
-    // same to callers. Without a Lua state nothing is called and the list
-    // is empty.
+    // The function's results; nothing when the function is missing (a
+    // logged miss) or there is no Lua state yet. Callers treat an absent and
+    // an empty list alike. A Lua error throws engine::TracedError.
     static std::optional<engine::ValueList> CallLuaFunction(const std::string& funcName,
                                                             const engine::ValueList& args = {});
+    // The first result as a 32-bit integer (halves to the even neighbour);
+    // -1 and the error "error" when there is no result.
+    static std::int32_t CallLuaFunctionInt(const std::string& funcName, const engine::ValueList& args = {});
 };
 
 }  // namespace client

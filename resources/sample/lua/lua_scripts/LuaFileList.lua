@@ -1,0 +1,2 @@
+Network.lua
+Localization.lua

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace client {
+
+// Calls the Lua function `luaFunName` when it starts: with its own scene
+// object alone when `pamamList` is absent or empty, else with the object and
+// the list (a Lua array of texts). The result is ignored.
+class CallLuaBehaviour : public engine::Behaviour {
+public:
+    std::string luaFunName;
+    std::optional<std::vector<std::string>> pamamList;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace client

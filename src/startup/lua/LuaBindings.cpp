@@ -1,0 +1,15 @@
+#include "startup/lua/LuaBindings.h"
+
+namespace client {
+
+void RegisterLuaBindings(engine::LuaState& state) {
+    RegisterAppConstLua(state);
+    RegisterNetworkManagerLua(state);
+    RegisterCommonTransferLua(state);
+    RegisterLocalizationMgrLua(state);
+    RegisterI18NSLua(state);
+    RegisterGameLoggerLua(state);
+    RegisterEventDispatcherLua(state);
+}
+
+}  // namespace client

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class LuaState;
+}
+
+namespace client {
+
+// Every class the scripts see registers itself in its <Class>Lua.cpp,
+// beside the class; RegisterLuaBindings calls them all in this order.
+void RegisterAppConstLua(engine::LuaState& state);
+void RegisterNetworkManagerLua(engine::LuaState& state);
+void RegisterCommonTransferLua(engine::LuaState& state);
+void RegisterLocalizationMgrLua(engine::LuaState& state);
+void RegisterI18NSLua(engine::LuaState& state);
+void RegisterGameLoggerLua(engine::LuaState& state);
+void RegisterEventDispatcherLua(engine::LuaState& state);
+
+void RegisterLuaBindings(engine::LuaState& state);
+
+}  // namespace client

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Settings.h"
+#include "engine/script/ScriptLoader.h"
+#include "pack/Pack.h"
+#include "startup/lua/AppConst.h"
+#include "startup/lua/AppFacade.h"
+#include "startup/lua/LuaLoopRunner.h"
+#include "startup/lua/LuaManager.h"
+#include "startup/lua/NetworkManager.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "support/FrameDriver.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace client::luatest {
+
+// Test keys, an empty bundle manager, and Lua bundles made from scripts
+// with the pack library (enciphered with the script key as the pack tool
+// does). Everything of the Lua side is dropped again afterwards.
+class LuaTest : public ::testing::Test {
+protected:
+    static constexpr const char* kPassword = "testBundlePassword0123";
+    static constexpr const char* kScriptKey = "testScriptKey012345678";
+
+    void SetUp() override {
+        engine::Settings::SetValue("resources.res_screct_key", kPassword);
+        engine::Settings::SetValue("resources.LuaSecretKey", kScriptKey);
+        engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
+        engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
+        engine::ScriptLoader::Instance().SetKey(kScriptKey);
+        AssetBundleMgr::instance().ResetForTests();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        AssetBundleMgr::instance().ResetForTests();
+    }
+    static void Reset() {
+        AppFacade::Shutdown();
+        LuaManager::Close();
+        LuaLoopRunner::GetInstance().Destroy();
+        NetworkManager::ResetForTests();
+        AppFacade::SetUpdateBundleCheck(nullptr);
+        AppConst::Reset();
+        engine::ScriptLoader::Instance().ClearSources();
+    }
+
+    // A bundle of the scripts (name -> text), as packed from a folder.
+    std::shared_ptr<engine::AssetBundle> Bundle(const std::string& tag,
+                                                const std::map<std::string, std::string>& scripts) {
+        for (const auto& [name, text] : scripts) dir.Write(std::filesystem::path(tag) / name, text);
+        return BundleOf(dir / tag);
+    }
+    std::shared_ptr<engine::AssetBundle> BundleOf(const std::filesystem::path& folder) {
+        pack::PackKeys keys{kPassword, kScriptKey};
+        auto bytes = pack::BundleFile(pack::BundleEntries(folder, keys), keys, true);
+        return engine::AssetBundle::LoadFromMemory(std::move(bytes));
+    }
+
+    AssetBundleMgr& mgr() { return AssetBundleMgr::instance(); }
+
+    testsupport::FrameDriver frames;
+    testsupport::LogCapture log;
+    testsupport::TempDir dir;
+};
+
+}  // namespace client::luatest
