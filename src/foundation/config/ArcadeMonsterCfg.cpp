@@ -4,6 +4,7 @@
 #include "foundation/config/CfgError.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/EngineUtils.h"
 
 namespace client {
 
@@ -21,33 +22,15 @@ std::int32_t Int32Of(const std::string& field, const std::string& text) {
     return v;
 }
 
-float FloatOf(const std::string& field, std::string_view text) {
-    float v = 0;
-    auto st = engine::XmlConvert::ParseFloat(text, v);
-    if (st == NumberStatus::Malformed)
-        throw CfgValueError(CfgValueError::Reason::Malformed, "not a number", field, std::string(text));
-    if (st == NumberStatus::OutOfRange)
-        throw CfgValueError(CfgValueError::Reason::OutOfRange, "out of range for float", field,
-                            std::string(text));
-    return v;
-}
-
-// "x,y,z": fewer than three parts log an error and give the zero vector;
-// parts after the third are ignored.
+// "x,y,z" through EngineUtils::ParseVector3 (fewer than three parts log an
+// error and give the zero vector; parts after the third are ignored); a part
+// that is not a number names its field.
 engine::Vector3 ParseVector3(const std::string& field, const std::string& text) {
-    std::vector<std::string_view> parts;
-    std::string_view rest(text);
-    while (true) {
-        auto comma = rest.find(',');
-        parts.push_back(rest.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
+    try {
+        return EngineUtils::ParseVector3(text, ',');
+    } catch (const Error&) {
+        throw CfgValueError(CfgValueError::Reason::Malformed, "not a number", field, text);
     }
-    if (parts.size() < 3) {
-        GameLogger::LogFormatError("ParseVector3 error, text: {0}", {engine::Value(text)});
-        return engine::Vector3();
-    }
-    return engine::Vector3(FloatOf(field, parts[0]), FloatOf(field, parts[1]), FloatOf(field, parts[2]));
 }
 
 std::string VectorText(const engine::Vector3& v) {
