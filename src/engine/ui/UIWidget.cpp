@@ -109,6 +109,17 @@ UIRoot* UIWidget::root() const {
     return sceneObject() ? sceneObject()->GetComponentInParent<UIRoot>() : nullptr;
 }
 
+int UIWidget::CalculateNextDepth(const SceneObject* object) {
+    if (!object) return 0;
+    int next = 0;
+    bool any = false;
+    for (const UIWidget* w : object->GetComponentsInChildren<UIWidget>(true)) {
+        next = any ? std::max(next, w->depth + 1) : w->depth + 1;
+        any = true;
+    }
+    return next;
+}
+
 float UIWidget::finalAlpha() const {
     UIPanel* p = panel();
     return color.a * (p ? p->finalAlpha() : 1.0f);

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class SceneObject;
 class UIPanel;
 class UIRoot;
 
@@ -61,6 +62,10 @@ public:
 
     // The native size of what the widget shows; the default keeps its size.
     virtual void MakePixelPerfect() {}
+
+    // One above the highest depth of the widgets on the object and below it,
+    // inactive ones included (0 with none): the depth for a widget added there.
+    static int CalculateNextDepth(const SceneObject* object);
 
     // The enabled widgets on active objects, in the order they were enabled.
     static const std::vector<UIWidget*>& list();

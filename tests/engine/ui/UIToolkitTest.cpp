@@ -149,6 +149,12 @@ TEST_F(UIToolkitTest, PanelTemplateCarriesTheToolkitFields) {
     EXPECT_EQ(ok->width, 64);
     EXPECT_THROW(t->SetField(*ok, "pivot", "Middle"), FieldError);
 
+    // The next widget depth below an object counts inactive widgets too.
+    EXPECT_EQ(UIWidget::CalculateNextDepth(ui->Find("Panel/Sound")), 4);
+    ui->Find("Panel/Sound")->SetActive(false);
+    EXPECT_EQ(UIWidget::CalculateNextDepth(ui->Find("Panel/Sound")), 4);
+    EXPECT_EQ(UIWidget::CalculateNextDepth(ui->Find("Camera")), 0);
+
     // A copy keeps its references inside the copy.
     SceneObject* copy = Instantiate(ui);
     auto* copySprite = copy->Find("Panel/OkBtn")->GetComponent<UISprite>();
