@@ -11,14 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/DateTime.h"
+#include "net/sproto/SpObject.h"
 
 namespace engine {
 class Material;
+class Texture2D;
 class UIPanel;
 class UILabel;
 }  // namespace engine
@@ -139,6 +142,50 @@ public:
     static void WWWRequest(const std::string& url, const std::string& body,
                            std::function<void(const std::string& error, const std::string& text)> callback);
 
+    // The picture of a Base64 text, with or without a "data:image/...;base64,"
+    // prefix. Bad Base64 raises engine::FormatError; bytes that are no PNG or
+    // JPEG picture raise client::Error.
+    static std::unique_ptr<engine::Texture2D> Base64StringToTexture(const std::string& text);
+
+    // Sets each field of a record (a type with DescribeFields) from the
+    // sproto value's entry of the same name, in the record's field order. A
+    // failure logs " error fieldName : <field>" and the failure's text; the
+    // fields set before it stay set, the rest are skipped.
+    template <engine::FieldRecord R>
+    static void FillFields(R& record, const SpObject& value) {
+        std::string current;
+        try {
+            NullContext ctx;
+            for (const engine::FieldInfo& f : engine::FieldList<R>::Of()) {
+                current = f.name;
+                SpObjectPtr entry = value.Kind() == SpObjectKind::Table ? value.Get(f.name) : nullptr;
+                if (!entry) continue;
+                f.read(&record, PlainJson(*entry), ctx);
+            }
+        } catch (const std::exception& e) {
+            LogFillError(current, e);
+        }
+    }
+    // The list becomes the int, long or text values of the sproto values, in
+    // order; other element types leave it empty.
+    template <class T>
+    static void FillList(std::vector<T>& list, const std::vector<SpObjectPtr>& values) {
+        list = std::vector<T>();
+        try {
+            for (const auto& v : values) {
+                if (!v) continue;
+                if constexpr (std::is_same_v<T, std::int32_t>)
+                    list.push_back(v->AsInt());
+                else if constexpr (std::is_same_v<T, std::int64_t>)
+                    list.push_back(v->AsLong());
+                else if constexpr (std::is_same_v<T, std::string>)
+                    list.push_back(v->AsString() ? *v->AsString() : std::string());
+            }
+        } catch (const std::exception& e) {
+            LogFillError("", e);
+        }
+    }
+
     // ---- Files
     // The text "null" stands for a missing or unreadable file (scripts test
     // for it); native callers that must tell a file holding "null" from a
@@ -178,6 +225,14 @@ public:
     static std::unique_ptr<std::map<K, V>> CloneDictionary(const std::map<K, V>* dict) {
         return dict ? std::make_unique<std::map<K, V>>(*dict) : nullptr;
     }
+
+private:
+    struct NullContext : engine::FieldReadContext {
+        engine::SceneObject* Resolve(std::string_view) override { return nullptr; }
+        void Defer(std::function<void(engine::FieldReadContext&)>) override {}
+    };
+    static nlohmann::json PlainJson(const SpObject& value);
+    static void LogFillError(const std::string& field, const std::exception& e);
 };
 
 }  // namespace client

@@ -12,6 +12,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Base64.h"
 #include "engine/runtime/Bytes.h"
 #include "engine/runtime/Hash.h"
 #include "engine/runtime/SecureRandom.h"
@@ -240,6 +242,34 @@ engine::Vector3 EngineUtils::ParseVector3(const std::string& text, char separato
 void EngineUtils::WWWRequest(const std::string& url, const std::string& body,
                              std::function<void(const std::string&, const std::string&)> callback) {
     HttpRequest::StartRequest(url, body, std::move(callback));
+}
+
+std::unique_ptr<engine::Texture2D> EngineUtils::Base64StringToTexture(const std::string& text) {
+    std::string rest = text;
+    for (std::string_view prefix : {"data:image/png;base64,", "data:image/jgp;base64,",
+                                    "data:image/jpg;base64,", "data:image/jpeg;base64,"}) {
+        for (auto at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix))
+            rest.erase(at, prefix.size());
+    }
+    engine::Bytes bytes = engine::Base64Decode(rest);
+    auto texture = std::make_unique<engine::Texture2D>(10, 10);
+    if (!texture->LoadImage(bytes))
+        throw Error("Base64StringToTexture: the text holds no PNG or JPEG picture");
+    return texture;
+}
+
+nlohmann::json EngineUtils::PlainJson(const SpObject& value) {
+    const auto& raw = value.Value();
+    if (auto* b = std::get_if<bool>(&raw)) return *b;
+    if (auto* i = std::get_if<std::int32_t>(&raw)) return *i;
+    if (auto* l = std::get_if<std::int64_t>(&raw)) return *l;
+    if (auto* s = std::get_if<std::string>(&raw)) return *s;
+    if (auto* bytes = std::get_if<SpObject::Bytes>(&raw)) return std::string(bytes->begin(), bytes->end());
+    throw Error("not a plain value");
+}
+
+void EngineUtils::LogFillError(const std::string& field, const std::exception& e) {
+    GameLogger::LogError(" error fieldName : " + field + GameLogger::ExceptionText(e));
 }
 
 // ---- Files

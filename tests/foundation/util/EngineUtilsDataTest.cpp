@@ -11,6 +11,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Base64.h"
 #include "foundation/Error.h"
 #include "foundation/util/EngineUtils.h"
 #include "support/LogCapture.h"
@@ -216,6 +218,62 @@ TEST(EngineUtilsDataTest, DeviceReportKeepsItsKeyOrderSeparatorsAndEscapesTexts)
     engine::Prefs::DeleteAll();
     engine::Application::Reset();
     engine::Screen::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+struct RankRow {
+    std::int32_t rank = 0;
+    std::string name;
+    std::int64_t score = 0;
+    bool vip = false;
+    static void DescribeFields(engine::FieldList<RankRow>& f) {
+        f.Field("rank", &RankRow::rank)
+            .Field("name", &RankRow::name)
+            .Field("score", &RankRow::score)
+            .Field("vip", &RankRow::vip);
+    }
+};
+
+TEST(EngineUtilsDataTest, PicturesFromBase64WithOrWithoutPrefix) {
+    engine::Texture2D source(3, 2);
+    source.SetPixel(1, 1, 10, 20, 30);
+    std::string b64 = engine::Base64Encode(source.EncodeToPNG());
+    for (std::string text : {b64, "data:image/png;base64," + b64, "data:image/jpeg;base64," + b64}) {
+        auto t = EngineUtils::Base64StringToTexture(text);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), 3);
+        EXPECT_EQ(t->GetPixel(1, 1), source.GetPixel(1, 1));
+    }
+    EXPECT_THROW(EngineUtils::Base64StringToTexture("@@@"), std::exception);
+    EXPECT_THROW(EngineUtils::Base64StringToTexture(engine::Base64Encode(engine::ToBytes("text"))),
+                 client::Error);
+}
+
+TEST(EngineUtilsDataTest, FillFieldsByNameAndStopAtTheFirstBadOne) {
+    RankRow row;
+    auto value = client::SpObject::Table({"name", "Ann", "rank", 3, "score", std::int64_t{1} << 40});
+    EngineUtils::FillFields(row, *value);
+    EXPECT_EQ(row.rank, 3);
+    EXPECT_EQ(row.name, "Ann");
+    EXPECT_EQ(row.score, std::int64_t{1} << 40);
+
+    testsupport::LogCapture log;
+    RankRow bad;
+    auto wrong = client::SpObject::Table({"rank", 4, "name", 5, "vip", true});
+    EngineUtils::FillFields(bad, *wrong);
+    EXPECT_EQ(bad.rank, 4);
+    EXPECT_FALSE(bad.vip);  // skipped after the failure
+    EXPECT_TRUE(log.Contains(" error fieldName : name"));
+
+    std::vector<std::int32_t> ints{9};
+    EngineUtils::FillList(ints, {client::SpObject::New(1), client::SpObject::New(2)});
+    EXPECT_EQ(ints, (std::vector<std::int32_t>{1, 2}));
+    std::vector<float> floats{1};
+    EngineUtils::FillList(floats, {client::SpObject::New(1)});
+    EXPECT_TRUE(floats.empty());
 }
 
 }  // namespace
