@@ -94,9 +94,12 @@ TEST(NoResendProtoListTest, FixedAndAddedNames) {
     EXPECT_FALSE(NoResendProtoList::Contains("heartbeat_pause"));
     EXPECT_FALSE(NoResendProtoList::Contains("heartbeat_resume"));
     EXPECT_FALSE(NoResendProtoList::Contains("Heartbeat"));
-    EXPECT_FALSE(NoResendProtoList::Contains("test_added_proto"));
-    NoResendProtoList::Add("test_added_proto");
-    EXPECT_TRUE(NoResendProtoList::Contains("test_added_proto"));
+    // The run-time list lives for the process: a fresh name per run.
+    static int run = 0;
+    std::string added = "test_added_proto_" + std::to_string(++run);
+    EXPECT_FALSE(NoResendProtoList::Contains(added));
+    NoResendProtoList::Add(added);
+    EXPECT_TRUE(NoResendProtoList::Contains(added));
 }
 
 TEST(NetTrafficStatsTest, CountsOnlyWhileEnabled) {
