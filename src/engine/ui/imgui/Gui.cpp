@@ -97,7 +97,9 @@ void Gui::RemovePainter(const void* owner) {
         }
 }
 
-size_t Gui::painterCount() { return S().painters.size(); }
+size_t Gui::painterCount() {
+    return S().painters.size();
+}
 
 const ImGuiFrame& Gui::Paint() {
     auto& s = S();
@@ -131,11 +133,19 @@ const ImGuiFrame& Gui::Paint() {
     return s.last;
 }
 
-const ImGuiFrame& Gui::lastFrame() { return S().last; }
-bool Gui::painting() { return S().painting; }
+const ImGuiFrame& Gui::lastFrame() {
+    return S().last;
+}
+bool Gui::painting() {
+    return S().painting;
+}
 
-void Gui::PressButton(const std::string& text) { S().pendingPresses.push_back(text); }
-void Gui::TypeInto(size_t fieldIndex, const std::string& text) { S().pendingTyping[fieldIndex] = text; }
+void Gui::PressButton(const std::string& text) {
+    S().pendingPresses.push_back(text);
+}
+void Gui::TypeInto(size_t fieldIndex, const std::string& text) {
+    S().pendingTyping[fieldIndex] = text;
+}
 
 void Gui::BeginArea(const Rect& rect) {
     auto i = Item(GuiItemKind::BeginArea);
@@ -155,7 +165,9 @@ void Gui::Box(const Rect& rect, const std::string& text) {
     Record(std::move(i));
 }
 
-void Gui::Label(const std::string& text) { Record(Item(GuiItemKind::Label, text)); }
+void Gui::Label(const std::string& text) {
+    Record(Item(GuiItemKind::Label, text));
+}
 
 void Gui::Label(const std::string& text, const GuiStyle& style) {
     auto i = Item(GuiItemKind::Label, text);

@@ -51,9 +51,9 @@ struct GuiItem {
     Rect rect;            // areas and boxes: their rectangle
     float width = 0;      // buttons and text fields: the requested size (0: automatic)
     float height = 0;
-    float space = 0;      // spaces: pixels
-    Vector2 scroll;       // scroll views: the position drawn with
-    int depth = 0;        // nesting in areas, rows and scroll views
+    float space = 0;  // spaces: pixels
+    Vector2 scroll;   // scroll views: the position drawn with
+    int depth = 0;    // nesting in areas, rows and scroll views
 };
 
 // What one paint drew.
