@@ -480,7 +480,7 @@ int32_t NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& v
     if (protoName != "login_openid2" && protoName != "get_freeflow_info" && hold_) return session;
     try {
         WriteFrame(protoName, session, BuildFrame(protoName, value.get(), session));
-        NetworkManager::GetInstance().OnSendData(session, protoName);
+        if (NetworkManager* nm = NetworkManager::Current()) nm->OnSendData(session, protoName);
     } catch (const std::exception& e) {
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
         SpDebugDump::LogDump(value.get());
@@ -510,7 +510,7 @@ void NetSocket::SendEncoded(const std::string& protoName, const uint8_t* bytes, 
                      : std::span<const uint8_t>(sendStream_.Buffer() + sendStream_.Offset(),
                                                 static_cast<size_t>(sendStream_.Length()));
         WriteFrame(protoName, session, frame);
-        NetworkManager::GetInstance().OnSendData(session, protoName);
+        if (NetworkManager* nm = NetworkManager::Current()) nm->OnSendData(session, protoName);
     } catch (const std::exception& e) {
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
     }
@@ -522,16 +522,18 @@ void NetSocket::Resend(bool renumber) {
     QueueState(NetState::ResendStart);
     for (auto& entry : pending_) {
         SpDebugDump::LogDump(entry.value.get());
+        int32_t old = entry.session;
         // A renumbered request takes a session never handed out before, so
         // no two live requests share one.
         if (renumber) {
-            int32_t old = entry.session;
             entry.session = GetNextSession();
             if (renumberHook_) renumberHook_(old, entry.session);
         }
         GameLogger::LogYellow("resend: " + entry.protoName + ", " + std::to_string(entry.session));
         WriteFrame(entry.protoName, entry.session,
                    BuildFrame(entry.protoName, entry.value.get(), entry.session));
+        // The scripts' bridge learns the session its response will carry.
+        if (NetworkManager* nm = NetworkManager::Current()) nm->OnResendData(old, entry.session, entry.protoName);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,12 @@ namespace client {
 
 // Calls the Lua function `luaFunName` when it starts: with its own scene
 // object alone when `pamamList` is absent or empty, else with the object and
-// the list (a Lua array of texts). The result is ignored.
+// the list (a Lua array of texts). The result is ignored. Registered for
+// templates as "CallLuaBehaviour".
 class CallLuaBehaviour : public engine::Behaviour {
 public:
     std::string luaFunName;
-    std::optional<std::vector<std::string>> pamamList;
+    std::vector<std::string> pamamList;  // absent in a template: empty
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "startup/lua/FrameSpreadRunner.h"
 #include "startup/lua/LuaBindings.h"
 #include "startup/lua/LuaLoopRunner.h"
+#include "startup/lua/LuaModuleHelper.h"
 #include "startup/lua/SprotoCoreLua.h"
 
 namespace client {
@@ -50,6 +51,8 @@ LuaManager::LuaManager() : state_(std::make_unique<engine::LuaState>(&engine::Sc
     state_->OpenNativeModules();
     lua_settop(L, 0);
     RegisterLuaBindings(*state_);
+    LuaModuleHelper::Register(*state_);
+    lua_settop(L, 0);
 }
 
 void LuaManager::StartMain(std::function<void()> done) {

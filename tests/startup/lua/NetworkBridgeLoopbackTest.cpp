@@ -149,3 +149,24 @@ TEST_F(NetworkBridgeLoopbackTest, AScriptSendsARequestAndDecodesItsResponse) {
     auto states = lua.DoString("return table.concat(Network.states, ',')").at(0).AsString();
     EXPECT_EQ(states, "0,1,3");
 }
+
+TEST_F(NetworkBridgeLoopbackTest, AResentRequestIsRecordedUnderItsNewSession) {
+    NetworkManager& bridge = NetworkManager::GetInstance();
+    server->SetMode(gameserver::GameServer::Mode::NeverAnswer);
+    ClientNet* net = ClientNet::instance();
+    net->Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(StepUntil([] { return NetworkManager::IsConnected(); }));
+    net->Send("gm", SpObject::Table({"cmd", "x"}));
+    ASSERT_TRUE(server->WaitForRequest("gm"));
+    ASSERT_EQ(bridge.SessionCount(), 1u);
+    net->Resend(true);
+    ASSERT_TRUE(server->WaitForRequest("gm", 2));
+    std::vector<int32_t> sessions;
+    for (const auto& r : server->Requests())
+        if (r.name == "gm") sessions.push_back(r.session);
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_NE(sessions[0], sessions[1]);
+    EXPECT_FALSE(bridge.GetProtoBySession(sessions[0]));
+    EXPECT_EQ(bridge.GetProtoBySession(sessions[1]), "gm");
+    EXPECT_EQ(bridge.SessionCount(), 1u);
+}
