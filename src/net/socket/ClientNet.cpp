@@ -1,5 +1,6 @@
 #include "net/socket/ClientNet.h"
 
+#include "combat/SoldierMgr.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
@@ -47,6 +48,11 @@ void ClientNet::InitSocket() {
         oneShot_.erase(it);
         oneShot_[newSession] = std::move(entry);
     });
+    // The per-second avatar count-down runs only while the game connection is
+    // up. It asks from the timer thread; the check is cleared under the same
+    // lock before the socket goes away.
+    NetSocket* sock = socket_.get();
+    SoldierMgr::SetConnectionCheck([sock] { return sock->IsConnected(); });
     EventDispatcher::instance().Regist(
         kResendEvent,
         MyEventHandler::Lambda(this, "resend", [this](const engine::ValueList&) { Resend(true); }));
@@ -145,6 +151,7 @@ void ClientNet::Update() {
 void ClientNet::Release() {
     if (!isInstance_) return;
     isInstance_ = false;
+    SoldierMgr::SetConnectionCheck(nullptr);
     EventDispatcher::instance().UnRegist(kResendEvent, HandlerKey{this, "lambda:resend"});
     if (socket_) socket_->Close();
     if (s_instance.Get() == this) s_instance.Reset();

@@ -2,6 +2,7 @@
 
 #include "NetTestUtil.h"
 #include "combat/GData.h"
+#include "combat/SoldierMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/runtime/KeyStore.h"
@@ -103,6 +104,27 @@ TEST_F(ClientNetTest, ResendEventRenumbersAndTheHandlerFollows) {
     ASSERT_EQ(reqs.size(), 2u);
     EXPECT_GT(reqs[1].session, first);
     ASSERT_TRUE(StepUntil(driver, [&] { return states.Has(NetState::ResendSuccess); }));
+}
+
+TEST_F(ClientNetTest, PerSecondAvatarTickRunsOnlyWhileConnected) {
+    auto& m = SoldierMgr::instance();
+    {
+        std::lock_guard lock(m.avatarLock());
+        m.mySoldier().avatars().clear();
+        m.mySoldier().Reset();
+    }
+    Avatar a(3);
+    a.leftTime = 5;
+    m.SetMyAvatar(a);
+    m.SelectAvatar(3);
+    m.FixedUpdatePerSecond();
+    EXPECT_EQ(m.mySoldier().GetAvatar(3)->leftTime, 5) << "no count-down before the connection is up";
+    ASSERT_TRUE(Connect());
+    m.FixedUpdatePerSecond();
+    EXPECT_EQ(m.mySoldier().GetAvatar(3)->leftTime, 4);
+    engine::DestroyImmediate(net->sceneObject());
+    m.FixedUpdatePerSecond();
+    EXPECT_EQ(m.mySoldier().GetAvatar(3)->leftTime, 4) << "the check goes with the game connection";
 }
 
 TEST_F(ClientNetTest, LoginMgrTurnsEveryStateIntoOneEvent) {
