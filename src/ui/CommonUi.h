@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 
 namespace client {
@@ -10,6 +12,10 @@ public:
     // The waiting panel and the full-screen input blocker, when shown.
     static engine::Ref<engine::SceneObject> s_waitLoadingPanel;
     static engine::Ref<engine::SceneObject> s_fullScreenCollider;
+
+    // A floating tip with the text for 3 s (nothing for an empty text);
+    // returns the tip's object.
+    static engine::SceneObject* CreateFlyTips(const std::string& text);
 
     static void DestroyFullScreenCollider();
     static void DestroyWaitLoadingPanel();
