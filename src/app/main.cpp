@@ -19,6 +19,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/imgui/Gui.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
 #include "startup/core/Runner.h"
@@ -70,6 +71,8 @@ void RunLoop(const fishapp::AppOptions& o) {
             last = after;
         }
         engine::Player::Step(dt);
+        // The immediate-mode overlays draw once per frame, after the frame's work.
+        engine::Gui::Paint();
         ++frames;
     }
 }
