@@ -10,6 +10,7 @@ void RegisterLuaBindings(engine::LuaState& state) {
     RegisterI18NSLua(state);
     RegisterGameLoggerLua(state);
     RegisterEventDispatcherLua(state);
+    RegisterByteBufferLua(state);
 }
 
 }  // namespace client

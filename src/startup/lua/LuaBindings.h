@@ -15,6 +15,7 @@ void RegisterLocalizationMgrLua(engine::LuaState& state);
 void RegisterI18NSLua(engine::LuaState& state);
 void RegisterGameLoggerLua(engine::LuaState& state);
 void RegisterEventDispatcherLua(engine::LuaState& state);
+void RegisterByteBufferLua(engine::LuaState& state);
 
 void RegisterLuaBindings(engine::LuaState& state);
 
