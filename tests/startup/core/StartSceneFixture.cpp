@@ -66,6 +66,8 @@ StartSceneFixture::~StartSceneFixture() {
 void StartSceneFixture::WriteVersionFile(const std::string& appVer, const std::string& resVer) {
     streaming_.Write("ver_info.txt",
                      "{\"aAppIdentifer\":\"" + appVer + "\",\"aResIdentifer\":\"" + resVer + "\"}");
+    // The application settings every package carries beside its version.
+    streaming_.Write("cfg_setting.txt", "{\"channel\": 1001, \"identifier\": \"test\"}");
 }
 
 client::Runner* StartSceneFixture::AddRunner() {
