@@ -11,6 +11,8 @@ void RegisterLuaBindings(engine::LuaState& state) {
     RegisterGameLoggerLua(state);
     RegisterEventDispatcherLua(state);
     RegisterByteBufferLua(state);
+    RegisterDelayCallMgrLua(state);
+    RegisterLoggerLua(state);
 }
 
 }  // namespace client

@@ -16,6 +16,8 @@ void RegisterI18NSLua(engine::LuaState& state);
 void RegisterGameLoggerLua(engine::LuaState& state);
 void RegisterEventDispatcherLua(engine::LuaState& state);
 void RegisterByteBufferLua(engine::LuaState& state);
+void RegisterDelayCallMgrLua(engine::LuaState& state);
+void RegisterLoggerLua(engine::LuaState& state);
 
 void RegisterLuaBindings(engine::LuaState& state);
 
