@@ -13,6 +13,7 @@ void RegisterLuaBindings(engine::LuaState& state) {
     RegisterByteBufferLua(state);
     RegisterDelayCallMgrLua(state);
     RegisterLoggerLua(state);
+    RegisterUtilLua(state);
 }
 
 }  // namespace client

@@ -18,6 +18,7 @@ void RegisterEventDispatcherLua(engine::LuaState& state);
 void RegisterByteBufferLua(engine::LuaState& state);
 void RegisterDelayCallMgrLua(engine::LuaState& state);
 void RegisterLoggerLua(engine::LuaState& state);
+void RegisterUtilLua(engine::LuaState& state);
 
 void RegisterLuaBindings(engine::LuaState& state);
 

@@ -1,10 +1,19 @@
 #include "startup/lua/Util.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
 
 #include "combat/ColliderManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -160,6 +169,112 @@ void Util::LookAttTarget(engine::Transform* t, const Vector3& target) {
 
 void Util::SetPathDirUp(const Vector3& up) {
     PathCtrler::SetPathUp(up);
+}
+
+// ---- Script numbers and small texts.
+
+namespace {
+
+double RoundHalfEven(double v) {
+    double r = std::round(v);
+    if (std::fabs(v - std::trunc(v)) == 0.5) r = 2.0 * std::round(v / 2.0);
+    return r;
+}
+
+[[noreturn]] void OutOfRange(const char* fn, double v) {
+    throw std::runtime_error(std::string("Util.") + fn + ": " + std::to_string(v) + " is out of range");
+}
+
+}  // namespace
+
+std::int32_t Util::Int(double v) {
+    double r = RoundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) OutOfRange("Int", v);
+    return static_cast<std::int32_t>(r);
+}
+
+std::int64_t Util::Long(double v) {
+    double r = RoundHalfEven(v);
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) OutOfRange("Long", v);
+    return static_cast<std::int64_t>(r);
+}
+
+std::uint64_t Util::ULong(double v) {
+    double r = RoundHalfEven(v);
+    if (!(r >= 0.0 && r < 18446744073709551616.0)) OutOfRange("ULong", v);
+    return static_cast<std::uint64_t>(r);
+}
+
+float Util::Float(double v) {
+    double single = static_cast<float>(v);
+    return static_cast<float>(RoundHalfEven(single * 100.0) / 100.0);
+}
+
+double Util::Random(double a, double b) {
+    static std::mt19937_64 gen{std::random_device{}()};
+    if (a == b) return a;
+    double lo = std::min(a, b), hi = std::max(a, b);
+    return std::uniform_real_distribution<double>(lo, std::nextafter(hi, HUGE_VAL))(gen);
+}
+
+int Util::Random(int a, int b) {
+    return engine::Random::Range(a, b);
+}
+
+std::int64_t Util::GetTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string Util::Uid(const std::string& text) {
+    auto at = text.rfind('_');
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+std::vector<std::int32_t> Util::SperateIntToNumbers(std::int64_t value, std::int32_t count) {
+    if (value < 0)
+        throw std::runtime_error("Util.SperateIntToNumbers: negative value " + std::to_string(value));
+    if (count < 0) throw std::runtime_error("Util.SperateIntToNumbers: negative count");
+    std::vector<std::int32_t> out(static_cast<std::size_t>(count), 0);
+    for (auto i = out.size(); i > 0 && value > 0; --i, value /= 10)
+        out[i - 1] = static_cast<std::int32_t>(value % 10);
+    return out;
+}
+
+std::string Util::FormatNumberStringWithComma(std::int64_t value, std::string_view separator) {
+    std::string digits = std::to_string(value);
+    std::string sign;
+    // The sign is no digit: grouping it would put a separator after it.
+    if (!digits.empty() && digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    if (digits.size() <= 5) return sign + digits;
+    std::string out = sign;
+    std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out += digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); i += 3) {
+        out += separator;
+        out += digits.substr(i, 3);
+    }
+    return out;
+}
+
+void Util::WriteLuaCfgFile(const std::string& name, const std::string& text) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(engine::Application::dataPath()) / "LuaFramework/Lua/res";
+    // The name comes from the scripts: it may not climb out of the folder.
+    fs::path rel = fs::path(name + ".lua").lexically_normal();
+    if (name.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory() ||
+        rel.begin() == rel.end() || *rel.begin() == "..")
+        throw std::runtime_error("Util.WriteLuaCfgFile: the name \"" + name + "\" leaves the config folder");
+    fs::path target = folder / rel;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw std::runtime_error("Util.WriteLuaCfgFile: cannot write " + target.string());
 }
 
 }  // namespace client

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -56,6 +59,33 @@ public:
     static void LookAttTarget(engine::Transform* t, const engine::Vector3& target);
     // The path movers' up direction.
     static void SetPathDirUp(const engine::Vector3& up);
+
+    // ---- Script numbers and small texts. Conversions round halves to the
+    // even neighbour and throw std::runtime_error (a script error) for a value
+    // out of range.
+    static std::int32_t Int(double v);
+    static std::int64_t Long(double v);
+    static std::uint64_t ULong(double v);
+    // To single precision, then to 2 decimals.
+    static float Float(double v);
+    // From the scripts: a number from a to b, both included.
+    static double Random(double a, double b);
+    // Native callers: an integer from a to b, b excluded.
+    static int Random(int a, int b);
+    // Milliseconds since 1970-01-01 00:00:00 UTC.
+    static std::int64_t GetTime();
+    // The part after the last "_" (the whole text when there is none).
+    static std::string Uid(const std::string& text);
+    // The last `count` decimal digits of a non-negative value, right-aligned.
+    static std::vector<std::int32_t> SperateIntToNumbers(std::int64_t value, std::int32_t count);
+    // Digits grouped by three from the right when there are more than 5; the
+    // sign stays in front of the digits.
+    static std::string FormatNumberStringWithComma(std::int64_t value,
+                                                   std::string_view separator = "\xEF\xBC\x8C");
+    static bool CheckEnvironment() { return true; }
+    // Writes the text to <data folder>/LuaFramework/Lua/res/<name>.lua; a name
+    // that leaves that folder, or a failed write, throws.
+    static void WriteLuaCfgFile(const std::string& name, const std::string& text);
 
 private:
     static void EnsureScreen();
