@@ -869,4 +869,6 @@ void OpenSprotoCore(lua_State* L) {
     lua_settop(L, top);
 }
 
+std::string_view SprotoMetaSchema() { return kMetaSchema; }
+
 }  // namespace client

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 struct lua_State;
 
 namespace client {
@@ -24,6 +26,9 @@ namespace client {
 //                                  structure fields are left out
 // Numbers are Lua numbers (integers exact up to 2^53). Bad input raises a Lua
 // error; nothing is trusted from a schema or a message.
+
+// The meta-schema that a `bin` given to newproto is encoded with.
+std::string_view SprotoMetaSchema();
 
 // The opener: returns the module table.
 int LuaOpenSprotoCore(lua_State* L);

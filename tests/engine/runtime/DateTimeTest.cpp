@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedTz.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -13,25 +15,7 @@ using engine::TimeZone;
 
 namespace {
 
-// Sets TZ for the test's lifetime and restores the previous value.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedTz;
 
 // 2024-03-05 07:08:09.045 UTC
 constexpr std::int64_t kInstant = 1709622489045;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedTz.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -12,25 +14,7 @@ using client::ServerClock;
 
 namespace {
 
-// Sets TZ for the test's life and restores it afterwards.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedTz;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedTz.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -23,25 +25,7 @@ using engine::DateTime;
 
 namespace {
 
-// Runs the body with the process's zone set to `tz`, then restores it.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using ZoneScope = testsupport::ScopedTz;
 
 TEST(EngineUtilsDataTest, Md5TextsAreLowerHexAndEmptyForEmpty) {
     EXPECT_EQ(EngineUtils::MD5Encrypt(""), "");

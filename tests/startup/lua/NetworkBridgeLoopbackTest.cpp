@@ -8,6 +8,7 @@
 #include "LuaTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "net/socket/ClientNet.h"
+#include "startup/lua/SprotoCoreLua.h"
 #include "net/socket/HeartbeatTimer.h"
 #include "net/sproto/SpObject.h"
 #include "net/sproto/SpStream.h"
@@ -19,32 +20,7 @@ using client::luatest::LuaTest;
 
 namespace {
 
-constexpr std::string_view kMeta = R"(
-.type {
-    .field {
-        name 0 : string
-        buildin 1 : integer
-        type 2 : integer
-        tag 3 : integer
-        array 4 : boolean
-        key 5 : integer
-        map 6 : boolean
-    }
-    name 0 : string
-    fields 1 : *field
-}
-.protocol {
-    name 0 : string
-    tag 1 : integer
-    request 2 : integer
-    response 3 : integer
-    confirm 4 : boolean
-}
-.group {
-    type 0 : *type
-    protocol 1 : *protocol
-}
-)";
+const std::string_view kMeta = client::SprotoMetaSchema();
 
 SpObjectPtr Field(const std::string& name, int tag, int buildin) {
     return SpObject::Table({"name", name, "tag", tag, "buildin", buildin});

@@ -16,33 +16,7 @@ using engine::Value;
 
 namespace {
 
-// The wire form of a schema, as the module reads it.
-constexpr std::string_view kMeta = R"(
-.type {
-    .field {
-        name 0 : string
-        buildin 1 : integer
-        type 2 : integer
-        tag 3 : integer
-        array 4 : boolean
-        key 5 : integer
-        map 6 : boolean
-    }
-    name 0 : string
-    fields 1 : *field
-}
-.protocol {
-    name 0 : string
-    tag 1 : integer
-    request 2 : integer
-    response 3 : integer
-    confirm 4 : boolean
-}
-.group {
-    type 0 : *type
-    protocol 1 : *protocol
-}
-)";
+const std::string_view kMeta = client::SprotoMetaSchema();
 
 struct FieldDesc {
     std::string name;
