@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "foundation/log/GameLogger.h"
+#include "startup/res/SpriteAtlasManager.h"
 #include "ui/UIButtonEx.h"
 
 namespace client {
@@ -32,9 +33,9 @@ void WidgetSlot::LogKindMismatch(const std::string& name) {
     GameLogger::LogRed(engine::Value("WidgetSlot.GetObj: slot of another kind, name:" + name));
 }
 
-// The sprite map has no lookup yet, so every sprite keeps its widget's atlas.
-engine::UIAtlas* WidgetSlot::FindAtlas(const std::string&) {
-    return nullptr;
+// The atlas that holds the sprite, from the sprite map (which logs its misses).
+engine::UIAtlas* WidgetSlot::FindAtlas(const std::string& sprName) {
+    return SpriteAtlasManager::instance().getAtlas(sprName);
 }
 
 UIButtonEx* WidgetSlot::FindButton(const std::string& name, const char* error) const {

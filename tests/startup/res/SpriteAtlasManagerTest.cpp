@@ -2,10 +2,13 @@
 // the logged misses callers rely on.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UISprite.h"
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
 #include "startup/res/SpriteAtlasManager.h"
+#include "startup/res/WidgetSlot.h"
 #include "support/FrameDriver.h"
 
 namespace client::testing_res {
@@ -173,4 +176,18 @@ TEST_F(SpriteAtlasManagerTest, BadIdRowIsSkippedAndTheRestRead) {
 }
 
 }  // namespace
+TEST_F(SpriteAtlasManagerTest, WidgetSlotSpriteTakesTheAtlasOfItsSprite) {
+    Load(R"(<root><item pic="btn_ok" id="3001"/></root>)");
+    auto* panel = engine::SceneObject::Create("Panel");
+    auto* icon = engine::SceneObject::Create("Icon", panel);
+    auto* sprite = icon->AddComponent<engine::UISprite>();
+    auto* slot = panel->AddComponent<WidgetSlot>();
+    slot->items.push_back({"Icon", engine::Ref<engine::SceneObject>(icon)});
+    EXPECT_EQ(slot->SetSprite("Icon", "btn_ok"), sprite);
+    ASSERT_NE(sprite->atlas.Get(), nullptr);
+    EXPECT_EQ(sprite->atlas.Get(), atlases().getAtlas(std::string("btn_ok")));
+    EXPECT_EQ(sprite->spriteName, "btn_ok");
+    EXPECT_FALSE(log.Contains("SetSprite Error"));
+}
+
 }  // namespace client::testing_res
