@@ -75,17 +75,26 @@ public:
     };
 
     // A tween on a transform's world position, local position or local scale.
+    // The three kinds share their constructors and Init; each only says where it writes.
     class VectorTween : public TweenBase {
     public:
+        VectorTween(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
+                    float time, VectorLerpFunc lerp, DoneCallback done = nullptr);
+        VectorTween(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
+                    float time, Ease ease, DoneCallback done = nullptr)
+            : VectorTween(target, start, end, time, GetVectorLerp(ease), std::move(done)) {}
         void Init(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end);
+        void Init(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
+                  DoneCallback callback) {
+            Init(target, start, end);
+            done = std::move(callback);
+        }
         void Update(float deltaTime) override;
         bool IsDone() const override;
         engine::Transform* target() const;
         engine::Vector3 start, end;
 
     protected:
-        VectorTween(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
-                    float time, VectorLerpFunc lerp, DoneCallback done);
         virtual void Write(engine::Transform& t, const engine::Vector3& v) = 0;
         engine::Ref<engine::SceneObject> owner_;
         float invTime_ = 0;
@@ -95,19 +104,7 @@ public:
 
     class TweenWorldPosition : public VectorTween {
     public:
-        TweenWorldPosition(engine::Transform* target, const engine::Vector3& start,
-                           const engine::Vector3& end, float time, Ease ease, DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, GetVectorLerp(ease), std::move(done)) {}
-        TweenWorldPosition(engine::Transform* target, const engine::Vector3& start,
-                           const engine::Vector3& end, float time, VectorLerpFunc lerp,
-                           DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, std::move(lerp), std::move(done)) {}
-        using VectorTween::Init;
-        void Init(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
-                  DoneCallback callback) {
-            Init(target, start, end);
-            done = std::move(callback);
-        }
+        using VectorTween::VectorTween;
 
     protected:
         void Write(engine::Transform& t, const engine::Vector3& v) override { t.SetPosition(v); }
@@ -115,19 +112,7 @@ public:
 
     class TweenLocalPosition : public VectorTween {
     public:
-        TweenLocalPosition(engine::Transform* target, const engine::Vector3& start,
-                           const engine::Vector3& end, float time, Ease ease, DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, GetVectorLerp(ease), std::move(done)) {}
-        TweenLocalPosition(engine::Transform* target, const engine::Vector3& start,
-                           const engine::Vector3& end, float time, VectorLerpFunc lerp,
-                           DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, std::move(lerp), std::move(done)) {}
-        using VectorTween::Init;
-        void Init(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
-                  DoneCallback callback) {
-            Init(target, start, end);
-            done = std::move(callback);
-        }
+        using VectorTween::VectorTween;
 
     protected:
         void Write(engine::Transform& t, const engine::Vector3& v) override { t.SetLocalPosition(v); }
@@ -135,12 +120,7 @@ public:
 
     class TweenLocalScale : public VectorTween {
     public:
-        TweenLocalScale(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
-                        float time, Ease ease, DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, GetVectorLerp(ease), std::move(done)) {}
-        TweenLocalScale(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
-                        float time, VectorLerpFunc lerp, DoneCallback done = nullptr)
-            : VectorTween(target, start, end, time, std::move(lerp), std::move(done)) {}
+        using VectorTween::VectorTween;
 
     protected:
         void Write(engine::Transform& t, const engine::Vector3& v) override { t.SetLocalScale(v); }
