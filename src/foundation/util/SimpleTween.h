@@ -178,6 +178,12 @@ public:
     // normalised blend of start and end at the eased parameter.
     class RotationTween : public TweenBase {
     public:
+        RotationTween(engine::Transform* target, const engine::Quaternion& start,
+                      const engine::Quaternion& end, float time, FloatLerpFunc lerp,
+                      DoneCallback done = nullptr);
+        RotationTween(engine::Transform* target, const engine::Quaternion& start,
+                      const engine::Quaternion& end, float time, Ease ease, DoneCallback done = nullptr)
+            : RotationTween(target, start, end, time, GetFloatLerp(ease), std::move(done)) {}
         void Init(engine::Transform* target, const engine::Quaternion& start, const engine::Quaternion& end);
         void Update(float deltaTime) override;
         bool IsDone() const override;
@@ -185,8 +191,6 @@ public:
         engine::Quaternion start, end;
 
     protected:
-        RotationTween(engine::Transform* target, const engine::Quaternion& start,
-                      const engine::Quaternion& end, float time, FloatLerpFunc lerp, DoneCallback done);
         virtual void Write(engine::Transform& t, const engine::Quaternion& q) = 0;
         engine::Ref<engine::SceneObject> owner_;
         float invTime_ = 0;
@@ -196,13 +200,7 @@ public:
 
     class TweenRotation : public RotationTween {
     public:
-        TweenRotation(engine::Transform* target, const engine::Quaternion& start,
-                      const engine::Quaternion& end, float time, Ease ease, DoneCallback done = nullptr)
-            : RotationTween(target, start, end, time, GetFloatLerp(ease), std::move(done)) {}
-        TweenRotation(engine::Transform* target, const engine::Quaternion& start,
-                      const engine::Quaternion& end, float time, FloatLerpFunc lerp,
-                      DoneCallback done = nullptr)
-            : RotationTween(target, start, end, time, std::move(lerp), std::move(done)) {}
+        using RotationTween::RotationTween;
 
     protected:
         void Write(engine::Transform& t, const engine::Quaternion& q) override { t.SetRotation(q); }
@@ -210,13 +208,7 @@ public:
 
     class TweenLocalRotation : public RotationTween {
     public:
-        TweenLocalRotation(engine::Transform* target, const engine::Quaternion& start,
-                           const engine::Quaternion& end, float time, Ease ease, DoneCallback done = nullptr)
-            : RotationTween(target, start, end, time, GetFloatLerp(ease), std::move(done)) {}
-        TweenLocalRotation(engine::Transform* target, const engine::Quaternion& start,
-                           const engine::Quaternion& end, float time, FloatLerpFunc lerp,
-                           DoneCallback done = nullptr)
-            : RotationTween(target, start, end, time, std::move(lerp), std::move(done)) {}
+        using RotationTween::RotationTween;
 
     protected:
         void Write(engine::Transform& t, const engine::Quaternion& q) override { t.SetLocalRotation(q); }
