@@ -14,6 +14,10 @@ void RegisterLuaBindings(engine::LuaState& state) {
     RegisterDelayCallMgrLua(state);
     RegisterLoggerLua(state);
     RegisterUtilLua(state);
+    RegisterFrameworkBindings(state);
+    RegisterResourceBindings(state);
+    RegisterUtilityBindings(state);
+    RegisterNetBindings(state);
 }
 
 }  // namespace client
