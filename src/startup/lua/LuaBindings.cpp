@@ -17,7 +17,8 @@ void RegisterLuaBindings(engine::LuaState& state) {
     RegisterFrameworkBindings(state);
     RegisterResourceBindings(state);
     RegisterUtilityBindings(state);
-    RegisterNetBindings(state);
+    RegisterHttpBindings(state);
+    RegisterConnectionBindings(state);
 }
 
 }  // namespace client

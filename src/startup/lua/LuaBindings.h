@@ -22,10 +22,11 @@ void RegisterUtilLua(engine::LuaState& state);
 
 // Groups of classes, each in its own LuaBindings<Group>.cpp, which declares
 // the per-class functions it calls.
-void RegisterFrameworkBindings(engine::LuaState& state);  // behaviours, carriers, facade
-void RegisterResourceBindings(engine::LuaState& state);   // resources, atlases, widget slots
-void RegisterUtilityBindings(engine::LuaState& state);    // utilities, framework helpers
-void RegisterNetBindings(engine::LuaState& state);        // http, pictures, feedback
+void RegisterFrameworkBindings(engine::LuaState& state);   // behaviours, carriers, facade
+void RegisterResourceBindings(engine::LuaState& state);    // resources, atlases, widget slots
+void RegisterUtilityBindings(engine::LuaState& state);     // utilities, framework helpers
+void RegisterHttpBindings(engine::LuaState& state);        // http, pictures, feedback
+void RegisterConnectionBindings(engine::LuaState& state);  // login and game connections
 
 void RegisterLuaBindings(engine::LuaState& state);
 

@@ -2,7 +2,7 @@
 
 namespace client {
 
-void RegisterNetBindings(engine::LuaState& state) {
+void RegisterHttpBindings(engine::LuaState& state) {
     (void)state;
 }
 
