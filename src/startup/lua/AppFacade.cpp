@@ -84,6 +84,10 @@ AppFacade& AppFacade::Instance() {
     return *h;
 }
 
+AppFacade* AppFacade::Current() {
+    return Holder().get();
+}
+
 void AppFacade::SetUpdateBundleCheck(UpdateBundleCheck check) {
     UpdateCheck() = std::move(check);
 }

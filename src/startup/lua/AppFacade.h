@@ -39,6 +39,8 @@ public:
 class AppFacade : public Facade {
 public:
     static AppFacade& Instance();
+    // The instance when one exists, else null (never creates one).
+    static AppFacade* Current();
 
     // The first call starts the Lua side and then runs done; later calls
     // return at once and never run their done.
