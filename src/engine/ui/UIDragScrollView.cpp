@@ -1,0 +1,23 @@
+#include "engine/ui/UIDragScrollView.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UIScrollView.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(UIDragScrollView, "UIDragScrollView", f) {
+    f.Field("scrollView", &UIDragScrollView::scrollView);
+}
+
+UIScrollView* UIDragScrollView::target() const {
+    if (UIScrollView* s = scrollView.Get()) return s;
+    return GetComponentInParent<UIScrollView>();
+}
+
+void UIDragScrollView::OnDrag(Vector2 delta) {
+    if (!isActiveAndEnabled()) return;
+    if (UIScrollView* s = target()) s->Drag(delta);
+}
+
+}  // namespace engine

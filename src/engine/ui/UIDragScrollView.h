@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/IPointerHandler.h"
+
+namespace engine {
+
+class UIScrollView;
+
+// Hands the drags that reach its object to a scroll view: the one set, else
+// the nearest one above the object. Template type name "UIDragScrollView".
+class UIDragScrollView : public Behaviour, public IPointerHandler {
+public:
+    Ref<UIScrollView> scrollView;
+
+    UIScrollView* target() const;
+    void OnDrag(Vector2 delta) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+// A clipped, draggable view over the content below its object. The visible
+// area is `clipRegion` (centre x, centre y, width, height in the object's
+// local units) shifted by `clipOffset`. Scrolling moves the object by a
+// delta and the clip offset by the opposite delta, so the visible area stays
+// where it is on the screen while the content under it moves; every move
+// runs the onClipMove callbacks. Template type name "UIScrollView".
+class UIScrollView : public Behaviour {
+public:
+    enum class Movement { Horizontal, Vertical, Unrestricted };
+
+    Movement movement = Movement::Vertical;
+    Vector4 clipRegion{0, 0, 100, 100};
+    Vector2 clipOffset{0, 0};
+    // Local units per screen pixel of a drag.
+    float dragScale = 1.0f;
+    std::vector<std::function<void()>> onClipMove;
+
+    // The centre of the visible area in the object's local units.
+    Vector2 clipCenter() const { return Vector2(clipRegion.x + clipOffset.x, clipRegion.y + clipOffset.y); }
+    Vector2 clipSize() const { return Vector2(clipRegion.z, clipRegion.w); }
+
+    // Moves the content by `delta` local units (kept to the movement's axis).
+    void MoveRelative(const Vector3& delta);
+    // A drag of `screenDelta` pixels.
+    void Drag(const Vector2& screenDelta);
+};
+
+}  // namespace engine
