@@ -8,10 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/Hash.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/log/GameLogger.h"
 #include "startup/lua/LuaCallHelper.h"
+#include "startup/res/SpriteAtlasManager.h"
 #include "ui/HeadTextureCache.h"
 
 namespace client {
@@ -103,7 +105,11 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
         // name of its atlas.
         if (auto* d = defaultHead_.Get()) {
             std::string name = HeadSpriteName(url.empty() ? 0 : HeadIdOf(url));
-            if (url.empty() || !name.empty()) d->spriteName = name;
+            engine::UIAtlas* atlas = name.empty() ? nullptr : SpriteAtlasManager::instance().getAtlas(name);
+            // A named head whose atlas is missing keeps the sprite it had;
+            // head 0 (no url) takes its name in any case.
+            if (atlas) d->atlas = atlas;
+            if (atlas || url.empty()) d->spriteName = name;
             d->sceneObject()->SetActive(true);
         }
         if (auto* w = texture_.Get()) w->sceneObject()->SetActive(false);
