@@ -7,6 +7,7 @@
 #include "engine/script/ScriptLoader.h"
 #include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/GameLogger.h"
+#include "net/http/NoticePicCache.h"
 #include "startup/lua/LuaLoopRunner.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/lua/NetworkManager.h"
@@ -122,7 +123,7 @@ void AppFacade::StartUp(std::function<void()> done) {
     lua.StartMain([done = std::move(done)] {
         LocalizationMgr::instance().TranslateLuaCfg();
         NetworkManager::GetInstance().OnInit();
-        // The notice-picture cache has no cleanup of its own yet.
+        NoticePicCache::instance().ClearIfExpired(NoticePicCache::kClearPeriod);
         if (done) done();
     });
 }

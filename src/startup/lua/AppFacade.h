@@ -35,7 +35,8 @@ public:
 // bundle, then the configuration bundle), creates the network bridge and the
 // Lua state, runs the file list across frames, "Main.lua" and `Main`, then
 // starts the ticks, asks the scripts to localise their configuration, hooks
-// the network bridge up and calls done.
+// the network bridge up, clears the notice pictures when fourteen days have
+// passed since their last clearing and calls done.
 class AppFacade : public Facade {
 public:
     static AppFacade& Instance();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
 #include "engine/script/ScriptLoader.h"
 #include "pack/Pack.h"
@@ -31,6 +33,9 @@ protected:
     static constexpr const char* kScriptKey = "testScriptKey012345678";
 
     void SetUp() override {
+        // The start chain clears the notice pictures under the persistent folder.
+        engine::Application::SetPersistentDataPath(dir.str());
+        engine::Prefs::Reload();
         engine::Settings::SetValue("resources.res_screct_key", kPassword);
         engine::Settings::SetValue("resources.LuaSecretKey", kScriptKey);
         engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
@@ -42,6 +47,8 @@ protected:
     void TearDown() override {
         Reset();
         AssetBundleMgr::instance().ResetForTests();
+        engine::Application::SetPersistentDataPath("");
+        engine::Prefs::Reload();
     }
     static void Reset() {
         AppFacade::Shutdown();

@@ -1,0 +1,28 @@
+#include "engine/script/LuaState.h"
+#include "foundation/events/DestroySelfByTime.h"
+#include "startup/lua/LuaBindings.h"
+#include "startup/lua/LuaDelegate.h"
+
+namespace client {
+
+void RegisterDestroySelfByTimeLua(engine::LuaState& state) {
+    engine::LuaClass<DestroySelfByTime>(state, "DestroySelfByTime")
+        .Static("LinkDestroySelfByTime",
+                [](engine::SceneObject* object, float limit, bool destroyAtEnd, bool disableComponent) {
+                    return DestroySelfByTime::LinkDestroySelfByTime(object, limit, destroyAtEnd,
+                                                                    disableComponent);
+                })
+        .Static("LinkDestroySelfByTime",
+                [](engine::SceneObject* object, bool destroyAtEnd, bool disableComponent) {
+                    return DestroySelfByTime::LinkDestroySelfByTime(object, destroyAtEnd, disableComponent);
+                })
+        .Method("DestroyTarget", &DestroySelfByTime::DestroyTarget)
+        .Property("LimitTime", &DestroySelfByTime::LimitTime, &DestroySelfByTime::SetLimitTime)
+        .Property(
+            "onFinishedCallBack", [](const DestroySelfByTime& c) { return c.onFinishedCallBack; },
+            [](DestroySelfByTime& c, engine::ScriptValue fn) {
+                c.onFinishedCallBack = LuaCallback<engine::SceneObject*>(fn);
+            });
+}
+
+}  // namespace client

@@ -1,0 +1,47 @@
+#include "engine/script/LuaState.h"
+#include "foundation/events/MonoFunCallBack.h"
+#include "startup/lua/LuaBindings.h"
+#include "startup/lua/LuaDelegate.h"
+
+namespace client {
+
+namespace {
+using C = MonoFunCallBack;
+using engine::SceneObject;
+
+template <class... A>
+void Callback(engine::LuaClass<C>& cls, const char* name, std::function<void(SceneObject*, A...)> C::*field) {
+    cls.Property(
+        name, [field](const C& c) { return c.*field; },
+        [field](C& c, engine::ScriptValue fn) { c.*field = LuaCallback<SceneObject*, A...>(fn); });
+}
+}  // namespace
+
+void RegisterMonoFunCallBackLua(engine::LuaState& state) {
+    engine::LuaClass<C> cls(state, "MonoFunCallBack");
+    cls.Static("Get", [](SceneObject* object) { return C::Get(object); })
+        .Property("parameter", &C::parameter)
+        .RawStatic("VoidDelegate", LuaCallbackType)
+        .RawStatic("BoolDelegate", LuaCallbackType)
+        .RawStatic("FloatDelegate", LuaCallbackType)
+        .RawStatic("VectorDelegate", LuaCallbackType)
+        .RawStatic("ObjectDelegate", LuaCallbackType)
+        .RawStatic("KeyCodeDelegate", LuaCallbackType);
+    Callback(cls, "onSubmit", &C::onSubmit);
+    Callback(cls, "onClick", &C::onClick);
+    Callback(cls, "onDoubleClick", &C::onDoubleClick);
+    Callback(cls, "onHover", &C::onHover);
+    Callback(cls, "onPress", &C::onPress);
+    Callback(cls, "onSelect", &C::onSelect);
+    Callback(cls, "onScroll", &C::onScroll);
+    Callback(cls, "onDragStart", &C::onDragStart);
+    Callback(cls, "onDrag", &C::onDrag);
+    Callback(cls, "onDragOver", &C::onDragOver);
+    Callback(cls, "onDragOut", &C::onDragOut);
+    Callback(cls, "onDragEnd", &C::onDragEnd);
+    Callback(cls, "onDrop", &C::onDrop);
+    Callback(cls, "onKey", &C::onKey);
+    Callback(cls, "onTooltip", &C::onTooltip);
+}
+
+}  // namespace client

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace client {
+
+// A scene component that brings the Lua side up on its first frame
+// (AppFacade::StartUp, with nothing to run afterwards).
+class Main : public engine::Behaviour {
+protected:
+    void Start() override;
+};
+
+}  // namespace client
