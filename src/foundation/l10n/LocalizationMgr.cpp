@@ -7,6 +7,7 @@
 #include "engine/assets/XmlDocument.h"
 #include "engine/assets/XmlReader.h"
 #include "engine/runtime/CompositeFormat.h"
+#include "engine/ui/UILabel.h"
 #include "foundation/Error.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
@@ -40,7 +41,13 @@ const std::string kYuan = "元";
 }  // namespace
 
 LocalizationMgr& LocalizationMgr::instance() {
-    static LocalizationMgr mgr;
+    static LocalizationMgr& mgr = []() -> LocalizationMgr& {
+        static LocalizationMgr m;
+        // Labels print their texts translated for the region, prices converted.
+        engine::UILabel::SetTextTranslator(
+            [](const std::string& text) { return instance().TranslateLabel(text); });
+        return m;
+    }();
     return mgr;
 }
 
