@@ -2,8 +2,14 @@
 
 namespace client {
 
+void RegisterLuaBehaviourLua(engine::LuaState& state);
+void RegisterLuaHelperLua(engine::LuaState& state);
+void RegisterWrapGridLua(engine::LuaState& state);
+
 void RegisterUtilityBindings(engine::LuaState& state) {
-    (void)state;
+    RegisterLuaBehaviourLua(state);
+    RegisterLuaHelperLua(state);
+    RegisterWrapGridLua(state);
 }
 
 }  // namespace client

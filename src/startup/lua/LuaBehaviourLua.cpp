@@ -1,0 +1,31 @@
+#include <stdexcept>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/script/LuaState.h"
+#include "startup/lua/LuaBehaviour.h"
+
+namespace client {
+
+void RegisterLuaBehaviourLua(engine::LuaState& state) {
+    engine::LuaClass<LuaBehaviour> cls(state, "LuaFramework.LuaBehaviour");
+    // Base's own members come with it when the framework group has
+    // registered Base for the scripts.
+    try {
+        cls.Base<Base>();
+    } catch (const std::logic_error&) {
+    }
+    cls.Property("data", &LuaBehaviour::data)
+        .Method("OnInit", &LuaBehaviour::OnInit)
+        .Method("OnInit", [](LuaBehaviour& b, engine::AssetBundle* bundle) { b.OnInit(bundle, ""); })
+        .Method("LoadAsset", &LuaBehaviour::LoadAsset)
+        .Method("AddClick", [](LuaBehaviour& b, engine::SceneObject* obj,
+                               engine::ScriptValue fn) { b.AddClick(obj, fn); })
+        .Method("RemoveClick", &LuaBehaviour::RemoveClick)
+        .Method("ClearClick", &LuaBehaviour::ClearClick)
+        .Method("OnClick", [](LuaBehaviour& b) { b.OnClick(); })
+        .Method("OnClick", [](LuaBehaviour& b, engine::SceneObject* clicked) { b.OnClick(clicked); });
+}
+
+}  // namespace client
