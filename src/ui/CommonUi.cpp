@@ -1,7 +1,9 @@
 #include "ui/CommonUi.h"
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "foundation/events/DestroySelfByTime.h"
+#include "ui/UIDepthMgr.h"
 
 namespace client {
 
@@ -14,6 +16,23 @@ engine::SceneObject* CommonUi::CreateFlyTips(const std::string& text) {
     tip->AddComponent<engine::UILabel>()->text = text;
     DestroySelfByTime::LinkDestroySelfByTime(tip, 3.0f, true, false);
     return tip;
+}
+
+engine::SceneObject* CommonUi::CreatePanel(engine::SceneObject* parent, const std::string& name,
+                                           bool aboveParent) {
+    if (!parent) return nullptr;
+    auto* go = engine::SceneObject::Create(name, parent);
+    go->SetLayer(parent->layer());
+    go->transform().SetLocalPosition(engine::Vector3::zero);
+    go->transform().SetLocalScale(engine::Vector3::one);
+    auto* panel = go->AddComponent<engine::UIPanel>();
+    if (aboveParent) {
+        auto* above = parent->GetComponentInParent<engine::UIPanel>();
+        panel->depth = above ? above->depth + 1 : 1;
+    } else {
+        panel->depth = UIDepthMgr::GetNextDepth(static_cast<int>(DepthLevel::BaseUI));
+    }
+    return go;
 }
 
 void CommonUi::DestroyFullScreenCollider() {

@@ -17,6 +17,13 @@ public:
     // returns the tip's object.
     static engine::SceneObject* CreateFlyTips(const std::string& text);
 
+    // A new enabled UI panel object named `name` under the parent (local
+    // position 0, scale 1, the parent's layer): one above the depth of the
+    // parent's panel when aboveParent is set, else at the depth counter's
+    // current value. Nothing without a parent.
+    static engine::SceneObject* CreatePanel(engine::SceneObject* parent, const std::string& name,
+                                            bool aboveParent);
+
     static void DestroyFullScreenCollider();
     static void DestroyWaitLoadingPanel();
 };

@@ -1,19 +1,34 @@
 #include "startup/core/GamePreloader.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
+#include "foundation/log/GameLogger.h"
+#include "foundation/util/EngineUtils.h"
 #include "startup/core/GlobalObjs.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "startup/res/WidgetSlot.h"
+#include "ui/CommonUi.h"
 
 namespace client {
 
 namespace {
 const std::string kProgressEvent(GameEventNames::GAME_PRELOADER_PROGRESS_UPDATE);
 const std::string kDestroyEvent(GameEventNames::GAME_PRELOADER_DESTROY_PANEL);
+constexpr float kDefaultProgressStep = 0.07f;
 }  // namespace
 
 GamePreloader* GamePreloader::Create(const std::string& prefabName, Action done) {
-    auto* go = engine::SceneObject::Create("PreloaderPanel", GlobalObjs::s_gamePanel.Get());
+    engine::SceneObject* go = CommonUi::CreatePanel(GlobalObjs::s_gamePanel.Get(), "PreloaderPanel", false);
+    if (!go) {
+        // Without the game panel the loading still has to run: the steps are
+        // what moves the start on. The panel goes to the scene's root.
+        GameLogger::LogError("GamePreloader.Create: no game panel, the preloader panel is made at the root");
+        go = engine::SceneObject::Create("PreloaderPanel");
+    }
     auto* p = go->AddComponent<GamePreloader>();
     p->Init(prefabName, std::move(done));
     return p;
@@ -24,9 +39,32 @@ void GamePreloader::Init(const std::string& prefabName, Action done) {
     prefabName_ = prefabName;
     RegistEvent();
     steps_.clear();
+
+    const std::string path = "Standalone/" + prefabName;
+    auto tmpl = std::dynamic_pointer_cast<engine::TemplateAsset>(
+        AssetBundleMgr::instance().LoadAssetFromAssetBundle(path));
+    if (tmpl) {
+        engine::SceneObject* p = tmpl->Instantiate(sceneObject());
+        EngineUtils::changeAllDescendant(&p->transform(), kPanelLayer);
+        panel_ = p;
+    } else {
+        GameLogger::LogError("GamePreloader.Init: no panel template " + path + ", loading without progress");
+    }
+
     StopAllRoutines();
-    progress_ = 0;
-    ShowProgress(0);
+
+    WidgetSlot* slots = panel_ ? panel_->GetComponent<WidgetSlot>() : nullptr;
+    if (slots) {
+        label_ = slots->GetObj<engine::UILabel>("progressLbl");
+        slider_ = slots->GetObj<engine::UISlider>("progressSlider");
+        ShowProgress(0);
+        engine::Ref<GamePreloader> self(this);
+        slots->onDestroyCb = [self] {
+            if (GamePreloader* p = self.Get()) p->UnregistEvent();
+        };
+    }
+    if (panel_ && (!label_ || !slider_))
+        GameLogger::LogError("GamePreloader.Init: " + path + " lacks the slot progressLbl or progressSlider");
 }
 
 void GamePreloader::AddAsyncStep(AsyncAction action, float pause) {
@@ -67,6 +105,7 @@ engine::Routine GamePreloader::RunSteps() {
     running_.assign(steps_.begin(), steps_.end());
     steps_.clear();
     const size_t n = running_.size();
+    runStepCount_ = n;
     for (current_ = 0; current_ < n; ++current_) {
         if (running_[current_]->action) running_[current_]->action();
         co_await engine::WaitUntil([this] { return running_[current_]->done; });
@@ -79,9 +118,27 @@ engine::Routine GamePreloader::RunSteps() {
     if (done_) done_();
 }
 
+engine::UILabel* GamePreloader::progressLabel() const {
+    return label_.Get();
+}
+
+engine::UISlider* GamePreloader::progressSlider() const {
+    return slider_.Get();
+}
+
+float GamePreloader::progress() const {
+    engine::UISlider* s = slider_.Get();
+    return s ? s->value() : 0.0f;
+}
+
 void GamePreloader::ShowProgress(float v) {
-    if (v > 1.0f || v < progress_) return;
-    progress_ = v;
+    engine::UILabel* label = label_.Get();
+    engine::UISlider* slider = slider_.Get();
+    if (v > 1.0f || !label || !slider || v < slider->value()) return;
+    slider->SetValue(v);
+    // Sums of float steps fall a hair short (0.08 + 0.02 is 0.0999999): a
+    // bar at 10 percent must not read 9.
+    label->text = std::to_string(static_cast<int>(static_cast<double>(v) * 100.0 + 1e-4)) + "%";
 }
 
 void GamePreloader::RegistEvent() {
@@ -101,14 +158,16 @@ void GamePreloader::UnregistEvent() {
 }
 
 void GamePreloader::OnProgressUpdate(const engine::ValueList& args) {
-    float add = 0.07f;
+    engine::UISlider* slider = slider_.Get();
+    if (!label_ || !slider) return;
+    float add = kDefaultProgressStep;
     if (!args.empty()) {
         const engine::Value& a = args[0];
         add = (a.kind() == engine::Value::Kind::Float || a.kind() == engine::Value::Kind::Double)
                   ? static_cast<float>(a.AsNumber())
                   : 0.0f;
     }
-    ShowProgress(progress_ + add);
+    ShowProgress(slider->value() + add);
 }
 
 void GamePreloader::OnDestroyPanel(const engine::ValueList&) {

@@ -11,17 +11,25 @@
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/l10n/I18NS.h"
+#include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/Gm.h"
 #include "foundation/log/Logger.h"
 #include "net/socket/ClientNet.h"
+#include "pack/Pack.h"
 #include "startup/core/GameCore.h"
 #include "startup/core/GamePreloader.h"
 #include "startup/core/GlobalObjs.h"
 #include "startup/core/ParamMgr.h"
 #include "startup/core/PreventMultipleExecution.h"
 #include "startup/core/Runner.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "startup/res/ResourceManager.h"
 #include "ui/ScreenAnchor.h"
 #include "update/UpdateUiMain.h"
 
@@ -41,6 +49,11 @@ int FrameOf(const GameCore& core, const std::string& step) {
     for (const auto& e : core.startTrace())
         if (e.step == step) return e.frame;
     return -1;
+}
+
+std::filesystem::path SourceDir() {
+    const char* src = std::getenv("FISH_SOURCE_DIR");
+    return std::filesystem::path(src ? src : ".");
 }
 
 int RootIndex(const std::string& name) {
@@ -134,7 +147,9 @@ TEST(GameCoreChain, RunsEveryStepThroughTheFirstLoadingToTheCarrier) {
     EXPECT_FALSE(preloader->finished());
     f.frames().StepSeconds(0.2f);
     EXPECT_TRUE(preloader->finished());
-    EXPECT_FLOAT_EQ(preloader->progress(), 6.0f / 7.0f);
+    EXPECT_EQ(preloader->runStepCount(), 7u);
+    // Without bundles there is no panel to show the progress on (logged).
+    EXPECT_TRUE(f.log().Contains("GamePreloader.Init: no panel template Standalone/PreloadingPanel.prefab"));
     EXPECT_NE(f.core().firstPreloader(), nullptr);
     client::EventDispatcher::instance().DispatchEvent("GAME_PRELOADER_DESTROY_PANEL");
     f.frames().Step(1);
@@ -173,6 +188,64 @@ TEST(GameCoreChain, RunsEveryStepThroughTheFirstLoadingToTheCarrier) {
     EXPECT_EQ(f.log().Count("BaseGameCarrier OnStart"), luaStarted ? 1u : 0u);
     ASSERT_NE(client::ParamMgr::param, nullptr);
     EXPECT_EQ(client::ParamMgr::param->channelName(), "wc");
+}
+
+// On the packed sample the first loading shows its panel: the bar moves
+// forward only, by the steps (0/7 to 6/7) and by the progress events of
+// the bundle and script loading, the label always shows the bar's whole
+// percent, and the panel stays until the scripts remove it.
+TEST(GameCoreChain, FirstLoadingShowsItsProgressOnThePanelOfTheSample) {
+    StartSceneFixture f;
+    engine::Settings::SetValue("resources.res_screct_key", "sampleBundlePassword01");
+    engine::Settings::SetValue("resources.LuaSecretKey", "sampleScriptKey0123456");
+    engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
+    engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
+    client::pack::BuildStreamingAssets(SourceDir() / "resources" / "sample", f.streaming().str(),
+                                       {"sampleBundlePassword01", "sampleScriptKey0123456"});
+    client::UpdateUiMain::skipFlag = true;
+    int destroyEvents = 0;
+    int owner = 0;
+    client::EventDispatcher::instance().Regist(
+        "GAME_PRELOADER_DESTROY_PANEL",
+        client::MyEventHandler::Lambda(&owner, "d", [&](const engine::ValueList&) { ++destroyEvents; }));
+    f.AddRunner();
+    ASSERT_TRUE(f.frames().StepUntil([&] { return f.core().firstPreloader() != nullptr; }, 600));
+    client::GamePreloader* p = f.core().firstPreloader();
+    engine::Ref<client::GamePreloader> ref(p);
+    ASSERT_NE(p->panel(), nullptr) << "the sample has the panel template";
+    engine::UILabel* label = p->progressLabel();
+    engine::UISlider* slider = p->progressSlider();
+    ASSERT_TRUE(label && slider);
+    // The first step has begun: only its own progress events have moved the bar.
+    EXPECT_LT(slider->value(), 1.0f / 7.0f);
+
+    std::vector<float> bar;
+    // Until the run has ended, or the scripts removed the panel.
+    for (int i = 0; i < 900 && ref && !p->finished(); ++i) {
+        bar.push_back(slider->value());
+        EXPECT_EQ(label->text, std::to_string(static_cast<int>(slider->value() * 100.0 + 1e-4)) + "%");
+        f.frames().Step(1);
+    }
+    ASSERT_FALSE(bar.empty());
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar never moves back";
+    EXPECT_TRUE(f.core().Reached("preload7"));
+    if (ref) {
+        EXPECT_TRUE(p->finished());
+        EXPECT_GE(slider->value(), 6.0f / 7.0f - 1e-6f);
+        EXPECT_LE(slider->value(), 1.0f);
+        EXPECT_EQ(destroyEvents, 0);
+        client::EventDispatcher::instance().DispatchEvent("GAME_PRELOADER_DESTROY_PANEL");
+        f.frames().Step(1);
+    }
+    EXPECT_FALSE(ref);
+    EXPECT_GE(destroyEvents, 1);
+    // What the sample's start left in the process-wide services.
+    client::AssetBundleMgr::instance().ResetForTests();
+    client::ResourceManager::instance().Reset();
+    client::LocalizationMgr::instance().ResetForTests();
+    client::I18NS::instance().ResetForTests();
+    client::EventDispatcher::instance().UnRegist("GAME_PRELOADER_DESTROY_PANEL",
+                                                 client::MyEventHandler::Lambda(&owner, "d", nullptr));
 }
 
 TEST(GameCoreChain, UpdateCheckComesAboutFiveFramesAfterTheSettings) {

@@ -1,0 +1,118 @@
+#include "update/FirstResInitMgr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "combat/GData.h"
+#include "engine/core/SceneObject.h"
+#include "foundation/log/GameLogger.h"
+#include "startup/core/FirstResInitPanel.h"
+#include "startup/core/GlobalObjs.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "startup/res/ResourceManager.h"
+#include "ui/CommonUi.h"
+
+namespace client {
+
+namespace {
+constexpr const char* kListName = "first_res_init.json";
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Member(const nlohmann::json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+}  // namespace
+
+FirstResInitMgr& FirstResInitMgr::instance() {
+    static FirstResInitMgr s;
+    return s;
+}
+
+void FirstResInitMgr::ResetForTests() {
+    loaded_ = false;
+    list_.clear();
+    need_.clear();
+    panel_.Reset();
+}
+
+std::vector<FirstResItem> FirstResInitMgr::ParseList(const std::string& text) {
+    std::vector<FirstResItem> out;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        GameLogger::LogError(std::string("FirstResInitMgr: ") + kListName + " is not a JSON array");
+        return out;
+    }
+    for (const auto& e : doc) {
+        if (!e.is_object()) continue;
+        FirstResItem item;
+        item.name = Member(e, "name");
+        item.md5 = Member(e, "md5");
+        item.size = Member(e, "size");
+        item.url = Member(e, "url");
+        std::int64_t n = 0;
+        auto [p, ec] = std::from_chars(item.size.data(), item.size.data() + item.size.size(), n);
+        item.sizeBytes = ec == std::errc() && p == item.size.data() + item.size.size() ? n : 0;
+        item.localPath = AssetBundleMgr::GetFirstResPath(item.name);
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+void FirstResInitMgr::LoadList() {
+    if (loaded_) return;
+    loaded_ = true;
+    const std::string path = ResPathUtil::GetStreamingAssetsUrl(AssetBundleMgr::GetStreamFileName(kListName));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;  // a package without first resources
+    std::stringstream ss;
+    ss << in.rdbuf();
+    list_ = ParseList(ss.str());
+}
+
+const std::vector<FirstResItem>& FirstResInitMgr::list() {
+    LoadList();
+    return list_;
+}
+
+void FirstResInitMgr::ComputeNeeded() {
+    need_.clear();
+    for (const auto& item : list_) {
+        if (EqualsNoCase(GData::GetStr(item.name, ""), item.md5)) continue;
+        GameLogger::Log("FirstResIniMgr need download: " + item.name);
+        need_.push_back(item);
+    }
+}
+
+void FirstResInitMgr::Run(std::function<void()> done) {
+    GameLogger::Log("FirstResInitMgr Run");
+    LoadList();
+    need_.clear();
+    if (!list_.empty()) ComputeNeeded();
+    if (need_.empty()) {
+        if (done) done();
+        return;
+    }
+    if (!panel_) {
+        engine::SceneObject* go =
+            CommonUi::CreatePanel(GlobalObjs::s_gamePanel.Get(), "FirstResInitPanel", false);
+        if (!go) go = engine::SceneObject::Create("FirstResInitPanel");
+        panel_ = go;
+    }
+    engine::SceneObject* go = panel_.Get();
+    auto* panel = go->GetComponent<FirstResInitPanel>();
+    if (!panel) panel = go->AddComponent<FirstResInitPanel>();
+    panel->Run(std::move(done));
+}
+
+}  // namespace client
