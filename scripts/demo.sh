@@ -1,13 +1,138 @@
 #!/usr/bin/env bash
-# Sets up and builds if needed, then runs the client headless for a bounded time.
-set -euo pipefail
+# The first road: sets up and builds if needed, packs the sample content into
+# a temporary streaming-assets folder, starts the loopback game server on a
+# free port (written into the packed server list), runs the client for a
+# bounded time and stops the server. Prints the main road from the client's
+# own log as it happens, then a one-line summary; exits non-zero naming the
+# first step of the road that did not happen.
+#
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 12) bounds the run
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-data="$(mktemp -d)"
-streaming="$(mktemp -d)"
-trap 'rm -rf "$data" "$streaming"' EXIT
-# The streaming-assets folder a build ships: the sample content, packed.
-build/default/tools/pack/fishpack --settings resources/builtin/settings.json --source resources/sample \
-  --out "$streaming" >/dev/null
-build/default/src/app/fishclient --data "$data" --streaming "$streaming" --builtin resources/builtin \
-  --seconds 10 "$@"
+
+build="${FISH_BUILD_DIR:-build/default}"
+seconds="${DEMO_SECONDS:-12}"
+
+fail() {
+  echo "demo: FAILED at step: $*" >&2
+  exit 1
+}
+
+if [ -z "${DEMO_SKIP_SETUP:-}" ]; then
+  scripts/setup.sh >/dev/null || fail "setup and build (scripts/setup.sh)"
+fi
+for tool in tools/gameserver/fishgameserver tools/pack/fishpack src/app/fishclient; do
+  [ -x "$build/$tool" ] || fail "build: $build/$tool is missing"
+done
+
+work="$(mktemp -d)"
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The game server picks a free loopback port and prints it; it also writes
+# the client's settings with its public key.
+"$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
+  --base-settings resources/builtin/settings.json >"$work/port" 2>"$work/server.log" &
+server_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/port" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+port="$(head -n1 "$work/port" 2>/dev/null)"
+[[ "$port" =~ ^[0-9]+$ ]] || fail "start the game server ($(tail -n1 "$work/server.log" 2>/dev/null))"
+echo "demo: game server on 127.0.0.1:$port"
+
+# The sample content with the game server's port in its server list, packed.
+cp -r resources/sample "$work/source"
+sed -i "/<game_server>/,/<\/game_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
+mkdir -p "$work/streaming" "$work/data"
+"$build/tools/pack/fishpack" --settings "$work/settings.json" --source "$work/source" --out "$work/streaming" \
+  >"$work/pack.log" 2>&1 || fail "pack the sample content ($(tail -n1 "$work/pack.log"))"
+echo "demo: sample content packed ($(grep -c '^  bundle' "$work/pack.log") bundles)"
+
+# The main road, in order: a label and the pattern of the client's own line.
+road=(
+  "start|GameCore OnAwake"
+  "start|GameCore OnStart"
+  "version|^VersionMgr: "
+  "server list|^ServerCfg Initialize Done"
+  "settings|^AppParam="
+  "update check|^CheckOnlineUpdate"
+  "preload 1|^CoPreLoadAssetBundlePart1 done"
+  "first loading|^StartFirstLoading"
+  "preload 2|^CoPreLoadAssetBundlePart2 done"
+  "preload 3|^CoPreLoadAssetBundlePart3 done"
+  "managers|^ResourceManager.instance.Initialize\(\) ok"
+  "config|^Config table loaded: "
+  "scripts|^LuaManager StartMain: "
+  "scripts|^LuaManager: [0-9]+ scripts of the file list run"
+  "Main|^Lua Main"
+  "carrier|^BaseGameCarrier OnStart"
+  "game|^Game.Init"
+  "game|^Game.Start"
+  "login|^Login: connecting"
+  "connection|^network state:ConnectStart"
+  "connection|^network state:ConnectSuccess"
+  "login|^Login: login_openid2 request"
+  "login|^Login: login_openid2 response"
+  "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
+  "summary|^fishclient: [0-9]+ frames run"
+)
+# Lines shown as they come besides the road: the bundles each preload run
+# opened, every configuration table and connection state, and failures of
+# the road's own steps.
+shown="^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
+
+label_of() {
+  local line="$1" entry
+  for entry in "${road[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
+  case "$line" in
+    LoadAssetBundle\ ok*) echo "bundle" ;;
+    *) echo "" ;;
+  esac
+}
+
+echo "demo: running fishclient for $seconds s"
+"$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
+  --settings "$work/settings.json" --paced --seconds "$seconds" "$@" 2>&1 | tee "$work/client.log" |
+  while IFS= read -r line; do
+    if [[ "$line" =~ $shown ]] || [ -n "$(label_of "$line")" ]; then
+      label="$(label_of "$line")"
+      printf '  %-13s %s\n' "${label:-road}" "$line"
+    fi
+  done
+client_rc=${PIPESTATUS[0]}
+
+kill "$server_pid" 2>/dev/null
+wait "$server_pid" 2>/dev/null
+server_pid=""
+
+[ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"
+
+# Each step of the road must appear after the one before it.
+next=0
+while IFS= read -r line; do
+  [ "$next" -ge "${#road[@]}" ] && break
+  pattern="${road[$next]#*|}"
+  [[ "$line" =~ $pattern ]] && next=$((next + 1))
+done <"$work/client.log"
+if [ "$next" -lt "${#road[@]}" ]; then
+  entry="${road[$next]}"
+  why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
+  fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
+fi
+echo "demo: the main road ran end to end"
+exit 0

@@ -24,7 +24,7 @@ bool ParseDouble(const std::string& s, double& out) {
 
 const char* UsageText() {
     return "usage: fishclient [--data DIR] [--streaming DIR] [--builtin DIR] [--settings FILE]\n"
-           "                  [--frames N | --seconds S] [--fps F] [--realtime]\n"
+           "                  [--frames N | --seconds S] [--fps F] [--realtime | --paced]\n"
            "                  [--log-level error|warning|info|off]\n";
 }
 
@@ -53,6 +53,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             o.help = true;
         } else if (a == "--realtime") {
             o.realtime = true;
+        } else if (a == "--paced") {
+            o.paced = true;
         } else if (a == "--data" || a == "--streaming" || a == "--builtin" || a == "--settings" ||
                    a == "--frames" || a == "--seconds" || a == "--fps" || a == "--log-level") {
             if (!value(v)) return fail(a + " needs a value");
@@ -101,6 +103,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         }
     }
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (o.realtime && o.paced) return fail("give --realtime or --paced, not both");
     if (!o.dataDirGiven) o.dataDir = DefaultDataDir();
     if (o.settingsFile.empty()) o.settingsFile = o.builtinDir + "/settings.json";
     return o;

@@ -19,6 +19,10 @@ struct AppOptions {
     std::optional<double> seconds;
     double fps = 30;
     bool realtime = false;
+    // Stepped clock, each frame waiting for its slot on the wall clock: the
+    // frames keep their fixed times while peers on the network answer in
+    // real time.
+    bool paced = false;
     engine::Console::Level logLevel = engine::Console::Level::Info;
     bool help = false;
 };

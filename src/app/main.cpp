@@ -1,5 +1,6 @@
 // fishclient: the headless game client. Loads the settings and the start
 // scene, then runs the frame loop for a bounded time.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/RunSummary.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -45,8 +47,9 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-// Runs frames until the count or time is reached or the game asks to quit.
-void RunLoop(const fishapp::AppOptions& o) {
+// Runs frames until the count or time is reached or the game asks to quit;
+// returns the frames run.
+long long RunLoop(const fishapp::AppOptions& o, fishapp::RunSummary& summary) {
     using Clock = std::chrono::steady_clock;
     const double step = 1.0 / o.fps;
     const auto start = Clock::now();
@@ -54,7 +57,8 @@ void RunLoop(const fishapp::AppOptions& o) {
     long long frames = 0;
     long long maxFrames = -1;
     if (o.frames) maxFrames = *o.frames;
-    if (o.seconds && !o.realtime) maxFrames = static_cast<long long>(std::ceil(*o.seconds * o.fps - 1e-9));
+    if (o.seconds && !o.realtime && !o.paced)
+        maxFrames = static_cast<long long>(std::ceil(*o.seconds * o.fps - 1e-9));
     while (!engine::Application::isQuitRequested() && !g_stop) {
         if (maxFrames >= 0 && frames >= maxFrames) break;
         float dt = static_cast<float>(step);
@@ -69,12 +73,22 @@ void RunLoop(const fishapp::AppOptions& o) {
             const auto after = Clock::now();
             dt = static_cast<float>(std::chrono::duration<double>(after - last).count());
             last = after;
+        } else if (o.paced) {
+            if (o.seconds && std::chrono::duration<double>(Clock::now() - start).count() >= *o.seconds) break;
+            // The frame's slot on the wall clock; a frame that runs late
+            // does not make the next ones hurry.
+            const auto due =
+                last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            if (due > Clock::now()) std::this_thread::sleep_until(due);
+            last = std::max(due, Clock::now());
         }
         engine::Player::Step(dt);
         // The immediate-mode overlays draw once per frame, after the frame's work.
         engine::Gui::Paint();
         ++frames;
+        summary.AfterFrame(frames);
     }
+    return frames;
 }
 
 }  // namespace
@@ -128,7 +142,12 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    RunLoop(o);
+    fishapp::RunSummary summary;
+    summary.Start();
+    const long long frames = RunLoop(o, summary);
+    summary.StopListening();
+    std::printf("%s\n", summary.Line(frames).c_str());
+    std::fflush(stdout);
 
     // A clean end: stop the timer threads before the scene and the services go.
     client::TimerThread::instance().Initialize();

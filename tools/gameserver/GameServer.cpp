@@ -235,7 +235,9 @@ done:
     changed_.notify_all();
 }
 
-SpObjectPtr GameServer::Answer(const Request& r) {
+SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
+    if (r.name == "login_openid2" && mode == Mode::LoginError)
+        return SpObject::Table({"errorCode", kLoginErrorCode, "errorMsg", kLoginErrorText});
     if (r.name == "login_openid2") {
         std::string openid = SpObject::GetString(r.value, "openid");
         return SpObject::Table({"errorCode", 0, "accountInfo",
@@ -279,7 +281,7 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     }
     if (mode == Mode::NeverAnswer || mode == Mode::Silent || r.session == 0) return;
     int32_t session = mode == Mode::UnknownSession ? r.session + 100000 : r.session;
-    SpObjectPtr answer = Answer(r);
+    SpObjectPtr answer = Answer(r, mode);
     engine::Bytes package;
     {
         std::lock_guard<std::mutex> lock(rpcMutex_);

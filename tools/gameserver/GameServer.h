@@ -37,6 +37,7 @@ public:
         ResetOnRequest,  // resets the connection at the next request
         SplitWrites,     // every frame goes out in several writes
         UnknownSession,  // answers carry a session the client never used
+        LoginError,      // answers login_openid2 with an error code
     };
 
     struct Request {
@@ -46,6 +47,10 @@ public:
     };
 
     // The server's key pair; encrypt false speaks plain frames (no key frame).
+    // What LoginError answers.
+    static constexpr int kLoginErrorCode = 3;
+    static constexpr const char* kLoginErrorText = "the account is locked";
+
     explicit GameServer(engine::RsaKeyPair key, bool encrypt = true);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -104,7 +109,7 @@ private:
     void Write(Conn& c, const engine::Bytes& bytes);
     void WriteToAll(const std::function<engine::Bytes(Conn&)>& make);
     void Log(const std::string& text);
-    client::SpObjectPtr Answer(const Request& r);
+    client::SpObjectPtr Answer(const Request& r, Mode mode);
 
     engine::RsaKeyPair key_;
     bool encrypt_;

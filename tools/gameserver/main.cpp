@@ -3,17 +3,25 @@
 //   --key FILE     the server's private key (PEM); made, owner-only, when missing
 //   --client-settings FILE  writes the client's "net" settings for this key
 //                  (wrapped public key and a fresh unwrapping key)
+//   --base-settings FILE    the client settings to start from: the written
+//                  file is this one with its "net" keys replaced
+//   --mode M       normal (default), login-error, never-answer,
+//                  close-on-request or reset-on-request
+//   --heartbeat-every S     seconds between the server's heartbeat pushes
+//                  (default 10)
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -53,21 +61,46 @@ engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
     ::close(fd);
     return key;
 }
+std::optional<gameserver::GameServer::Mode> ParseMode(const std::string& name) {
+    using Mode = gameserver::GameServer::Mode;
+    if (name == "normal") return Mode::Normal;
+    if (name == "login-error") return Mode::LoginError;
+    if (name == "never-answer") return Mode::NeverAnswer;
+    if (name == "close-on-request") return Mode::CloseOnRequest;
+    if (name == "reset-on-request") return Mode::ResetOnRequest;
+    return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     int port = 0;
-    std::string keyPath, settingsPath;
+    double heartbeatEvery = 10;
+    gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
+    std::string keyPath, settingsPath, baseSettingsPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        bool ok = true;
         if (a == "--port" && i + 1 < argc) {
             port = std::atoi(argv[++i]);
         } else if (a == "--key" && i + 1 < argc) {
             keyPath = argv[++i];
         } else if (a == "--client-settings" && i + 1 < argc) {
             settingsPath = argv[++i];
+        } else if (a == "--base-settings" && i + 1 < argc) {
+            baseSettingsPath = argv[++i];
+        } else if (a == "--heartbeat-every" && i + 1 < argc) {
+            heartbeatEvery = std::atof(argv[++i]);
+            ok = heartbeatEvery > 0;
+        } else if (a == "--mode" && i + 1 < argc) {
+            auto parsed = ParseMode(argv[++i]);
+            ok = parsed.has_value();
+            if (ok) mode = *parsed;
         } else {
-            std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n";
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
+                         "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n";
             return 2;
         }
     }
@@ -78,13 +111,20 @@ int main(int argc, char** argv) {
             engine::Bytes unwrap = engine::SecureRandomBytes(8);
             engine::Bytes wrapped =
                 client::ProtoEncrypt::WrapServerKey(key.PublicKey().ToSubjectPublicKeyInfoDer(), unwrap);
-            nlohmann::json j;
+            nlohmann::json j = nlohmann::json::object();
+            if (!baseSettingsPath.empty()) {
+                std::ifstream base(baseSettingsPath);
+                j = nlohmann::json::parse(base, nullptr, false);
+                if (!base || !j.is_object())
+                    throw std::runtime_error("cannot read the base settings " + baseSettingsPath);
+            }
             j["net"]["serverPublicKey"] = engine::Base64Encode(wrapped);
             j["net"]["serverKeyUnwrapKey"] = engine::Base64Encode(unwrap);
             std::ofstream out(settingsPath, std::ios::trunc);
             out << j.dump(2) << "\n";
         }
         gameserver::GameServer server(std::move(key));
+        server.SetMode(mode);
         server.SetLog([](const std::string& text) { std::cerr << "fishgameserver: " << text << std::endl; });
         if (!server.Start(static_cast<uint16_t>(port))) {
             std::cerr << "fishgameserver: cannot listen on port " << port << std::endl;
@@ -94,12 +134,13 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
         int ticks = 0;
+        const int heartbeatTicks = std::max(1, static_cast<int>(heartbeatEvery * 10 + 0.5));
         while (!s_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             ++ticks;
-            // A heartbeat push every 10 s keeps idle clients' receive clocks
-            // fresh; a few fish every 3 s give the demo something to show.
-            if (ticks % 100 == 0) server.Push("heartbeat");
+            // A heartbeat push keeps idle clients' receive clocks fresh; a
+            // few fish every 3 s give the demo something to show.
+            if (ticks % heartbeatTicks == 0) server.Push("heartbeat");
             if (ticks % 30 == 0) {
                 int tag = ticks / 30;
                 server.Push("spawn_fish_classic",

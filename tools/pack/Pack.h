@@ -25,6 +25,13 @@ struct PackReport {
     std::vector<std::string> skipped;  // source files that belong to neither
 };
 
+// The Lua scripts bundle also gets two generated scripts, the game schemas
+// in sproto.core's self-describing form, each returning its bytes:
+// require "proto/c2s_spb" and require "proto/s2c_spb".
+inline constexpr const char* kLuaScriptsBundle = "lua/lua_scripts.bundle";
+inline constexpr const char* kSchemaScriptC2S = "proto/c2s_spb";
+inline constexpr const char* kSchemaScriptS2C = "proto/s2c_spb";
+
 // The entries of one bundle from a folder: every file below it under its
 // path relative to the folder; a script "x/y.lua" is enciphered with the
 // script key and stored as "Assets/RawAssets/lua/x/y.lua.bytes", where the

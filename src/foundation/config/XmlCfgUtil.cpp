@@ -164,6 +164,7 @@ std::optional<std::string> XmlCfgUtil::GetTextFromBundle(ConfBundle bundle, cons
         return std::nullopt;
     auto text = s_provider(bundle == ConfBundle::Essential, tableName);
     if (!GameLogger::Assert(text.has_value(), "textAsset == null, " + tableName)) return std::nullopt;
+    GameLogger::Log("Config table loaded: " + tableName);
     return text;
 }
 

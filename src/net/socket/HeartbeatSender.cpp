@@ -1,6 +1,7 @@
 #include "net/socket/HeartbeatSender.h"
 
 #include "engine/core/Time.h"
+#include "foundation/log/GameLogger.h"
 #include "net/socket/ClientNet.h"
 #include "net/socket/NetMsgDispatcher.h"
 
@@ -15,7 +16,9 @@ void HeartbeatSender::Init() {
     // The server's heartbeat needs no reply: receiving it is what keeps the
     // connection's receive clock fresh.
     NetMsgDispatcher::Register(NetMsgDispatcher::Request, "heartbeat",
-                               {this, "OnHeartbeat", [](const std::string&, const SpObjectPtr&) {}});
+                               {this, "OnHeartbeat", [](const std::string&, const SpObjectPtr&) {
+                                    GameLogger::Log("HeartbeatSender: heartbeat from the server");
+                                }});
     initialized_ = true;
 }
 

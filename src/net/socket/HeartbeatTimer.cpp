@@ -74,7 +74,10 @@ void HeartbeatTimer::RunTick(const std::shared_ptr<std::atomic<bool>>& cancelled
     seconds_ += kSecondsPerTick;
     if (seconds_ > kSendAfterSeconds) {
         seconds_ = 0;
-        if (socket_.IsConnected()) socket_.SendFromTimer("heartbeat", nullptr, *cancelled);
+        if (socket_.IsConnected()) {
+            GameLogger::Log("HeartbeatTimer: heartbeat");
+            socket_.SendFromTimer("heartbeat", nullptr, *cancelled);
+        }
     }
     int64_t idle = (NetSocket::NowTicks() - socket_.LastRecvTicks()) / 10000000;
     if (idle >= kReceiveTimeoutSeconds && !*cancelled) {

@@ -2,8 +2,14 @@
 
 namespace client {
 
+void RegisterLoginMgrLua(engine::LuaState& state);       // net/socket/LoginMgrLua.cpp
+void RegisterClientNetLua(engine::LuaState& state);      // net/socket/ClientNetLua.cpp
+void RegisterGameServerMgrLua(engine::LuaState& state);  // update/GameServerMgrLua.cpp
+
 void RegisterConnectionBindings(engine::LuaState& state) {
-    (void)state;
+    RegisterLoginMgrLua(state);
+    RegisterClientNetLua(state);
+    RegisterGameServerMgrLua(state);
 }
 
 }  // namespace client

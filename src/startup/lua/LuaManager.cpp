@@ -63,9 +63,22 @@ void LuaManager::StartMain(std::function<void()> done) {
         return;
     }
     engine::LuaState* st = state_.get();
+    std::vector<std::string> lines = SplitLines(*text);
+    GameLogger::Log("LuaManager StartMain: " + AppConst::LuaFileListName + ", " +
+                    std::to_string(lines.size()) + " lines");
+    auto run = std::make_shared<int>(0);
     FrameSpreadRunner::RunLines(
-        SplitLines(*text), [st](const std::string& line) { st->DoFile(line); },
-        [this, done = std::move(done)]() mutable { OnFileListDone(std::move(done)); }, 0);
+        std::move(lines),
+        [st, run](const std::string& line) {
+            st->DoFile(line);
+            ++*run;
+        },
+        [this, run, done = std::move(done)]() mutable {
+            GameLogger::Log("LuaManager: " + std::to_string(*run) +
+                            " scripts of the file list run, then Main.lua");
+            OnFileListDone(std::move(done));
+        },
+        0);
 }
 
 void LuaManager::OnFileListDone(std::function<void()> done) {

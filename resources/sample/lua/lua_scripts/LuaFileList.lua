@@ -1,2 +1,5 @@
+Sproto.lua
 Network.lua
+Login.lua
+Game.lua
 Localization.lua

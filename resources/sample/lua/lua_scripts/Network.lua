@@ -1,15 +1,53 @@
--- The scripts' side of the game connection: which protocols the scripts
--- take, and what they do with the connection's states.
+-- The scripts' side of the game connection: the requests the scripts send
+-- themselves, the responses they take, and the connection's states.
 Network = Network or {}
 Network.states = {}
+Network.handlers = {}
+
+local NetworkManager = LuaFramework.NetworkManager
+
+-- The client-to-server schema, built into the scripts bundle by the packer.
+function Network.Schema()
+    if not Network.c2s then
+        Network.c2s = Sproto.new(require("proto/c2s_spb"))
+        Network.header = Network.c2s:querytype("package")
+    end
+    return Network.c2s
+end
+
+-- Encodes and sends a request; `onResponse(body)` receives its decoded
+-- response, which native code then leaves alone.
+function Network.Request(name, args, onResponse)
+    local schema = Network.Schema()
+    local session = NetworkManager.GetNextSession()
+    local bytes, p = schema:request(Network.header, name, args, session)
+    if onResponse then
+        if not Network.handlers[name] then
+            NetworkManager.AddLuaProcessC2S(p.tag, 2)
+        end
+        Network.handlers[name] = onResponse
+    end
+    NetworkManager.SendData(name, session, p.tag, bytes)
+    return session
+end
 
 function Network.OnRequestDataFun(stream, length)
-    -- Nothing registered for the scripts yet: native code handles it.
+    -- No server request is taken by the scripts yet: native code handles it.
     return true
 end
 
 function Network.OnResponseDataFun(stream, length, protoName)
-    return true
+    local handler = protoName and Network.handlers[protoName]
+    if not handler then
+        return true
+    end
+    local ok, body = pcall(Network.c2s.response, Network.c2s, protoName, stream)
+    if not ok then
+        GameLogger.LogError("Network: the response to " .. protoName .. " does not decode: " .. tostring(body))
+        return false
+    end
+    handler(body)
+    return false
 end
 
 function Network.OnNetStateChanged(state, param)

@@ -1,0 +1,16 @@
+-- What the game carrier calls once the native game modules are up.
+Game = Game or {}
+
+function Game.Init()
+    GameLogger.Log("Game.Init")
+end
+
+function Game.Start()
+    GameLogger.Log("Game.Start")
+    Login.Start()
+end
+
+-- The coin-sound throttle of the fly coins: off.
+function Game.GetFlyCoinAudioSwitch()
+    return false
+end

@@ -1,0 +1,73 @@
+-- Logs in to the game server named by the server list: connects through
+-- LoginMgr, sends login_openid2 once connected and reads its answer.
+Login = Login or {}
+
+local kConnectSuccess, kConnectFail, kDisconnect, kError = 1, 2, 3, 7
+
+local function Where()
+    return tostring(Login.ip) .. ":" .. tostring(Login.port)
+end
+
+function Login.Start()
+    local servers = GameServerMgr.instance
+    local ip, port = servers:currentIP(), tonumber(servers:currentPort() or "")
+    if not ip or ip == "" or not port then
+        GameLogger.LogError("Login: the server list names no game server for environment " ..
+                            tostring(servers:serverEnvi()) .. "; not connecting")
+        return
+    end
+    Login.ip, Login.port = ip, port
+    if not Login.listening then
+        EventDispatcher.Regist(LoginMgr.kStateEvent, Login.OnNetState)
+        Login.listening = true
+    end
+    GameLogger.Log("Login: connecting to the game server " .. Where())
+    LoginMgr.instance:Connect(ip, port)
+end
+
+function Login.OnNetState(state)
+    if state == kConnectSuccess then
+        Login.Send()
+    elseif state == kConnectFail then
+        GameLogger.LogError("Login: cannot connect to the game server " .. Where())
+    elseif (state == kDisconnect or state == kError) and Login.loggedIn then
+        Login.loggedIn = false
+        GameLogger.LogWarning("Login: the connection to the game server " .. Where() .. " ended")
+    end
+end
+
+-- The first remembered account, else a guest.
+local function Account()
+    for account in pairs(LoginMgr.instance:GetAccountDic()) do
+        return account
+    end
+    return "guest"
+end
+
+function Login.Send()
+    local openid = Account()
+    GameLogger.Log("Login: login_openid2 request, openid " .. openid)
+    Network.Request("login_openid2", {
+        accountPlatform = "guest",
+        phonePlatform = 0,
+        openid = openid,
+        guest_id = openid,
+        login_mode = 0,
+    }, Login.OnResponse)
+end
+
+function Login.OnResponse(body)
+    local code = body.errorCode or -1
+    if code ~= 0 then
+        GameLogger.LogError("Login: the game server refused the login: errorCode " .. tostring(code) ..
+                            ", errorMsg " .. tostring(body.errorMsg or ""))
+        return
+    end
+    local account = body.accountInfo or {}
+    Login.loggedIn = true
+    LuaFramework.AppConst.UserId = tostring(account.uid or "")
+    GameLogger.LogGreen("Login: login_openid2 response, uid " .. tostring(account.uid) .. ", nickname " ..
+                        tostring(account.nickname))
+    EventDispatcher.DispatchEvent("LOGIN_OPENID2_SUCC")
+    EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
+end
