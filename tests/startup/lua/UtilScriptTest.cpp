@@ -138,4 +138,8 @@ TEST_F(UtilScriptTest, FilesPathsAndLuaAccess) {
     engine::Application::SetDataPath(oldData);
 }
 
+TEST_F(UtilScriptTest, LuaHelperLookups) {
+    Run("helper");
+}
+
 }  // namespace

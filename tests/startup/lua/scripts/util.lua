@@ -137,4 +137,13 @@ function Cases.files(expectedDataPath)
     Util.ClearMemory()
 end
 
+function Cases.helper()
+    local H = LuaFramework.LuaHelper
+    eq(H.GetType("UIPanel").Name, "UIPanel", "a registered type")
+    eq(H.GetType("LuaFramework.LuaBehaviour").Name, "LuaFramework.LuaBehaviour", "the behaviour's type")
+    eq(H.GetType("NoSuchType"), nil, "an unknown type")
+    check(H.GetNetManager() ~= nil and H.GetNetManager() == LuaFramework.NetworkManager.GetInstance(),
+          "the one network bridge")
+end
+
 return Cases
