@@ -1,0 +1,263 @@
+// The loading background, the logo fade and panel, and the first-resource
+// panel with a scripted downloader, on the sample's templates.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LoadingFixture.h"
+#include "combat/GData.h"
+#include "engine/core/Input.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIWidget.h"
+#include "foundation/config/XmlCfgUtil.h"
+#include "foundation/events/AnimationEventReceive.h"
+#include "foundation/l10n/I18NS.h"
+#include "startup/core/FirstResInitPanel.h"
+#include "startup/core/GameAdBg.h"
+#include "startup/core/LogoShow.h"
+#include "startup/res/WidgetSlot.h"
+#include "ui/UIButtonEx.h"
+#include "update/FirstResInitMgr.h"
+
+namespace client::testing_res {
+namespace {
+
+using engine::SceneObject;
+
+class GameAdBgTest : public LoadingFixture {
+protected:
+    void TearDown() override {
+        GameAdBg::Destroy();
+        LoadingFixture::TearDown();
+    }
+};
+
+TEST_F(GameAdBgTest, SameNameKeepsTheBackgroundAnotherReplacesIt) {
+    SceneObject* other = SceneObject::Create("Other", gamePanel);
+    SceneObject* bg = GameAdBg::CreateGameAdBg(nullptr, "Bg_loading_onuse");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->parent(), gamePanel);
+    SceneObject* logo = bg->Find("game_logo(Clone)");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FLOAT_EQ(logo->transform().localPosition().x, 9187.24f);
+    EXPECT_FLOAT_EQ(logo->transform().localPosition().y, 229.41f);
+
+    // The same name: the same background, only moved.
+    EXPECT_EQ(GameAdBg::CreateGameAdBg(other, "Bg_loading_onuse"), bg);
+    EXPECT_EQ(bg->parent(), other);
+    EXPECT_EQ(bg->childCount(), 2);  // its picture and one logo, not a second
+
+    // Another name replaces it; "game_logo" is a packed template too.
+    engine::Ref<SceneObject> first(bg);
+    SceneObject* second = GameAdBg::CreateGameAdBg(other, "game_logo");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, bg);
+    frames.Step(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(GameAdBg::current(), second);
+
+    // A missing template: logged, and no background at all.
+    EXPECT_EQ(GameAdBg::CreateGameAdBg(nullptr, "Bg_missing"), nullptr);
+    EXPECT_TRUE(log.Contains("null == o, prefabName: Bg_missing"));
+    EXPECT_EQ(GameAdBg::current(), nullptr);
+}
+
+TEST_F(GameAdBgTest, TweenGameLogoFadesTheLogoPanelThenRemovesIt) {
+    GameAdBg::TweenGameLogo();  // no "logo_pre": nothing
+    EXPECT_EQ(gamePanel->childCount(), 0);
+    EXPECT_FALSE(log.Contains("null == o"));
+
+    SceneObject* pre = SceneObject::Create("logo_pre", gamePanel);
+    auto* panel = pre->AddComponent<engine::UIPanel>();
+    panel->alpha = 0.3f;
+    engine::Ref<SceneObject> ref(pre);
+    GameAdBg::TweenGameLogo();
+    EXPECT_NE(pre->Find("game_logo(Clone)"), nullptr);
+    EXPECT_FLOAT_EQ(panel->alpha, 1.0f);
+    frames.StepSeconds(1.4f);  // the delay
+    EXPECT_FLOAT_EQ(panel->alpha, 1.0f);
+    frames.StepSeconds(0.6f);
+    EXPECT_GT(panel->alpha, 0.0f);
+    EXPECT_LT(panel->alpha, 1.0f);
+    frames.StepSeconds(0.6f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LoadingFixture, LogoShowEndsOnTheFirstAnimationMessage) {
+    int done = 0;
+    LogoShow* show = LogoShow::Show([&] { ++done; });
+    ASSERT_NE(show, nullptr);
+    SceneObject* go = show->sceneObject();
+    EXPECT_EQ(go->parent(), gamePanel);
+    EXPECT_EQ(go->name(), "logoPanel(Clone)");
+    engine::Ref<SceneObject> ref(go);
+    frames.Step(1);  // the component starts and takes the animation's messages
+    EXPECT_EQ(done, 0);
+    auto* receiver = go->GetComponent<AnimationEventReceive>();
+    ASSERT_NE(receiver, nullptr);
+    receiver->AniMsgStr("logo_end");  // as the clip's event calls it
+    receiver->AniMsgStr("logo_end");
+    EXPECT_EQ(done, 1);
+    frames.Step(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LoadingFixture, LogoShowWithoutItsTemplateGoesOn) {
+    AssetBundleMgr::instance().ResetForTests();
+    std::filesystem::remove_all(streaming());
+    int done = 0;
+    EXPECT_EQ(LogoShow::Show([&] { ++done; }), nullptr);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.Contains("LogoShow.Show: no template Standalone/logoPanel.prefab"));
+}
+
+// A downloader the test drives: Begin counts the starts, the rest is set
+// from the test as the worker thread would.
+class ScriptedDownloader : public HttpFileDownloader {
+public:
+    using HttpFileDownloader::HttpFileDownloader;
+    void Begin() override {
+        ++begins;
+        SetState(DownloadState::Ready);
+    }
+    void Set(DownloadState s, int index = 0, std::int64_t bytes = 0, std::string error = "") {
+        SetErrorText(std::move(error));
+        SetProgress(index, bytes);
+        SetState(s);
+    }
+    void Finished(const std::string& name) { PushFinishedName(name); }
+    int begins = 0;
+};
+
+class FirstResInitPanelTest : public LoadingFixture {
+protected:
+    void SetUp() override {
+        LoadingFixture::SetUp();
+        XmlCfgUtil::SetTableTextProvider([](bool, const std::string& name) -> std::optional<std::string> {
+            if (name != "i18nAppStrings") return std::nullopt;
+            return std::string(R"(<root><item key="1439" value="{0}/{1} {2}/{3}"/>)"
+                               R"(<item key="1440" value="Download failed"/>)"
+                               R"(<item key="1441" value="Check the network"/></root>)");
+        });
+        I18NS::instance().ResetForTests();
+        I18NS::instance().Load();
+        FirstResInitMgr::instance().ResetForTests();
+        FirstResInitPanel::s_downloaderFactory = [this](engine::Component* host,
+                                                        std::vector<FirstResItem> items) {
+            auto d = std::make_unique<ScriptedDownloader>(host, std::move(items));
+            made.push_back(d.get());
+            return d;
+        };
+        dir.Write("streaming/ret_init.json",
+                  R"([{"name":"fish_a.bundle","md5":"AABB","size":"2048","url":"a/fish_a.bundle"},)"
+                  R"({"name":"fish_b.bundle","md5":"ccdd","size":"100","url":"b/fish_b.bundle"}])");
+        engine::Prefs::SetString("fish_b.bundle", "CCDD");  // present, in another letter case
+    }
+    void TearDown() override {
+        FirstResInitPanel::s_downloaderFactory = nullptr;
+        FirstResInitMgr::instance().ResetForTests();
+        engine::Prefs::DeleteAll();
+        I18NS::instance().ResetForTests();
+        XmlCfgUtil::SetTableTextProvider(nullptr);
+        GameAdBg::Destroy();
+        LoadingFixture::TearDown();
+    }
+    WidgetSlot* Slots() const {
+        SceneObject* holder = gamePanel->Find("FirstResInitPanel");
+        return holder ? holder->GetComponentInChildren<WidgetSlot>(true) : nullptr;
+    }
+    std::string Text(const char* slot) const { return Slots()->GetObj<engine::UILabel>(slot)->text; }
+    // A press and release on the widget's centre, through the UI camera.
+    void Tap(SceneObject* target) {
+        engine::Vector2 at = target->GetComponent<engine::UIWidget>()->screenRect().center();
+        engine::Input::SetMousePosition({at.x, at.y, 0});
+        engine::Input::PressMouseButton(0);
+        frames.Step();
+        engine::Input::ReleaseMouseButton(0);
+        frames.Step();
+    }
+
+    std::vector<ScriptedDownloader*> made;
+};
+
+TEST_F(FirstResInitPanelTest, ShowsProgressTheErrorDialogRetriesOnATapAndStoresTheMd5sAtTheEnd) {
+    int done = 0;
+    FirstResInitMgr::instance().Run([&] { ++done; });
+    ASSERT_EQ(FirstResInitMgr::instance().needList().size(), 1u);
+    EXPECT_EQ(FirstResInitMgr::instance().needList()[0].name, "fish_a.bundle");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->begins, 1);
+    ASSERT_NE(Slots(), nullptr);
+    SceneObject* dlg = Slots()->GetObj<SceneObject>("tipsDlg");
+    EXPECT_FALSE(dlg->activeSelf());
+    ASSERT_NE(GameAdBg::current(), nullptr);
+    EXPECT_EQ(GameAdBg::current()->name(), "Bg_loading_onuse(Clone)");
+    // The panel sits on the window level.
+    EXPECT_EQ(Slots()->sceneObject()->GetComponent<engine::UIPanel>()->layerOfUI, 40);
+
+    made[0]->Set(DownloadState::Ing, 0, 1024);
+    frames.Step();
+    EXPECT_EQ(Text("progressLbl"), "50.00%");
+    EXPECT_FLOAT_EQ(Slots()->GetObj<engine::UISlider>("progressSlider")->value(), 0.5f);
+    EXPECT_EQ(Text("infoLbl"), "1/1 1.00KB/2.00KB");
+
+    // An error without a text: the dialog with the default text.
+    made[0]->Set(DownloadState::CommonError);
+    frames.Step();
+    EXPECT_TRUE(dlg->activeSelf());
+    EXPECT_EQ(Text("tipsTitle"), "Download failed");
+    EXPECT_EQ(Text("tipsContent"), "Check the network");
+    EXPECT_EQ(made[0]->state(), DownloadState::None);  // stopped
+    frames.Step(5);
+    EXPECT_EQ(made.size(), 1u);  // no retry without the player
+
+    Tap(Slots()->GetObj<SceneObject>("tipsBtn"));
+    EXPECT_FALSE(dlg->activeSelf());
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->begins, 1);
+    EXPECT_EQ(engine::Prefs::GetString("fish_a.bundle", ""), "");  // nothing stored before the end
+
+    // The downloader's own error text wins over the default.
+    made[1]->Set(DownloadState::CommonError, 0, 0, "connect failure");
+    frames.Step();
+    EXPECT_EQ(Text("tipsContent"), "connect failure");
+    Tap(Slots()->GetObj<SceneObject>("tipsBtn"));
+    ASSERT_EQ(made.size(), 3u);
+
+    engine::Ref<SceneObject> holder(gamePanel->Find("FirstResInitPanel"));
+    made[2]->Finished("fish_a.bundle");
+    made[2]->Set(DownloadState::Finish, 1, 2048);
+    frames.Step(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(engine::Prefs::GetString("fish_a.bundle", ""), "AABB");
+}
+
+TEST_F(FirstResInitPanelTest, NothingToFetchCallsDoneWithoutAPanel) {
+    engine::Prefs::SetString("fish_a.bundle", "aabb");
+    int done = 0;
+    FirstResInitMgr::instance().Run([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(FirstResInitMgr::instance().needList().empty());
+    EXPECT_EQ(gamePanel->Find("FirstResInitPanel"), nullptr);
+    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(log.Contains("FirstResInitMgr Run"));
+}
+
+TEST(FirstResListTest, MalformedListsAreEmpty) {
+    testsupport::LogCapture log;
+    EXPECT_TRUE(FirstResInitMgr::ParseList("{}").empty());
+    EXPECT_TRUE(FirstResInitMgr::ParseList("[{").empty());
+    EXPECT_TRUE(log.Contains("first_res_init.json is not a JSON array"));
+    auto items = FirstResInitMgr::ParseList(R"([{"name":"x","md5":"1","size":"12a"}, 3])");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].sizeBytes, 0);
+}
+
+}  // namespace
+}  // namespace client::testing_res
