@@ -17,6 +17,7 @@
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/events/AnimationEventReceive.h"
 #include "foundation/l10n/I18NS.h"
+#include "foundation/l10n/LocalizationMgr.h"
 #include "startup/core/FirstResInitPanel.h"
 #include "startup/core/GameAdBg.h"
 #include "startup/core/LogoShow.h"
@@ -144,6 +145,7 @@ protected:
                                R"(<item key="1440" value="Download failed"/>)"
                                R"(<item key="1441" value="Check the network"/></root>)");
         });
+        LocalizationMgr::instance().ResetForTests();
         I18NS::instance().ResetForTests();
         I18NS::instance().Load();
         FirstResInitMgr::instance().ResetForTests();

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/events/TimerThread.h"
+#include "foundation/l10n/I18NS.h"
+#include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/Logger.h"
 #include "startup/core/GameCore.h"
 #include "startup/core/GlobalObjs.h"
@@ -35,6 +37,9 @@ void StartSceneFixture::ResetProcessState() {
     client::AppFacade::Shutdown();
     client::ParamMgr::param.reset();
     client::UpdateUiMain::skipFlag = false;
+    // The first loading sets the region and reads the app strings.
+    client::LocalizationMgr::instance().ResetForTests();
+    client::I18NS::instance().ResetForTests();
     engine::Application::Reset();
 }
 
