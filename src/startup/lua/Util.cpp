@@ -743,9 +743,12 @@ void CollectItems(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
 
 }  // namespace
 
-engine::ScriptValue Util::ReadXMLDoc(const engine::XmlDocument* doc, bool convert) {
-    LuaManager* m = LuaManager::Current();
-    engine::ScriptValue table = m ? m->NewTable(0, 0) : engine::ScriptValue();
+engine::ScriptValue Util::ReadXMLDoc(const engine::XmlDocument* doc, bool convert, engine::LuaState* state) {
+    if (!state) {
+        LuaManager* m = LuaManager::Current();
+        state = m ? &m->state() : nullptr;
+    }
+    engine::ScriptValue table = state ? state->NewTable(0, 0) : engine::ScriptValue();
     if (!table.IsTable()) {
         GameLogger::LogError("Util ReadXMLDoc create lua table failed....");
         return {};
@@ -756,7 +759,7 @@ engine::ScriptValue Util::ReadXMLDoc(const engine::XmlDocument* doc, bool conver
     for (size_t n = 0; n < items.size(); ++n) {
         pugi::xml_node item = items[n];
         if (!item.first_attribute()) continue;
-        engine::ScriptValue row = m->NewTable(0, 0);
+        engine::ScriptValue row = state->NewTable(0, 0);
         for (pugi::xml_attribute a = item.first_attribute(); a; a = a.next_attribute()) {
             if (!convert) {
                 row.Set(a.name(), engine::Value(std::string(a.value())));
@@ -776,7 +779,7 @@ engine::ScriptValue Util::ReadXMLDoc(const engine::XmlDocument* doc, bool conver
 namespace {
 
 engine::ScriptValue ReadTableDoc(XmlCfgUtil::Document (*load)(const std::string&), const char* fn,
-                                 const std::string& name, bool convert) {
+                                 const std::string& name, bool convert, engine::LuaState* state) {
     XmlCfgUtil::Document doc;
     try {
         doc = load(name);
@@ -788,17 +791,17 @@ engine::ScriptValue ReadTableDoc(XmlCfgUtil::Document (*load)(const std::string&
         GameLogger::LogError(std::string(fn) + " doc is nil ... " + name);
         return {};
     }
-    return Util::ReadXMLDoc(doc.get(), convert);
+    return Util::ReadXMLDoc(doc.get(), convert, state);
 }
 
 }  // namespace
 
-engine::ScriptValue Util::ReadXMLConfigFile(const std::string& name, bool convert) {
-    return ReadTableDoc(&XmlCfgUtil::LoadEssentialDoc, "ReadXMLConfigFile", name, convert);
+engine::ScriptValue Util::ReadXMLConfigFile(const std::string& name, bool convert, engine::LuaState* state) {
+    return ReadTableDoc(&XmlCfgUtil::LoadEssentialDoc, "ReadXMLConfigFile", name, convert, state);
 }
 
-engine::ScriptValue Util::ReadUnessentialXMLFile(const std::string& name, bool convert) {
-    return ReadTableDoc(&XmlCfgUtil::LoadUnessentialDoc, "ReadUnessentialXMLFile", name, convert);
+engine::ScriptValue Util::ReadUnessentialXMLFile(const std::string& name, bool convert, engine::LuaState* state) {
+    return ReadTableDoc(&XmlCfgUtil::LoadUnessentialDoc, "ReadUnessentialXMLFile", name, convert, state);
 }
 
 // ---- App strings and formats.

@@ -17,6 +17,7 @@
 
 namespace engine {
 class ComponentType;
+class LuaState;
 class Template;
 class UITexture;
 class XmlDocument;
@@ -210,14 +211,18 @@ public:
                                                        const engine::ValueList& args);
     static void ClearMemory();
 
-    // ---- Configuration tables as Lua tables (see ReadXMLDoc).
-    static engine::ScriptValue ReadXMLConfigFile(const std::string& name, bool convert);
-    static engine::ScriptValue ReadUnessentialXMLFile(const std::string& name, bool convert);
+    // ---- Configuration tables as Lua tables (see ReadXMLDoc), made in the
+    // given state (the calling script's), else in the Lua manager's.
+    static engine::ScriptValue ReadXMLConfigFile(const std::string& name, bool convert,
+                                                 engine::LuaState* state = nullptr);
+    static engine::ScriptValue ReadUnessentialXMLFile(const std::string& name, bool convert,
+                                                      engine::LuaState* state = nullptr);
     // Item n (from 1) with attributes becomes the sub-table under the text
     // key "n". With convert, integer-looking names become integer keys, and
     // values become 32-bit integers or single-precision numbers when they
     // read as such.
-    static engine::ScriptValue ReadXMLDoc(const engine::XmlDocument* doc, bool convert);
+    static engine::ScriptValue ReadXMLDoc(const engine::XmlDocument* doc, bool convert,
+                                          engine::LuaState* state = nullptr);
 
     // ---- App strings and formats.
     static std::string GetStr(std::uint32_t id);

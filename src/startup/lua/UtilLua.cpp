@@ -196,9 +196,18 @@ void RegisterUtilLua(engine::LuaState& state) {
         .Static("ClearMemory", &Util::ClearMemory);
 
     // Configuration tables.
-    cls.Static("ReadXMLConfigFile", &Util::ReadXMLConfigFile)
-        .Static("ReadUnessentialXMLFile", &Util::ReadUnessentialXMLFile)
-        .Static("ReadXMLDoc", &Util::ReadXMLDoc);
+    // The tables are made in the calling script's state.
+    cls.Static("ReadXMLConfigFile",
+               [](lua_State* L, std::string name, bool convert) {
+                   return Util::ReadXMLConfigFile(name, convert, engine::LuaState::From(L));
+               })
+        .Static("ReadUnessentialXMLFile",
+                [](lua_State* L, std::string name, bool convert) {
+                    return Util::ReadUnessentialXMLFile(name, convert, engine::LuaState::From(L));
+                })
+        .Static("ReadXMLDoc", [](lua_State* L, const engine::XmlDocument* doc, bool convert) {
+            return Util::ReadXMLDoc(doc, convert, engine::LuaState::From(L));
+        });
 
     // App strings, formats and logging.
     cls.Static("GetStr", &Util::GetStr)

@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
+#include "startup/lua/LuaBindings.h"
 #include "startup/lua/Util.h"
 
 using namespace client;
@@ -67,6 +68,15 @@ TEST_F(UtilScriptTest, XmlTablesBecomeLuaTables) {
     EXPECT_TRUE(log.Contains("ReadXMLConfigFile doc is nil ... missingTable"));
     EXPECT_TRUE(log.Contains("ReadUnessentialXMLFile doc is nil ... missingTable"));
     EXPECT_TRUE(log.Contains("ReadXMLConfigFile brokenTable"));
+}
+
+TEST_F(UtilScriptTest, TablesAreMadeInTheCallingState) {
+    lua();  // the manager's state exists beside the other one
+    engine::LuaState other;
+    RegisterUtilLua(other);
+    auto r = other.DoString("local t = LuaFramework.Util.ReadXMLConfigFile('fishTable', true) return t['1'].id");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].AsInt(), 3);
 }
 
 TEST_F(UtilScriptTest, SceneAndComponentLookups) {
