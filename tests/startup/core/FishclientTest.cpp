@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/core/Settings.h"
+#include "pack/Pack.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -98,6 +101,35 @@ TEST_F(FishclientTest, BadInputEndsWithAClearMessageAndANonZeroCode) {
         EXPECT_NE(r.code, 0) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     }
+}
+
+// The packed sample content: the start walks through the first loading,
+// with its panel, up to the Lua start.
+TEST_F(FishclientTest, WalksThePackedSampleThroughTheFirstLoadingToTheLuaStart) {
+    // Packed with the keys the built-in settings give the client.
+    std::ifstream in(fs::path(builtin_) / "settings.json");
+    nlohmann::json res = nlohmann::json::parse(in).at("resources");
+    for (const char* key : {"res_screct_key", "LuaSecretKey", "cipherIv", "cipherSalt"})
+        engine::Settings::SetValue(std::string("resources.") + key, res.at(key).get<std::string>());
+    const fs::path streaming = tmp_ / "streaming";
+    client::pack::BuildStreamingAssets(SourceDir() / "resources" / "sample", streaming,
+                                       {res.at("res_screct_key"), res.at("LuaSecretKey")});
+
+    RunResult r = RunClient(tmp_, "--data '" + Data() + "' --streaming '" + streaming.string() +
+                                      "' --builtin '" + builtin_ + "' --frames 300 --log-level off");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::ifstream log(tmp_ / "data" / "output_log_cur.txt");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    const std::string text = ss.str();
+    size_t at = 0;
+    for (const char* line :
+         {"GameCore OnStart", "StartFirstLoading", "ResourceManager.instance.Initialize() ok", "Lua Main"}) {
+        size_t next = text.find(line, at);
+        EXPECT_NE(next, std::string::npos) << line;
+        if (next != std::string::npos) at = next;
+    }
+    EXPECT_EQ(text.find("GamePreloader.Init"), std::string::npos) << "the panel template is in the sample";
 }
 
 }  // namespace
