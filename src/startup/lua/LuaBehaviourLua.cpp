@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
@@ -10,12 +8,8 @@ namespace client {
 
 void RegisterLuaBehaviourLua(engine::LuaState& state) {
     engine::LuaClass<LuaBehaviour> cls(state, "LuaFramework.LuaBehaviour");
-    // Base's own members come with it when the framework group has
-    // registered Base for the scripts.
-    try {
-        cls.Base<Base>();
-    } catch (const std::logic_error&) {
-    }
+    // Base is registered by the framework group, which runs first.
+    cls.Base<Base>();
     cls.Property("data", &LuaBehaviour::data)
         .Method("OnInit", &LuaBehaviour::OnInit)
         .Method("OnInit", [](LuaBehaviour& b, engine::AssetBundle* bundle) { b.OnInit(bundle, ""); })

@@ -19,6 +19,7 @@ function Cases.attach(shop)
     behaviour:OnInit(nil, "hello")
     eq(behaviour.data, "hello", "OnInit keeps the text")
     eq(behaviour:LoadAsset("Anything"), nil, "no bundle, no asset")
+    check(behaviour.DispatchEvent ~= nil, "Base's members come with it")
 end
 
 function Cases.clicks(buy, twin)
