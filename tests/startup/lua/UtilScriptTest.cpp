@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "ScriptCaseFixture.h"
 #include "effects/LoopMove.h"
 #include "engine/core/Application.h"
@@ -61,6 +63,10 @@ TEST_F(UtilScriptTest, AppStringsAndFormats) {
     Run("strings");
     // The malformed format is logged, not raised.
     EXPECT_TRUE(log.Contains("Util.GetFormateStr \"{0\""));
+    int stamped = 0;
+    for (const auto& text : log.Texts())
+        if (std::regex_search(text, std::regex(R"((^|>)\d\d:\d\d:\d\d (tick|tock)($|<))"))) ++stamped;
+    EXPECT_EQ(stamped, 2);
 }
 
 TEST_F(UtilScriptTest, XmlTablesBecomeLuaTables) {
@@ -74,7 +80,8 @@ TEST_F(UtilScriptTest, TablesAreMadeInTheCallingState) {
     lua();  // the manager's state exists beside the other one
     engine::LuaState other;
     RegisterUtilLua(other);
-    auto r = other.DoString("local t = LuaFramework.Util.ReadXMLConfigFile('fishTable', true) return t['1'].id");
+    auto r =
+        other.DoString("local t = LuaFramework.Util.ReadXMLConfigFile('fishTable', true) return t['1'].id");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].AsInt(), 3);
 }
@@ -141,6 +148,8 @@ TEST_F(UtilScriptTest, FilesPathsAndLuaAccess) {
         });
     std::string oldData = engine::Application::dataPath();
     engine::Application::SetDataPath((dir / "data").string());
+    dir.Write("data/ui/Tip.json", R"({ "name": "Tip" })");
+    dir.Write("data/ui/Broken.json", "{ \"name\": ");
     lua().DoString(R"(
         Helpers = { Twice = function(x) return 2 * x end, Pair = function(n, s) return 2 * n, s .. "!" end }
     )");

@@ -42,6 +42,8 @@ function Cases.strings()
     eq(Util.GetFSResStr(404, 2, 3), "", "GetFSResStr of an unknown id")
     eq(Util.GetFormateStr("{0}-{1}", 1, "x"), "1-x", "GetFormateStr")
     eq(Util.GetFormateStr("{0", 1), "", "malformed format")
+    Util.LogWithTime("tick")
+    Util.LogWithTimeGreen("tock")
 end
 
 function Cases.xml()
@@ -135,6 +137,12 @@ function Cases.files(expectedDataPath)
     eq(a, 4, "CallMethod first result")
     eq(b, "x!", "CallMethod second result")
     Util.ClearMemory()
+    check(Util.LoadTemplate("ui/Tip") ~= nil, "a template of the built-in folder")
+    check(Util.LoadTemplate("ui/Tip.json") ~= nil, "with its extension")
+    eq(Util.LoadTemplate("ui/None"), nil, "a missing template")
+    eq(Util.LoadTemplate("ui/Broken"), nil, "an unreadable template")
+    eq(Util.GetMonsterTemplateID(-1), 0, "no monster row")
+    eq(Util.GetFlyingBulletCnt(3), 0, "no bullets in flight")
 end
 
 function Cases.helper()
