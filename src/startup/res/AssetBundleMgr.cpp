@@ -246,7 +246,7 @@ AssetBundleMgr::BundlePtr AssetBundleMgr::LoadAssetBundle(const std::string& log
             GameLogger::LogError("LoadAssetBundle error, nothing opened, fullPath: " + location);
         return bundle;
     } catch (const std::exception& e) {
-        GameLogger::LogError("LoadAssetBundle Failed: " + std::string(e.what()));
+        GameLogger::LogError("LoadAssetBundle Failed: " + std::string(e.what()) + ", fullPath: " + location);
         return nullptr;
     }
 }

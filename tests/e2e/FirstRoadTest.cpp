@@ -1,0 +1,276 @@
+// The run a user sees, as processes: the packed sample content, our
+// loopback game server and the fishclient executable. The client's own log
+// must show the main road in order, and each kind of bad input must give
+// one clear line, end or wait as it should, and never crash the client.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "ClientRun.h"
+#include "engine/core/Settings.h"
+#include "net/socket/ProtoEncrypt.h"
+#include "net/sproto/SpObject.h"
+#include "pack/Pack.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "support/GameServerFixture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using gameserver::GameServer;
+
+namespace {
+
+// The main road: each pattern must match a line after the line that
+// matched the one before it.
+const std::vector<std::string> kMainRoad = {
+    "^GameCore OnAwake",
+    "^GameCore OnStart",
+    "^VersionMgr: 1\\.0\\.0\\.0",
+    "^LoadAssetBundle ok, fullPath: .*atlas\\.bundle",
+    "^ServerCfg Initialize Done",
+    "^AppParam=",
+    "^CheckOnlineUpdate",
+    "^CoPreLoadAssetBundlePart1 done",
+    "^StartFirstLoading",
+    "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
+    "^CoPreLoadAssetBundlePart2 done",
+    "^LoadAssetBundle ok, fullPath: .*lua_code\\.bundle",
+    "^CoPreLoadAssetBundlePart3 done",
+    "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
+    "^Config table loaded: global_cfg",
+    "^LuaManager StartMain: LuaFileList\\.lua",
+    "^LuaManager: 5 scripts of the file list run",
+    "^Lua Main",
+    "^BaseGameCarrier OnStart",
+    "^Config table loaded: monsterCfg",
+    "^Game\\.Init",
+    "^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.0",
+    "^Game\\.Start",
+    "^Login: connecting to the game server 127\\.0\\.0\\.1:",
+    "^network state:ConnectStart",
+    "^network state:ConnectSuccess",
+    "^Login: login_openid2 request, openid guest",
+    "^Login: login_openid2 response, uid 10001, nickname player",
+    "^HeartbeatSender: heartbeat from the server",
+    "^fishclient: [0-9]+ frames run; Main at frame [0-9]+ .*; login at frame [0-9]+ ",
+};
+
+// The index of the first road step that is missing, or the road's length.
+size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std::string>& road) {
+    size_t next = 0;
+    for (const auto& line : lines) {
+        if (next == road.size()) break;
+        if (std::regex_search(line, std::regex(road[next]))) ++next;
+    }
+    return next;
+}
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Every game server of the server list on this port.
+std::string WithGameServerPort(std::string xml, int port) {
+    size_t at = 0;
+    while ((at = xml.find("<game_server>", at)) != std::string::npos) {
+        size_t end = xml.find("</game_server>", at);
+        std::string part = xml.substr(at, end - at);
+        part =
+            std::regex_replace(part, std::regex("port=\"[0-9]+\""), "port=\"" + std::to_string(port) + "\"");
+        xml.replace(at, end - at, part);
+        at += part.size();
+    }
+    return xml;
+}
+
+class FirstRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path base = e2e::SourceDir() / "resources/builtin/settings.json";
+        std::string error;
+        ASSERT_TRUE(engine::Settings::Load(base.string(), &error)) << error;
+        testsupport::GameServerFixture::ApplyClientSettings();
+        // The client's settings: the built-in ones with the test server's key.
+        nlohmann::json j = nlohmann::json::parse(ReadText(base));
+        j["net"]["serverPublicKey"] =
+            engine::Settings::GetString(client::ProtoEncrypt::kServerKeySetting, "");
+        j["net"]["serverKeyUnwrapKey"] =
+            engine::Settings::GetString(client::ProtoEncrypt::kUnwrapKeySetting, "");
+        WriteText(dir / "settings.json", j.dump(2));
+        fs::create_directories(dir / "data");
+    }
+
+    void TearDown() override { StopHeartbeats(); }
+
+    // The sample content with every game server on `port`, packed.
+    void Pack(int port) {
+        fs::copy(e2e::SourceDir() / "resources/sample", dir / "source", fs::copy_options::recursive);
+        const fs::path list = dir / "source/serverconfig.xml";
+        WriteText(list, WithGameServerPort(ReadText(list), port));
+        client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
+                                           client::pack::KeysFromSettings());
+    }
+
+    // The stored file of a packed bundle.
+    fs::path Stored(const std::string& logicalBundle) {
+        return client::pack::StoredBundleFile(dir / "streaming", logicalBundle);
+    }
+
+    // The server pushes its heartbeat every quarter second, as the real one
+    // does every few seconds.
+    void StartHeartbeats() {
+        heartbeats_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            while (!stop_) {
+                if (changed_.wait_for(lock, std::chrono::milliseconds(250), [this] { return stop_; })) break;
+                server->Push("heartbeat");
+            }
+        });
+    }
+    void StopHeartbeats() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        if (heartbeats_.joinable()) heartbeats_.join();
+    }
+
+    // fishclient on the packed content for a bounded number of frames:
+    // paced to the wall clock while a peer must answer, else as fast as it
+    // goes.
+    e2e::ProcessResult RunClient(int frames, bool paced) {
+        std::vector<std::string> args = {"--data",      (dir / "data").string(),
+                                         "--streaming", (dir / "streaming").string(),
+                                         "--builtin",   (e2e::SourceDir() / "resources/builtin").string(),
+                                         "--settings",  (dir / "settings.json").string(),
+                                         "--fps",       "60",
+                                         "--frames",    std::to_string(frames)};
+        if (paced) args.push_back("--paced");
+        return e2e::RunProcess(e2e::BuildDir() / "src/app/fishclient", args, dir / "client.log");
+    }
+
+    static void ExpectCleanEnd(const e2e::ProcessResult& r) {
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_EQ(r.signal, 0) << "the client died of a signal\n" << r.Text();
+        EXPECT_TRUE(r.exited);
+        EXPECT_EQ(r.exitCode, 0) << r.Text();
+    }
+
+    testsupport::TempDir dir;
+    testsupport::GameServerFixture server;
+
+private:
+    std::thread heartbeats_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool stop_ = false;
+};
+
+TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    StartHeartbeats();
+    auto r = RunClient(150, true);
+    ExpectCleanEnd(r);
+    size_t missing = FirstMissing(r.lines, kMainRoad);
+    EXPECT_EQ(missing, kMainRoad.size())
+        << "missing from the road: " << kMainRoad[std::min(missing, kMainRoad.size() - 1)] << "\n"
+        << r.Text();
+    // The scripts' request reached the server as sproto.core encoded it.
+    auto requests = server->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].name, "login_openid2");
+    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "guest");
+    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
+    // Each step of the chain runs once.
+    EXPECT_EQ(r.Count("Lua Main"), 1);
+    EXPECT_EQ(r.Count("Game.Start"), 1);
+    EXPECT_EQ(r.Count("Login: login_openid2 response"), 1);
+}
+
+TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScripts) {
+    Pack(GameServer::FreePort());
+    fs::path bundle = Stored("lua/lua_scripts.bundle");
+    ASSERT_TRUE(fs::exists(bundle));
+    std::string bytes = ReadText(bundle);
+    for (size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    bytes.resize(bytes.size() - 3);  // no longer a whole number of cipher blocks
+    WriteText(bundle, bytes);
+
+    auto r = RunClient(120, false);
+    ExpectCleanEnd(r);
+    std::string line = r.Find("LoadAssetBundle Failed: ");
+    EXPECT_NE(line.find(bundle.filename().string()), std::string::npos) << r.Text();
+    // Without its scripts the chain stops before the file list, as the
+    // Lua start says, and the client keeps running its frames.
+    EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
+    EXPECT_FALSE(r.Has("Lua Main"));
+    EXPECT_TRUE(r.Has("fishclient: 120 frames run; Main not reached; login not reached")) << r.Text();
+    EXPECT_TRUE(server->Requests().empty());
+}
+
+TEST_F(FirstRoadTest, AMissingServerListIsReportedAndTheScriptsDoNotConnect) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    std::string stored = client::AssetBundleMgr::GetStreamFileName("serverconfig.xml");
+    ASSERT_TRUE(fs::remove(dir / "streaming" / stored));
+
+    auto r = RunClient(120, false);
+    ExpectCleanEnd(r);
+    // The chain goes on without it; the scripts find no game server.
+    EXPECT_TRUE(r.Has("loadServerCfg error."));
+    EXPECT_TRUE(r.Has("Lua Main"));
+    EXPECT_EQ(r.Count("Login: the server list names no game server"), 1) << r.Text();
+    EXPECT_FALSE(r.Has("network state:"));
+    EXPECT_EQ(server->AcceptedCount(), 0);
+}
+
+TEST_F(FirstRoadTest, ARefusedConnectionIsReportedOnceAndTheClientWaits) {
+    const uint16_t port = GameServer::FreePort();
+    Pack(port);
+
+    auto r = RunClient(120, true);
+    ExpectCleanEnd(r);
+    EXPECT_TRUE(r.Has("network state:ConnectFail"));
+    EXPECT_EQ(r.Count("Login: cannot connect to the game server 127.0.0.1:" + std::to_string(port)), 1)
+        << r.Text();
+    EXPECT_FALSE(r.Has("Login: login_openid2 request"));
+    EXPECT_NE(r.Find("fishclient: 120 frames run; Main at frame").find("login not reached"),
+              std::string::npos);
+}
+
+TEST_F(FirstRoadTest, ALoginAnsweredWithAnErrorIsReportedAndTheGameDoesNotGoOn) {
+    ASSERT_TRUE(server.Start());
+    server->SetMode(GameServer::Mode::LoginError);
+    Pack(server.port());
+
+    auto r = RunClient(120, true);
+    ExpectCleanEnd(r);
+    EXPECT_EQ(server->RequestCount("login_openid2"), 1);
+    EXPECT_EQ(
+        r.Count("Login: the game server refused the login: errorCode " +
+                std::to_string(GameServer::kLoginErrorCode) + ", errorMsg " + GameServer::kLoginErrorText),
+        1)
+        << r.Text();
+    EXPECT_FALSE(r.Has("Login: login_openid2 response"));
+    EXPECT_NE(r.Find("fishclient: 120 frames run; Main at frame").find("login not reached"),
+              std::string::npos);
+}
+
+}  // namespace
