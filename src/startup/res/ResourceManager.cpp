@@ -1,10 +1,14 @@
 #include "startup/res/ResourceManager.h"
 
 #include <charconv>
+#include <typeindex>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/EngineUtils.h"
@@ -14,6 +18,13 @@
 namespace client {
 
 namespace {
+
+// Whether the template's root object carries a component of that type.
+bool RootHolds(const engine::TemplateAsset& tmpl, std::type_index type) {
+    for (const auto& c : tmpl.GetTemplate().root().components)
+        if (c.type && c.type->type() == type) return true;
+    return false;
+}
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -139,8 +150,11 @@ ResInstance ResourceManager::Instantiate(const std::string& assetPath, std::int3
     ResInstance out;
     switch (kind) {
         case ResKind::UIAtlas:
+            // Shared by every caller: the loaded template itself, never a
+            // copy; only a template that holds an atlas is one.
+            if (tmpl && RootHolds(*tmpl, typeid(engine::UIAtlas))) out.asset = tmpl;
+            break;
         case ResKind::UIFont:
-            // Shared by every caller: the loaded template itself, never a copy.
             if (tmpl) out.asset = tmpl;
             break;
         case ResKind::Material:
