@@ -20,8 +20,8 @@ std::string Describe(const char* what, const std::optional<RunSummary::Mark>& m)
 }
 }  // namespace
 
-void RunSummary::Start() {
-    start_ = std::chrono::steady_clock::now();
+void RunSummary::Start(std::chrono::steady_clock::time_point processStart) {
+    start_ = processStart;
     client::EventDispatcher::instance().Regist(
         kLoginEvent,
         client::MyEventHandler::Lambda(this, "RunSummary.login", [this](const engine::ValueList&) {

@@ -17,8 +17,8 @@ public:
         double wallMs = 0;
     };
 
-    // Starts the wall clock and listens for the login event.
-    void Start();
+    // Counts wall time from `processStart` and listens for the login event.
+    void Start(std::chrono::steady_clock::time_point processStart);
     // After each frame: the frame count so far.
     void AfterFrame(long long frames);
     void StopListening();

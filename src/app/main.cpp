@@ -94,6 +94,8 @@ long long RunLoop(const fishapp::AppOptions& o, fishapp::RunSummary& summary) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The summary's wall times count from here: a cold start as a user waits for it.
+    const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = fishapp::ParseOptions(args, &error);
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     fishapp::RunSummary summary;
-    summary.Start();
+    summary.Start(processStart);
     const long long frames = RunLoop(o, summary);
     summary.StopListening();
     std::printf("%s\n", summary.Line(frames).c_str());

@@ -1,0 +1,216 @@
+// Cold start of the headless client on the packed sample content: the
+// fishclient process from its first instruction to the scripts' Main() and
+// to the game server's login response, against our loopback game server.
+// The client runs on its stepped clock without pacing, so the preloader's
+// fixed pauses (0.34 s of frame time) cost frames, not waiting: the figures
+// are the start's own work. Each iteration is a new process with a new,
+// empty persistent folder.
+//
+// Counters: main_ms and login_ms (wall time from process start), main_frame.
+// The iteration time is the time to Main() (or to the login response).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path BuildDir() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
+fs::path SourceDir() {
+    if (const char* s = std::getenv("FISH_SOURCE_DIR"); s && *s) return s;
+    for (fs::path p = BuildDir(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (fs::exists(p / "resources/sample/serverconfig.xml")) return p;
+    return fs::current_path();
+}
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Starts a program with stdout and stderr to `output`; returns its pid.
+pid_t Spawn(const fs::path& program, const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<std::string> argv{program.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> c;
+    for (auto& a : argv) c.push_back(a.data());
+    c.push_back(nullptr);
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot create " + output.string());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, c.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fd);
+    if (rc != 0) throw std::runtime_error("cannot start " + program.string());
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// The game server process and the packed content, made once.
+class Env {
+public:
+    static Env& Get() {
+        static Env env;
+        return env;
+    }
+    ~Env() {
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            Wait(server_);
+        }
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    const fs::path& dir() const { return dir_; }
+
+private:
+    Env() {
+        char pattern[] = "/tmp/fishbench.XXXXXX";
+        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
+        dir_ = pattern;
+        const fs::path build = BuildDir(), source = SourceDir();
+        server_ = Spawn(build / "tools/gameserver/fishgameserver",
+                        {"--client-settings", (dir_ / "settings.json").string(), "--base-settings",
+                         (source / "resources/builtin/settings.json").string()},
+                        dir_ / "server.log");
+        // The server prints its port once its key and settings are written.
+        std::string port;
+        for (int i = 0; i < 1000 && port.empty(); ++i) {
+            std::smatch m;
+            std::string log = ReadText(dir_ / "server.log");
+            if (std::regex_search(log, m, std::regex("(^|\n)([0-9]+)\n"))) port = m[2];
+            if (port.empty()) ::usleep(10000);
+        }
+        if (port.empty()) throw std::runtime_error("the game server did not start");
+        fs::copy(source / "resources/sample", dir_ / "source", fs::copy_options::recursive);
+        std::string list = ReadText(dir_ / "source/serverconfig.xml");
+        size_t at = 0;
+        while ((at = list.find("<game_server>", at)) != std::string::npos) {
+            size_t end = list.find("</game_server>", at);
+            std::string part = std::regex_replace(list.substr(at, end - at), std::regex("port=\"[0-9]+\""),
+                                                  "port=\"" + port + "\"");
+            list.replace(at, end - at, part);
+            at += part.size();
+        }
+        WriteText(dir_ / "source/serverconfig.xml", list);
+        pid_t pack = Spawn(build / "tools/pack/fishpack",
+                           {"--settings", (dir_ / "settings.json").string(), "--source",
+                            (dir_ / "source").string(), "--out", (dir_ / "streaming").string()},
+                           dir_ / "pack.log");
+        int st = Wait(pack);
+        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) throw std::runtime_error("fishpack failed");
+    }
+
+    fs::path dir_;
+    pid_t server_ = -1;
+};
+
+struct Run {
+    bool ok = false;
+    double mainMs = -1, loginMs = -1;
+    long long mainFrame = -1;
+    std::string summary;
+};
+
+// One cold start: a new process with a new persistent folder.
+Run ColdStart(int iteration) {
+    Env& env = Env::Get();
+    const fs::path data = env.dir() / ("data" + std::to_string(iteration));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    pid_t pid = Spawn(
+        BuildDir() / "src/app/fishclient",
+        {"--data", data.string(), "--streaming", (env.dir() / "streaming").string(), "--builtin",
+         (SourceDir() / "resources/builtin").string(), "--settings", (env.dir() / "settings.json").string(),
+         "--fps", "60", "--frames", "4000", "--log-level", "off"},
+        env.dir() / "client.log");
+    int st = Wait(pid);
+    Run r;
+    std::string log = ReadText(env.dir() / "client.log");
+    std::smatch m;
+    if (std::regex_search(log, m, std::regex("fishclient: [0-9]+ frames run;[^\n]*"))) r.summary = m[0];
+    if (std::regex_search(r.summary, m,
+                          std::regex("Main at frame ([0-9]+) \\([0-9.]+ s game time, ([0-9]+) ms wall"))) {
+        r.mainFrame = std::stoll(m[1]);
+        r.mainMs = std::stod(m[2]);
+    }
+    if (std::regex_search(r.summary, m,
+                          std::regex("login at frame [0-9]+ \\([0-9.]+ s game time, ([0-9]+) ms wall")))
+        r.loginMs = std::stod(m[1]);
+    r.ok = WIFEXITED(st) && WEXITSTATUS(st) == 0 && r.mainMs >= 0;
+    fs::remove_all(data);
+    return r;
+}
+
+void Report(benchmark::State& state, bool toLogin) {
+    double mainSum = 0, loginSum = 0;
+    long long frame = 0;
+    int n = 0;
+    for (auto _ : state) {
+        Run r = ColdStart(n);
+        if (!r.ok || (toLogin && r.loginMs < 0)) {
+            state.SkipWithError(("the start did not get there: " + r.summary).c_str());
+            break;
+        }
+        state.SetIterationTime((toLogin ? r.loginMs : r.mainMs) / 1000.0);
+        mainSum += r.mainMs;
+        loginSum += r.loginMs;
+        frame = r.mainFrame;
+        ++n;
+    }
+    if (n == 0) return;
+    state.counters["main_ms"] = mainSum / n;
+    if (toLogin) state.counters["login_ms"] = loginSum / n;
+    state.counters["main_frame"] = static_cast<double>(frame);
+}
+
+void BM_ColdStartToMain(benchmark::State& state) {
+    Report(state, false);
+}
+void BM_ColdStartToLogin(benchmark::State& state) {
+    Report(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ColdStartToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToLogin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCHMARK_MAIN();
