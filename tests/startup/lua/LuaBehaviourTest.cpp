@@ -84,6 +84,17 @@ TEST_F(LuaBehaviourTest, AwakeStartAndClicksReachTheTableOfTheObject) {
     EXPECT_TRUE(log.Contains("~Shop was destroy!"));
 }
 
+TEST_F(LuaBehaviourTest, TheBundleGivesTemplatesUntilTheBehaviourGoes) {
+    auto bundle = Bundle("shopres", {{"ui/Tip.prefab", R"({ "name": "Tip" })"}});
+    ASSERT_TRUE(bundle);
+    auto* shop = Widget("Shop", 0, 0);
+    Run("withBundle", {Value(shop), Value(bundle.get())});
+    engine::Destroy(shop);
+    frames.Step();
+    EXPECT_TRUE(log.Contains("~Shop was destroy!"));
+    EXPECT_EQ(bundle->LoadAsset("Tip"), nullptr);  // unloaded with the behaviour
+}
+
 TEST_F(LuaBehaviourTest, TheTableIsReadAtEachCall) {
     lua().DoString(R"(
         Early = { Awake = function() trace[#trace + 1] = "Early.Awake" end,

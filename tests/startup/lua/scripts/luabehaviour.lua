@@ -34,6 +34,14 @@ function Cases.remove(buy)
     check(true, "removed")
 end
 
+function Cases.withBundle(shop, bundle)
+    Shop = {}
+    local b = Util.AddComponent(shop, "LuaFramework", "LuaBehaviour")
+    b:OnInit(bundle, "res")
+    check(b:LoadAsset("Tip") ~= nil, "a template of the bundle")
+    eq(b:LoadAsset("Nope"), nil, "no such asset")
+end
+
 function Cases.trace(want)
     eq(table.concat(trace, ","), want, "calls in order")
 end
