@@ -6,12 +6,12 @@
 # own log as it happens, then a one-line summary; exits non-zero naming the
 # first step of the road that did not happen.
 #
-#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 12) bounds the run
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 14) bounds the run
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build="${FISH_BUILD_DIR:-build/default}"
-seconds="${DEMO_SECONDS:-12}"
+seconds="${DEMO_SECONDS:-14}"
 
 fail() {
   echo "demo: FAILED at step: $*" >&2
@@ -39,7 +39,7 @@ trap cleanup EXIT
 # The game server picks a free loopback port and prints it; it also writes
 # the client's settings with its public key.
 "$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
-  --base-settings resources/builtin/settings.json >"$work/port" 2>"$work/server.log" &
+  --base-settings resources/builtin/settings.json --heartbeat-every 5 >"$work/port" 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/port" ] && break
@@ -101,16 +101,19 @@ label_of() {
   done
   case "$line" in
     LoadAssetBundle\ ok*) echo "bundle" ;;
+    Version:\ appVer*) echo "version" ;;
+    network\ state:*) echo "connection" ;;
     *) echo "" ;;
   esac
 }
 
 echo "demo: running fishclient for $seconds s"
 "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --seconds "$seconds" "$@" 2>&1 | tee "$work/client.log" |
+  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" 2>&1 | tee "$work/client.log" |
   while IFS= read -r line; do
-    if [[ "$line" =~ $shown ]] || [ -n "$(label_of "$line")" ]; then
-      label="$(label_of "$line")"
+    label="$(label_of "$line")"
+    if [ -n "$label" ] || [[ "$line" =~ $shown ]]; then
+      case "$line" in LogError:* | LogWarning:*) label="failure" ;; esac
       printf '  %-13s %s\n' "${label:-road}" "$line"
     fi
   done
