@@ -102,8 +102,11 @@ TEST_F(UtilScriptTest, SceneAndComponentLookups) {
     auto* btn = SceneObject::Create("Btn", root);
     btn->AddComponent<engine::UIWidget>();
     int unused = engine::UIPanel::nextUnusedDepth();
+    auto* popup = SceneObject::Create("Popup");
+    auto* popupPanel = SceneObject::Create("Body", popup)->AddComponent<engine::UIPanel>();
+    rootPanel->layerOfUI = 3;
 
-    Run("scene", {Value(root), Value(a), Value(label), Value(b), Value(hidden), Value(btn)});
+    Run("scene", {Value(root), Value(a), Value(label), Value(b), Value(hidden), Value(btn), Value(popup)});
 
     for (const char* text :
          {"Util GetOrAddComponent viewType is nil componentName = NoSuchType",
@@ -124,6 +127,9 @@ TEST_F(UtilScriptTest, SceneAndComponentLookups) {
     // FrontPanels: in depth order, above every listed panel.
     EXPECT_EQ(innerPanel->depth, unused);
     EXPECT_EQ(rootPanel->depth, unused + 1);
+    // FrontObj: the popup's panel goes just above the label's panel, in its UI layer.
+    EXPECT_EQ(popupPanel->depth, unused + 2);
+    EXPECT_EQ(popupPanel->layerOfUI, 3);
     // ClearChild destroys at the end of the frame.
     frames.Step();
     EXPECT_EQ(b->childCount(), 0);

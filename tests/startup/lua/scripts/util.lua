@@ -76,7 +76,7 @@ end
 
 -- Objects from the test: root (Panel) > A > Label, root > B (inactive) > Hidden,
 -- root > Btn.
-function Cases.scene(root, a, label, b, hidden, btn)
+function Cases.scene(root, a, label, b, hidden, btn, popup)
     eq(Util.Child(root, "A/Label"), label, "Child by path")
     eq(Util.Child(root, "A/Nope"), nil, "Child missing")
     eq(Util.Peer(a, "B/Hidden"), hidden, "Peer under the parent")
@@ -105,6 +105,8 @@ function Cases.scene(root, a, label, b, hidden, btn)
     Util.SetLocalScale(a, 2, 2, 2)
     Util.SetLocalPos(nil, 1, 2, 3)
     Util.FrontPanels(root)
+    Util.FrontObj(popup, label)
+    Util.FrontObj(popup, nil)
     Util.ClearChild(b)
 end
 
