@@ -27,9 +27,14 @@ namespace client {
 
 class LoopMove;
 
-// Script helpers: beam hit tests in screen pixels and conversions between
-// pointer, UI and world positions. The beam's statics are public so the
-// scripts can read and write them.
+// The scripts' static tool box (LuaFramework.Util): number conversions,
+// scene-object and component lookups by name, UI wiring, hashes and files,
+// Lua access, app strings, logging, game queries, configuration tables as
+// Lua tables, and the beam hit tests in screen pixels with the conversions
+// between pointer, UI and world positions. Lookups that miss log and give
+// nothing; failures of the underlying operations throw (script errors).
+// The beam's statics are public so the scripts can read and write them.
+// Main thread only.
 //
 // A straight beam starts at (xScreenNet, yScreenNet), points along theta and
 // is 2 * halfWidthOnScreen wide, with no far end; a bending beam is a list of
