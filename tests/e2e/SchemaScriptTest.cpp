@@ -42,7 +42,7 @@ TEST(SchemaScript, TheModuleReturnsEveryByteUnchanged) {
     const std::string cases[] = {all,
                                  std::string("\0"
                                              "1\n2\r\n3\"\\4",
-                                             11),
+                                             10),
                                  "\x7f"
                                  "9",
                                  "", "plain text"};
