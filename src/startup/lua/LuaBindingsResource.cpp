@@ -2,8 +2,19 @@
 
 namespace client {
 
+// Resources, atlases, widget slots and the loading screens.
+void RegisterResourceManagerLua(engine::LuaState& state);
+void RegisterSpriteAtlasManagerLua(engine::LuaState& state);
+void RegisterWidgetSlotLua(engine::LuaState& state);
+void RegisterGameAdBgLua(engine::LuaState& state);
+void RegisterLoadingResAfterFirstLoginLua(engine::LuaState& state);
+
 void RegisterResourceBindings(engine::LuaState& state) {
-    (void)state;
+    RegisterResourceManagerLua(state);
+    RegisterSpriteAtlasManagerLua(state);
+    RegisterWidgetSlotLua(state);
+    RegisterGameAdBgLua(state);
+    RegisterLoadingResAfterFirstLoginLua(state);
 }
 
 }  // namespace client

@@ -1,0 +1,90 @@
+#include "engine/core/SceneObject.h"
+#include "engine/script/LuaState.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "startup/lua/LuaBindings.h"
+#include "startup/lua/LuaDelegate.h"
+#include "startup/res/WidgetSlot.h"
+#include "ui/UIButtonEx.h"
+
+namespace client {
+
+namespace {
+using engine::SceneObject;
+using engine::ScriptValue;
+
+// Pointer positions reach the scripts as a table with x and y.
+WidgetSlot::PointerCallback PointerCb(const ScriptValue& fn) {
+    auto call = LuaCallback<SceneObject*, engine::Value, engine::Value>(fn);
+    if (!call) return nullptr;
+    return [call](SceneObject* o, engine::Vector2 p) {
+        call(o, engine::Value(static_cast<double>(p.x)), engine::Value(static_cast<double>(p.y)));
+    };
+}
+
+}  // namespace
+
+void RegisterWidgetSlotLua(engine::LuaState& state) {
+    engine::LuaClass<WidgetSlot::Item>(state, "WidgetSlotItem")
+        .Constructor<>()
+        .Property("name", &WidgetSlot::Item::name)
+        .Property(
+            "obj", [](const WidgetSlot::Item& i) { return i.obj.Get(); },
+            [](WidgetSlot::Item& i, SceneObject* o) { i.obj = engine::Ref<SceneObject>(o); });
+
+    auto setCb = [](std::function<void()> WidgetSlot::*field) {
+        return [field](WidgetSlot& s, ScriptValue fn) { s.*field = LuaCallback<>(fn); };
+    };
+    engine::LuaClass<WidgetSlot>(state, "WidgetSlot")
+        .Property(
+            "items", [](const WidgetSlot& s) { return s.items; },
+            [](WidgetSlot& s, std::vector<WidgetSlot::Item> items) { s.items = std::move(items); })
+        .Property(
+            "onDestroyCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onDestroyCb))
+        .Property(
+            "onUpdateCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onUpdateCb))
+        .Property(
+            "onUpdatePerSecCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onUpdatePerSecCb))
+        .Property(
+            "onDisableCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onDisableCb))
+        .Property(
+            "onEnableCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onEnableCb))
+        .Method("GetObj", [](const WidgetSlot& s, const std::string& name) { return s.GetObj(name); })
+        .Method("SetBtnClicked",
+                [](WidgetSlot& s, const std::string& name, ScriptValue fn) {
+                    return s.SetBtnClicked(name, LuaCallback<SceneObject*>(fn));
+                })
+        .Method("SetBtnPress", [](WidgetSlot& s, const std::string& name,
+                                  ScriptValue fn) { return s.SetBtnPress(name, PointerCb(fn)); })
+        .Method("SetBtnUp", [](WidgetSlot& s, const std::string& name,
+                               ScriptValue fn) { return s.SetBtnUp(name, PointerCb(fn)); })
+        .Method("SetBtnLongPress", [](WidgetSlot& s, const std::string& name,
+                                      ScriptValue fn) { return s.SetBtnLongPress(name, PointerCb(fn)); })
+        .Method("SetBtnDragStart", [](WidgetSlot& s, const std::string& name,
+                                      ScriptValue fn) { return s.SetBtnDragStart(name, PointerCb(fn)); })
+        .Method("SetBtnHover", [](WidgetSlot& s, const std::string& name,
+                                  ScriptValue fn) { return s.SetBtnHover(name, LuaCallback<bool>(fn)); })
+        .Method("SetLabel", [](WidgetSlot& s, const std::string& name,
+                               const std::string& text) { return s.SetLabel(name, text); })
+        .Method("SetToggle", [](WidgetSlot& s, const std::string& name,
+                                ScriptValue fn) { return s.SetToggle(name, LuaCallback<bool>(fn)); })
+        .Method("SetSlider",
+                [](WidgetSlot& s, const std::string& name, ScriptValue onValue, ScriptValue onDragFinished) {
+                    return s.SetSlider(name, LuaCallback<float>(onValue), LuaCallback<>(onDragFinished));
+                })
+        .Method("SetInput", [](WidgetSlot& s, const std::string& name,
+                               const std::string& text) { return s.SetInput(name, text); })
+        .Method("SetInput",
+                [](WidgetSlot& s, const std::string& name, const std::string& text, ScriptValue onSubmit) {
+                    return s.SetInput(name, text, LuaCallback<const std::string&>(onSubmit));
+                })
+        .Method("SetSprite", [](WidgetSlot& s, const std::string& name,
+                                const std::string& sprite) { return s.SetSprite(name, sprite); })
+        .Method("SetSprite", [](WidgetSlot& s, const std::string& name, const std::string& sprite,
+                                bool pixelPerfect) { return s.SetSprite(name, sprite, pixelPerfect); });
+}
+
+}  // namespace client
