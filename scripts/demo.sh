@@ -137,5 +137,6 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
-echo "demo: the main road ran end to end"
+summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
+echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0
