@@ -10,7 +10,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/config/XmlCfgUtil.h"
+#include "foundation/events/AnimationEventReceive.h"
 #include "startup/res/ResFixture.h"
+#include "startup/res/ResourceManager.h"
 #include "startup/res/WidgetSlot.h"
 #include "support/FrameDriver.h"
 
@@ -62,6 +64,48 @@ TEST_F(SampleContentTest, PackedSampleOpensAsTheClientReadsIt) {
     auto* slots = panel->GetComponent<WidgetSlot>();
     ASSERT_TRUE(slots);
     EXPECT_EQ(slots->GetObj("roomGrid"), panel->Find("Grid"));
+}
+
+// The resource table names templates the bundles hold, and the loading
+// screens' templates carry the slots their code takes.
+TEST_F(SampleContentTest, ResourceTableAndLoadingPanelsMatchTheirTemplates) {
+    pack::BuildStreamingAssets(SampleDir(), streaming(), keys());
+    mgr().PreLoadAssetBundlePart2(nullptr);
+    frames.Step(6);
+    ResourceManager& res = ResourceManager::instance();
+    res.Initialize();
+    EXPECT_EQ(res.id2uri(3001), "Atlas/common.prefab");
+    EXPECT_NE(res.id2uri(1191), "");
+    res.WalkResourceItem([&](const ResourceConfigItem& row) {
+        EXPECT_TRUE(mgr().LoadAssetFromAssetBundle(row.editorPath)) << row.ToString();
+        if (row.low) {  // its low-memory variant is there too
+            std::string low = row.editorPath;
+            low.insert(low.find_last_of('.'), "_low");
+            EXPECT_TRUE(mgr().LoadAssetFromAssetBundle(low)) << low;
+        }
+    });
+    EXPECT_TRUE(res.Instantiate(3001, ResKind::UIAtlas));
+    EXPECT_FALSE(log.Contains("资源找不到"));
+
+    const std::vector<std::pair<std::string, std::vector<std::string>>> panels = {
+        {"Standalone/PreloadingPanel.prefab", {"progressLbl", "progressSlider"}},
+        {"Standalone/PreloadingPanel2.prefab", {"progressLbl", "progressSlider"}},
+        {"Standalone/FirstResInitPanel.prefab",
+         {"progressLbl", "progressSlider", "infoLbl", "tipsDlg", "tipsTitle", "tipsContent", "tipsBtn"}},
+    };
+    for (const auto& [path, names] : panels) {
+        auto tmpl = std::dynamic_pointer_cast<engine::TemplateAsset>(mgr().LoadAssetFromAssetBundle(path));
+        ASSERT_TRUE(tmpl) << path;
+        engine::SceneObject* panel = tmpl->Instantiate();
+        auto* slots = panel->GetComponent<WidgetSlot>();
+        ASSERT_TRUE(slots) << path;
+        for (const auto& n : names) EXPECT_NE(slots->GetObj(n), nullptr) << path << " " << n;
+    }
+    auto logo = std::dynamic_pointer_cast<engine::TemplateAsset>(
+        mgr().LoadAssetFromAssetBundle("Standalone/logoPanel.prefab"));
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->Instantiate()->GetComponent<AnimationEventReceive>());
+    res.Reset();
 }
 
 }  // namespace
