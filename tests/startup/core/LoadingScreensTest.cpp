@@ -22,7 +22,9 @@
 #include "startup/core/GameAdBg.h"
 #include "startup/core/LogoShow.h"
 #include "startup/res/WidgetSlot.h"
+#include "ui/CommonUi.h"
 #include "ui/UIButtonEx.h"
+#include "ui/UIDepthMgr.h"
 #include "update/FirstResInitMgr.h"
 
 namespace client::testing_res {
@@ -259,6 +261,53 @@ TEST(FirstResListTest, MalformedListsAreEmpty) {
     auto items = FirstResInitMgr::ParseList(R"([{"name":"x","md5":"1","size":"12a"}, 3])");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].sizeBytes, 0);
+}
+
+}  // namespace
+}  // namespace client::testing_res
+
+namespace client::testing_res {
+namespace {
+
+// The depth levels the first-resource panel is placed with, and the empty
+// panels the preloaders are made on.
+TEST(UIDepthLevels, TreesPlacedLaterDrawOverEarlierOnesOnTheirLevel) {
+    testsupport::FrameDriver frames;
+    testsupport::LogCapture log;
+    UIDepthMgr::ResetForTests();
+    UIDepthMgr::SetDepth(40);  // the counter at 41
+    SceneObject* tree = SceneObject::Create("Tree");
+    tree->AddComponent<engine::UIPanel>()->depth = 7;
+    auto* a = SceneObject::Create("A", tree)->AddComponent<engine::UIPanel>();
+    a->depth = 2;
+    auto* b = SceneObject::Create("B", tree)->AddComponent<engine::UIPanel>();
+    b->depth = 2;
+    UIDepthMgr::AdjustPanelDepth(tree, static_cast<int>(DepthLevel::WindowUI));
+    EXPECT_EQ(tree->GetComponent<engine::UIPanel>()->depth, 43);
+    EXPECT_EQ(a->depth + b->depth, 41 + 42);
+    EXPECT_EQ(a->layerOfUI, 40);
+    EXPECT_EQ(UIDepthMgr::GetNextDepth(0), 44);
+    EXPECT_EQ(UIDepthMgr::GetNextDepth(0), 44);
+    EXPECT_FLOAT_EQ(tree->transform().localPosition().z, -1600.0f);
+
+    // A low-depth panel on a higher level still draws over them.
+    SceneObject* top = SceneObject::Create("Top");
+    auto* topPanel = top->AddComponent<engine::UIPanel>();
+    UIDepthMgr::AdjustPanelDepth(top, static_cast<int>(DepthLevel::TopUI));
+    EXPECT_EQ(engine::UIPanel::list().back(), topPanel);
+
+    UIDepthMgr::AdjustPanelDepth(nullptr, 40);
+    EXPECT_TRUE(log.Contains("AdjustPanelLayer Error, null == go"));
+
+    // Empty panels: at the counter, or one above the parent's panel.
+    EXPECT_EQ(CommonUi::CreatePanel(nullptr, "X", false), nullptr);
+    tree->SetLayer(19);
+    SceneObject* made = CommonUi::CreatePanel(tree, "Made", false);
+    EXPECT_EQ(made->parent(), tree);
+    EXPECT_EQ(made->layer(), 19);
+    EXPECT_EQ(made->GetComponent<engine::UIPanel>()->depth, UIDepthMgr::GetNextDepth(0));
+    EXPECT_EQ(CommonUi::CreatePanel(tree, "Above", true)->GetComponent<engine::UIPanel>()->depth, 44);
+    UIDepthMgr::ResetForTests();
 }
 
 }  // namespace
