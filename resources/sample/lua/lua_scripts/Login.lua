@@ -45,6 +45,12 @@ local function Account()
 end
 
 function Login.Send()
+    -- States arrive a frame late: the connection may be gone already.
+    local net = ClientNet.instance
+    if not net or not net:IsConnected() then
+        GameLogger.LogWarning("Login: the connection to the game server " .. Where() .. " is gone; not sending")
+        return
+    end
     local openid = Account()
     GameLogger.Log("Login: login_openid2 request, openid " .. openid)
     Network.Request("login_openid2", {
