@@ -7,6 +7,7 @@
 #include "engine/ui/UIToggle.h"
 #include "startup/lua/LuaBindings.h"
 #include "startup/lua/LuaDelegate.h"
+#include "startup/lua/LuaManager.h"
 #include "startup/res/WidgetSlot.h"
 #include "ui/UIButtonEx.h"
 
@@ -18,13 +19,17 @@ using engine::ScriptValue;
 
 // Pointer positions reach the scripts as a table with x and y.
 WidgetSlot::PointerCallback PointerCb(const ScriptValue& fn) {
-    auto call = LuaCallback<SceneObject*, engine::Value, engine::Value>(fn);
+    auto call = LuaCallback<SceneObject*, ScriptValue>(fn);
     if (!call) return nullptr;
     return [call](SceneObject* o, engine::Vector2 p) {
-        call(o, engine::Value(static_cast<double>(p.x)), engine::Value(static_cast<double>(p.y)));
+        LuaManager* lua = LuaManager::Current();
+        if (!lua) return;
+        ScriptValue pos = lua->NewTable(0, 2);
+        pos.Set("x", engine::Value(static_cast<double>(p.x)));
+        pos.Set("y", engine::Value(static_cast<double>(p.y)));
+        call(o, pos);
     };
 }
-
 }  // namespace
 
 void RegisterWidgetSlotLua(engine::LuaState& state) {
@@ -35,6 +40,7 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
             "obj", [](const WidgetSlot::Item& i) { return i.obj.Get(); },
             [](WidgetSlot::Item& i, SceneObject* o) { i.obj = engine::Ref<SceneObject>(o); });
 
+    // Reading a callback tells whether one is set.
     auto setCb = [](std::function<void()> WidgetSlot::*field) {
         return [field](WidgetSlot& s, ScriptValue fn) { s.*field = LuaCallback<>(fn); };
     };
@@ -43,15 +49,20 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
             "items", [](const WidgetSlot& s) { return s.items; },
             [](WidgetSlot& s, std::vector<WidgetSlot::Item> items) { s.items = std::move(items); })
         .Property(
-            "onDestroyCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onDestroyCb))
+            "onDestroyCb", [](const WidgetSlot& s) { return static_cast<bool>(s.onDestroyCb); },
+            setCb(&WidgetSlot::onDestroyCb))
         .Property(
-            "onUpdateCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onUpdateCb))
+            "onUpdateCb", [](const WidgetSlot& s) { return static_cast<bool>(s.onUpdateCb); },
+            setCb(&WidgetSlot::onUpdateCb))
         .Property(
-            "onUpdatePerSecCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onUpdatePerSecCb))
+            "onUpdatePerSecCb", [](const WidgetSlot& s) { return static_cast<bool>(s.onUpdatePerSecCb); },
+            setCb(&WidgetSlot::onUpdatePerSecCb))
         .Property(
-            "onDisableCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onDisableCb))
+            "onDisableCb", [](const WidgetSlot& s) { return static_cast<bool>(s.onDisableCb); },
+            setCb(&WidgetSlot::onDisableCb))
         .Property(
-            "onEnableCb", [](const WidgetSlot&) { return false; }, setCb(&WidgetSlot::onEnableCb))
+            "onEnableCb", [](const WidgetSlot& s) { return static_cast<bool>(s.onEnableCb); },
+            setCb(&WidgetSlot::onEnableCb))
         .Method("GetObj", [](const WidgetSlot& s, const std::string& name) { return s.GetObj(name); })
         .Method("SetBtnClicked",
                 [](WidgetSlot& s, const std::string& name, ScriptValue fn) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "LoadingFixture.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Input.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "startup/core/GameAdBg.h"
 #include "startup/core/GamePreloader.h"
 #include "startup/core/LoadingResAfterFirstLogin.h"
@@ -77,6 +80,28 @@ TEST_F(LoadingScriptsTest, BackgroundResourcesAndSlotsFromTheScripts) {
     Lua(R"(slots:SetLabel("progressLbl", "Loading") missing = slots:SetLabel("none", "x"))");
     EXPECT_EQ(p->progressLabel()->text, "Loading");
     EXPECT_TRUE(log.Contains("none"));
+
+    // Button callbacks from the scripts, on a press through the UI camera.
+    auto tmpl = std::dynamic_pointer_cast<engine::TemplateAsset>(
+        mgr().LoadAssetFromAssetBundle("Standalone/FirstResInitPanel.prefab"));
+    ASSERT_TRUE(tmpl);
+    engine::SceneObject* dlg = tmpl->Instantiate(gamePanel);
+    LuaManager::instance().state().SetGlobal("dlg", engine::Value(dlg->GetComponent<WidgetSlot>()));
+    Lua(R"(
+        dlg:SetBtnPress("tipsBtn", function(o, p) pressedAt = p.x end)
+        dlg:SetBtnClicked("tipsBtn", function(o) clicked = o ~= nil end)
+        dlg.onDestroyCb = function() end
+    )");
+    EXPECT_TRUE(Lua("return dlg.onDestroyCb")[0].AsBool());
+    auto* btn = dlg->Find("TipsDlg/RetryBtn");
+    engine::Vector2 at = btn->GetComponent<engine::UIWidget>()->screenRect().center();
+    engine::Input::SetMousePosition({at.x, at.y, 0});
+    engine::Input::PressMouseButton(0);
+    frames.Step();
+    engine::Input::ReleaseMouseButton(0);
+    frames.Step();
+    EXPECT_NEAR(Lua("return pressedAt")[0].AsNumber(), at.x, 1e-3);
+    EXPECT_TRUE(Lua("return clicked")[0].AsBool());
 }
 
 }  // namespace
