@@ -3,8 +3,11 @@
 // to the game server's login response, against our loopback game server.
 // The client runs on its stepped clock without pacing, so the preloader's
 // fixed pauses (0.34 s of frame time) cost frames, not waiting: the figures
-// are the start's own work. Each iteration is a new process with a new,
-// empty persistent folder.
+// are the start's own work. The clock is fine-grained (1000 frames a
+// second): the connection's 10 s frame-time limit then spans 10000 quick
+// frames, enough for the real-time network, where at 60 frames a second a
+// busy machine could let it expire before the connect completes. Each
+// iteration is a new process with a new, empty persistent folder.
 //
 // Counters: main_ms and login_ms (wall time from process start), main_frame.
 // The iteration time is the time to Main() (or to the login response).
@@ -159,7 +162,7 @@ Run ColdStart(int iteration) {
         BuildDir() / "src/app/fishclient",
         {"--data", data.string(), "--streaming", (env.dir() / "streaming").string(), "--builtin",
          (SourceDir() / "resources/builtin").string(), "--settings", (env.dir() / "settings.json").string(),
-         "--fps", "60", "--frames", "4000", "--log-level", "off"},
+         "--fps", "1000", "--frames", "30000", "--log-level", "info"},
         env.dir() / "client.log");
     int st = Wait(pid);
     Run r;
@@ -175,6 +178,14 @@ Run ColdStart(int iteration) {
                           std::regex("login at frame [0-9]+ \\([0-9.]+ s game time, ([0-9]+) ms wall")))
         r.loginMs = std::stod(m[1]);
     r.ok = WIFEXITED(st) && WEXITSTATUS(st) == 0 && r.mainMs >= 0;
+    if (r.ok && r.loginMs < 0) {
+        // Why the login did not come: the connection's lines.
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("network state") != std::string::npos || line.find("Login:") != std::string::npos ||
+                line.find("connect") != std::string::npos)
+                r.summary += " | " + line;
+    }
     fs::remove_all(data);
     return r;
 }
