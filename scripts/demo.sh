@@ -19,6 +19,7 @@ fail() {
 }
 
 if [ -z "${DEMO_SKIP_SETUP:-}" ]; then
+  echo "demo: setting up and building (scripts/setup.sh)"
   scripts/setup.sh >/dev/null || fail "setup and build (scripts/setup.sh)"
 fi
 for tool in tools/gameserver/fishgameserver tools/pack/fishpack src/app/fishclient; do
