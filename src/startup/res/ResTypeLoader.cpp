@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "foundation/log/GameLogger.h"
 #include "startup/res/AssetBundleMgr.h"
 
@@ -38,6 +40,7 @@ void InternalResLoader::Load() {
 
 void InternalResLoader::LoadAsync() {
     started_ = true;
+    startFrame_ = engine::Time::frameCount();
 }
 
 bool InternalResLoader::UpdateLoading() {
@@ -45,15 +48,27 @@ bool InternalResLoader::UpdateLoading() {
         state = ResLoadState::Finish;
         return false;
     }
-    // The headless engine reads its built-in folder at once: the load ends
-    // on the first update.
+    // The load runs until a later frame, as an asynchronous load does: a
+    // caller never sees it finished in the frame it began.
+    if (engine::Time::frameCount() == startFrame_) return true;
     auto dot = lowerPath.find_last_of('.');
     std::string file = engine::Application::dataPath() + "/" + url +
                        (dot == std::string::npos ? std::string() : lowerPath.substr(dot));
     std::ifstream in(file, std::ios::binary);
     if (in) {
         engine::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        asset = std::make_shared<engine::Asset>(url, KindOfPath(lowerPath), std::move(bytes));
+        const engine::AssetKind kind = KindOfPath(lowerPath);
+        if (kind == engine::AssetKind::Template) {
+            try {
+                std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                auto tmpl = engine::Template::Parse(text, url.substr(url.find_last_of('/') + 1));
+                asset = std::make_shared<engine::TemplateAsset>(url, std::move(bytes), std::move(tmpl));
+            } catch (const std::exception& e) {
+                GameLogger::LogError("InternalResLoader: broken template " + file + ": " + e.what());
+            }
+        } else {
+            asset = std::make_shared<engine::Asset>(url, kind, std::move(bytes));
+        }
     }
     state = ResLoadState::Finish;
     return false;

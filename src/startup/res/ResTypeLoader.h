@@ -43,7 +43,9 @@ public:
 };
 
 // Loads from the engine's built-in resources folder: address "res/" + the
-// lower-case path without its extension.
+// lower-case path without its extension (the file <data path>/<address>
+// with the path's extension). LoadAsync finishes on a later frame; a
+// routine waits on it with MoveNext once per frame.
 class InternalResLoader : public ResTypeLoader {
 public:
     InternalResLoader(const std::string& assetPath, const std::string& address,
@@ -59,6 +61,7 @@ public:
 
 private:
     bool started_ = false;
+    int startFrame_ = 0;
 };
 
 }  // namespace client

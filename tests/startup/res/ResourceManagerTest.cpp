@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/events/EventDispatcher.h"
+#include "startup/core/ParamMgr.h"
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
 #include "support/FrameDriver.h"
@@ -150,6 +152,51 @@ TEST_F(ResourceManagerTest, MissingAssetsRaiseTheInstantiateErrorEvent) {
     EXPECT_FALSE(res().Instantiate("Audio/none.mp3", 0, ResKind::AudioClip));  // no event for a sound
     EXPECT_EQ(events, (std::vector<std::string>{"", "Prefab/Scene/gone.prefab"}));
     d.ClearEvents("INSTANTIATE_OBJ_ERROR");
+}
+
+TEST_F(ResourceManagerTest, TheBuiltInLoaderFinishesOnALaterFrame) {
+    engine::Application::SetDataPath(dir.str());
+    dir.Write("res/ui/tipspanel.prefab", R"({ "name": "TipsPanel" })");
+    InternalResLoader loader("UI/TipsPanel.prefab", "ignored", nullptr);
+    EXPECT_EQ(loader.lowerPath, "ui/tipspanel.prefab");
+    EXPECT_EQ(loader.url, "res/ui/tipspanel");
+
+    loader.LoadAsync();
+    EXPECT_TRUE(loader.MoveNext()) << "still loading in the frame it began";
+    EXPECT_EQ(loader.state, ResLoadState::Start);
+    frames.Step(1);
+    EXPECT_FALSE(loader.MoveNext());
+    EXPECT_EQ(loader.state, ResLoadState::Finish);
+    auto tmpl = std::dynamic_pointer_cast<engine::TemplateAsset>(loader.asset);
+    ASSERT_TRUE(tmpl);
+    EXPECT_EQ(tmpl->GetTemplate().rootName(), "TipsPanel");
+    EXPECT_FALSE(loader.MoveNext());
+
+    // Load only marks it finished; a load never started finishes at once.
+    InternalResLoader sync("UI/TipsPanel.prefab", "", nullptr);
+    sync.Load();
+    EXPECT_EQ(sync.state, ResLoadState::Finish);
+    EXPECT_FALSE(sync.asset);
+    InternalResLoader idle("UI/TipsPanel.prefab", "", nullptr);
+    EXPECT_FALSE(idle.MoveNext());
+    EXPECT_TRUE(idle.Unload(false));
+
+    InternalResLoader bare("UI/NoSuffix", "", nullptr);
+    EXPECT_EQ(bare.url, "res/ui/nosuffix");
+    EXPECT_TRUE(log.Contains("InternalResLoader ctor Error: url: UI/NoSuffix"));
+}
+
+TEST_F(ResourceManagerTest, NormalFontAndPathHelpers) {
+    Load(4096);
+    FontLoader::LoadFont(5);  // not the normal font: nothing
+    EXPECT_FALSE(FontLoader::s_normalFont);
+    FontLoader::LoadFont(GameDef::NORMAL_FONT);  // not in this table
+    EXPECT_FALSE(FontLoader::s_normalFont);
+    EXPECT_TRUE(log.Contains("UIFont == null,resID:179"));
+
+    EXPECT_EQ(ResPathUtil::GetResRelativePath("a/b.bundle"), "Assets/Resources/Res/a/b.bundle");
+    EXPECT_EQ(ResPathUtil::GetStreamingAssetsUrl("ver_info.txt"), streaming().string() + "/ver_info.txt");
+    EXPECT_EQ(ResPathUtil::GetConfigFilePath("NewPlayerGuide.bytes"), "NewPlayerGuide.bytes");
 }
 
 }  // namespace
