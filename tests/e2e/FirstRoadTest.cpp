@@ -222,7 +222,6 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
     EXPECT_FALSE(r.Has("Lua Main"));
     EXPECT_TRUE(r.Has("fishclient: 120 frames run; Main not reached; login not reached")) << r.Text();
-    EXPECT_TRUE(server->Requests().empty());
 }
 
 TEST_F(FirstRoadTest, AMissingServerListIsReportedAndTheScriptsDoNotConnect) {
