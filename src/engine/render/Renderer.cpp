@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ void RegisterRenderComponents() {
             .Field("startSpeed", &ParticleSystem::startSpeed)
             .Field("startLifetime", &ParticleSystem::startLifetime);
     });
+    Animation::RegisterType();
 }
 
 }  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+template <class T>
+class FieldList;
+
+// One named clip of an Animation and its playback state. `length` is in
+// seconds of clip time; `speed` scales game time into clip time (0 holds the
+// clip, a negative speed plays it from its end back to its start).
+struct AnimationState {
+    std::string name;
+    float length = 1.0f;
+    float speed = 1.0f;
+    // Clip time reached, from 0 to length; not read from templates.
+    float time = 0.0f;
+
+    static void DescribeFields(FieldList<AnimationState>& f);
+};
+
+// Clip animation simulated in time: named clips (states) with a length and
+// a speed, one playing at a time, advanced by scaled game time in LateUpdate
+// (after every Update, so a clip played during Update or between frames
+// counts that frame).
+// Nothing is sampled or drawn; what the clip would show is the business of
+// the components that listen for its end. Template type name "Animation":
+//   { "type": "Animation", "clip": "Begin", "playAutomatically": true,
+//     "clips": [ { "name": "Begin", "length": 0.8, "speed": 1 } ] }
+//
+// A clip reaches its end after length / |speed| seconds of game time.
+// Then it stops and the callbacks
+// waiting for that clip's end run, once each, in the order they were added.
+// A disabled animation or one on an inactive object does not advance.
+class Animation : public Behaviour {
+public:
+    Animation() = default;
+    // Copies the clips and settings; playback and waiting callbacks stay behind.
+    Animation(const Animation& other);
+
+    std::vector<AnimationState> clips;
+    // The clip Play() plays, and that starts whenever the animation becomes
+    // enabled on an active object when playAutomatically is set.
+    std::string clip;
+    bool playAutomatically = true;
+
+    // Every state, to read or to set their speeds.
+    std::vector<AnimationState>& states() { return clips; }
+    const std::vector<AnimationState>& states() const { return clips; }
+    // The state of that name, or null.
+    AnimationState* GetState(std::string_view name);
+
+    // Plays the default clip; false when there is none.
+    bool Play();
+    // Plays the named clip from its start (its end for a negative speed),
+    // stopping the one playing. False, and nothing changes, for an unknown name.
+    bool Play(std::string_view name);
+    // Stops playback; waiting callbacks keep waiting for their clip's end.
+    void Stop();
+    bool isPlaying() const { return playing_ >= 0; }
+    bool IsPlaying(std::string_view name) const;
+    // The playing clip's name, empty when none plays.
+    std::string playingClip() const;
+
+    // Runs fn once, the next time the named clip reaches its end.
+    void CallOnClipEnd(std::string name, std::function<void()> fn);
+
+    // Registers "Animation" for templates (the render components do this).
+    static void RegisterType();
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    struct Waiting {
+        std::string clip;
+        std::function<void()> fn;
+    };
+    int playing_ = -1;
+    std::vector<Waiting> waiting_;
+};
+
+}  // namespace engine
