@@ -1,0 +1,38 @@
+#include "ui/CountDownToStartCtrl.h"
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/log/GameLogger.h"
+
+namespace client {
+
+void CountDownToStartCtrl::StartCountDown(std::int32_t count, std::function<void()> onDone,
+                                          std::string text) {
+    engine::SceneObject* obj = sceneObject();
+    count_ = count;
+    text_ = std::move(text);
+    obj->SetActive(true);
+    engine::UILabel* lbl = label.Get();
+    if (!lbl) lbl = obj->GetComponentInChildren<engine::UILabel>(true);
+    if (lbl) lbl->text = std::to_string(count);
+
+    engine::Animation* anim = animation.Get();
+    if (!anim) anim = obj->GetComponentInChildren<engine::Animation>(true);
+    if (!anim || !anim->GetState(kClip)) {
+        GameLogger::LogError("CountDownToStartCtrl.StartCountDown: no \"CountDown\" clip on " + obj->name());
+        if (onDone) onDone();
+        return;
+    }
+    anim->CallOnClipEnd(kClip, std::move(onDone));
+    anim->Play(kClip);
+}
+
+}  // namespace client
+
+ENGINE_REGISTER_COMPONENT(client::CountDownToStartCtrl, "CountDownToStartCtrl", f) {
+    f.Field("label", &client::CountDownToStartCtrl::label)
+        .Field("animation", &client::CountDownToStartCtrl::animation);
+}
