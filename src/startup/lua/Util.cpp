@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/CompositeFormat.h"
@@ -40,6 +41,7 @@
 #include "foundation/Error.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"
+#include "foundation/config/SceneObjectExt.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/log/GameLogger.h"
@@ -48,6 +50,9 @@
 #include "startup/lua/AppConst.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/ResourceManager.h"
+#include "ui/ClickOutsideDetector.h"
+#include "ui/CountDownToStartCtrl.h"
+#include "ui/ReadyGoAnimationCtrl.h"
 
 namespace client {
 
@@ -501,6 +506,11 @@ void Util::SetLocalScale(engine::SceneObject* obj, float x, float y, float z) {
     obj->transform().SetLocalScale(Vector3(x, y, z));
 }
 
+void Util::SetAnimationSpeed(engine::Animation* anim, float speed) {
+    if (!anim) return;
+    for (auto& state : anim->states()) state.speed = speed;
+}
+
 void Util::SetLoopMoveInfo(LoopMove* move, std::int32_t moveType, float distance, float duration,
                            float delay) {
     if (!move) return;
@@ -536,6 +546,18 @@ void Util::AddClickEvent(engine::SceneObject* obj, std::function<void(engine::Sc
     engine::UIEventListener::Get(obj)->onClick = [self, fn = std::move(fn), text](engine::SceneObject*) {
         if (fn) fn(self.Get(), text);
     };
+}
+
+ClickOutsideDetector* Util::AddClickOutsideDetector(engine::SceneObject* obj,
+                                                    std::optional<std::vector<engine::Transform*>> ignoreList,
+                                                    std::function<void()> callback) {
+    if (!obj) return nullptr;
+    auto* detector = SceneObjectExt::GetOrAddComponent<ClickOutsideDetector>(obj);
+    detector->ignoreList.clear();
+    if (ignoreList)
+        for (engine::Transform* t : *ignoreList) detector->ignoreList.emplace_back(t);
+    detector->callback = std::move(callback);
+    return detector;
 }
 
 void Util::AddDragScrollView(engine::SceneObject* obj) {
@@ -610,13 +632,20 @@ engine::SceneObject* ShowResource(std::int32_t id, engine::SceneObject* parent) 
 
 }  // namespace
 
-engine::SceneObject* Util::ShowCountDownAnimation(engine::SceneObject* parent, std::int32_t,
-                                                  std::function<void()>, const std::string&) {
-    return ShowResource(80, parent);
+engine::SceneObject* Util::ShowCountDownAnimation(engine::SceneObject* parent, std::int32_t count,
+                                                  std::function<void()> callback, const std::string& text) {
+    engine::SceneObject* obj = ShowResource(80, parent);
+    if (obj)
+        if (auto* ctrl = obj->GetComponent<CountDownToStartCtrl>())
+            ctrl->StartCountDown(count, std::move(callback), text);
+    return obj;
 }
 
-engine::SceneObject* Util::ShowReadyGoAnimation(engine::SceneObject* parent, std::function<void()>) {
-    return ShowResource(81, parent);
+engine::SceneObject* Util::ShowReadyGoAnimation(engine::SceneObject* parent, std::function<void()> callback) {
+    engine::SceneObject* obj = ShowResource(81, parent);
+    if (obj)
+        if (auto* ctrl = obj->GetComponent<ReadyGoAnimationCtrl>()) ctrl->StartReadyGo(std::move(callback));
+    return obj;
 }
 
 // ---- Hashes, paths and files.
@@ -800,7 +829,8 @@ engine::ScriptValue Util::ReadXMLConfigFile(const std::string& name, bool conver
     return ReadTableDoc(&XmlCfgUtil::LoadEssentialDoc, "ReadXMLConfigFile", name, convert, state);
 }
 
-engine::ScriptValue Util::ReadUnessentialXMLFile(const std::string& name, bool convert, engine::LuaState* state) {
+engine::ScriptValue Util::ReadUnessentialXMLFile(const std::string& name, bool convert,
+                                                 engine::LuaState* state) {
     return ReadTableDoc(&XmlCfgUtil::LoadUnessentialDoc, "ReadUnessentialXMLFile", name, convert, state);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/script/ScriptValue.h"
 
 namespace engine {
+class Animation;
 class ComponentType;
 class LuaState;
 class Template;
@@ -25,6 +26,7 @@ class XmlDocument;
 
 namespace client {
 
+class ClickOutsideDetector;
 class LoopMove;
 
 // The scripts' static tool box (LuaFramework.Util): number conversions,
@@ -151,6 +153,8 @@ public:
     static std::shared_ptr<const engine::Template> LoadTemplate(const std::string& path);
     static void SetLocalPos(engine::SceneObject* obj, float x, float y, float z);
     static void SetLocalScale(engine::SceneObject* obj, float x, float y, float z);
+    // Sets the speed of every state of the animation; nothing for none.
+    static void SetAnimationSpeed(engine::Animation* anim, float speed);
     static void SetLoopMoveInfo(LoopMove* move, std::int32_t moveType, float distance, float duration,
                                 float delay);
 
@@ -181,6 +185,12 @@ public:
     static void AddClickEvent(engine::SceneObject* obj,
                               std::function<void(engine::SceneObject*, std::string)> fn,
                               const std::string& text);
+    // Gets or adds (and enables) the object's click-outside detector and
+    // sets its ignore list (null entries are empty slots; no list when there
+    // is none) and its callback. Nothing for no object.
+    static ClickOutsideDetector* AddClickOutsideDetector(
+        engine::SceneObject* obj, std::optional<std::vector<engine::Transform*>> ignoreList,
+        std::function<void()> callback);
     // Adds the drag-scroll component that hands drags to the scroll view above.
     static void AddDragScrollView(engine::SceneObject* obj);
     // Appends a callback; a one-shot one runs at most once.
@@ -193,7 +203,9 @@ public:
     // The object's first active panel goes just above the target's panel.
     static void FrontObj(engine::SceneObject* obj, engine::SceneObject* target);
     static void SetTextureUV(engine::UITexture* texture, float x, float y, float width, float height);
-    // Instantiate resource 80 (81), placed under the parent one panel depth above it.
+    // Instantiate resource 80 (81), placed under the parent one panel depth
+    // above it, and start its count-down (ready-go) controller when it has
+    // one. Nothing when the resource cannot be made.
     static engine::SceneObject* ShowCountDownAnimation(engine::SceneObject* parent, std::int32_t count,
                                                        std::function<void()> callback,
                                                        const std::string& text);

@@ -3,10 +3,12 @@
 #include "effects/LoopMove.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlDocument.h"
+#include "engine/render/Animation.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/UITexture.h"
 #include "startup/lua/LuaBindings.h"
 #include "startup/lua/Util.h"
+#include "ui/ClickOutsideDetector.h"
 
 namespace client {
 namespace {
@@ -167,11 +169,23 @@ void RegisterUtilLua(engine::LuaState& state) {
         .Static("LoadTemplate", &Util::LoadTemplate)
         .Static("SetLocalPos", &Util::SetLocalPos)
         .Static("SetLocalScale", &Util::SetLocalScale)
+        .Static("SetAnimationSpeed", &Util::SetAnimationSpeed)
         .Static("SetLoopMoveInfo", &Util::SetLoopMoveInfo);
 
     // UI toolkit wiring.
     cls.Static("AddClick", &Util::AddClick)
         .Static("AddClickEvent", &Util::AddClickEvent)
+        .Static("AddClickOutsideDetector",
+                [](SceneObject* obj, engine::ScriptValue list, std::function<void()> callback) {
+                    // Array items that are transforms; anything else leaves an empty slot.
+                    std::optional<std::vector<Transform*>> ignore;
+                    if (list.IsTable()) {
+                        ignore.emplace();
+                        for (int i = 1, n = list.Length(); i <= n; ++i)
+                            ignore->push_back(list.Get(i).As<Transform>());
+                    }
+                    Util::AddClickOutsideDetector(obj, std::move(ignore), std::move(callback));
+                })
         .Static("AddDragScrollView", &Util::AddDragScrollView)
         .Static("AddEventDelegate", &Util::AddEventDelegate)
         .Static("SetEventDelegate", &Util::SetEventDelegate)
