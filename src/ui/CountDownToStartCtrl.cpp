@@ -26,7 +26,12 @@ void CountDownToStartCtrl::StartCountDown(std::int32_t count, std::function<void
         if (onDone) onDone();
         return;
     }
-    anim->CallOnClipEnd(kClip, std::move(onDone));
+    // Only the latest start calls back.
+    int start = ++starts_;
+    engine::Ref<CountDownToStartCtrl> self(this);
+    anim->CallOnClipEnd(kClip, [self, start, onDone = std::move(onDone)] {
+        if (self && self->starts_ == start && onDone) onDone();
+    });
     anim->Play(kClip);
 }
 

@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::Animation> animation;
 
     // Activates the object, shows `count` on the label and plays "CountDown";
-    // `onDone` runs once when the clip ends. Without a "CountDown" clip the
+    // `onDone` runs once when the clip ends; starting again replaces a
+    // callback still waiting. Without a "CountDown" clip the
     // error is logged and `onDone` runs at once, so the round still starts.
     void StartCountDown(std::int32_t count, std::function<void()> onDone, std::string text);
 
@@ -37,6 +38,7 @@ public:
 
 private:
     std::int32_t count_ = 0;
+    int starts_ = 0;
     std::string text_;
 };
 

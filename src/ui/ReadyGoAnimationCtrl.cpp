@@ -24,7 +24,12 @@ void ReadyGoAnimationCtrl::StartReadyGo(std::function<void()> onDone) {
         Finish(self, onDone);
         return;
     }
-    anim->CallOnClipEnd(kClip, [self, onDone = std::move(onDone)] { Finish(self, onDone); });
+    // Only the latest start finishes.
+    int start = ++starts_;
+    engine::Ref<ReadyGoAnimationCtrl> ctrl(this);
+    anim->CallOnClipEnd(kClip, [self, ctrl, start, onDone = std::move(onDone)] {
+        if (ctrl && ctrl->starts_ == start) Finish(self, onDone);
+    });
     anim->Play(kClip);
 }
 

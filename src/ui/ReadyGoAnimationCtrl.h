@@ -23,9 +23,13 @@ public:
     engine::Ref<engine::Animation> animation;
 
     // Activates the object and plays "Begin"; its end destroys the object
-    // and then runs `onDone` once. Without a "Begin" clip the error is logged
+    // and then runs `onDone` once; starting again replaces a callback still
+    // waiting. Without a "Begin" clip the error is logged
     // and both happen at once.
     void StartReadyGo(std::function<void()> onDone);
+
+private:
+    int starts_ = 0;
 };
 
 }  // namespace client

@@ -45,9 +45,12 @@ TEST_F(CountDownAndReadyGoTest, CountDownShowsTheCountAndCallsBackWhenItsClipEnd
     SceneObject* obj = Make(kCountDown);
     auto* ctrl = obj->GetComponent<CountDownToStartCtrl>();
     ASSERT_NE(ctrl, nullptr);
-    int calls = 0;
+    int calls = 0, replaced = 0;
     ctrl->StartCountDown(
-        3, [&] { ++calls; }, "Get ready");
+        5, [&] { ++replaced; }, "first");
+    frames.Step(10);
+    ctrl->StartCountDown(
+        3, [&] { ++calls; }, "Get ready");  // starts over
     EXPECT_TRUE(obj->activeSelf());
     EXPECT_EQ(obj->Find("Num")->GetComponent<engine::UILabel>()->text, "3");
     EXPECT_EQ(obj->Find("Tip")->GetComponent<engine::UILabel>()->text, "");
@@ -58,6 +61,7 @@ TEST_F(CountDownAndReadyGoTest, CountDownShowsTheCountAndCallsBackWhenItsClipEnd
     EXPECT_EQ(calls, 1);
     frames.Step(200);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(replaced, 0);
     EXPECT_TRUE(obj->IsAlive());  // the count-down leaves its object to the caller
 }
 
