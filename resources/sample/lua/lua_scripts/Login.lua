@@ -2,6 +2,8 @@
 -- LoginMgr, sends login_openid2 once connected and reads its answer.
 Login = Login or {}
 
+local LoginCfg = require "LoginCfg"
+
 local kConnectSuccess, kConnectFail, kDisconnect, kError = 1, 2, 3, 7
 
 local function Where()
@@ -54,11 +56,11 @@ function Login.Send()
     local openid = Account()
     GameLogger.Log("Login: login_openid2 request, openid " .. openid)
     Network.Request("login_openid2", {
-        accountPlatform = "guest",
-        phonePlatform = 0,
+        accountPlatform = LoginCfg.accountPlatform,
+        phonePlatform = LoginCfg.phonePlatform,
         openid = openid,
         guest_id = openid,
-        login_mode = 0,
+        login_mode = LoginCfg.login_mode,
     }, Login.OnResponse)
 end
 
