@@ -635,16 +635,21 @@ engine::SceneObject* ShowResource(std::int32_t id, engine::SceneObject* parent) 
 engine::SceneObject* Util::ShowCountDownAnimation(engine::SceneObject* parent, std::int32_t count,
                                                   std::function<void()> callback, const std::string& text) {
     engine::SceneObject* obj = ShowResource(80, parent);
-    if (obj)
-        if (auto* ctrl = obj->GetComponent<CountDownToStartCtrl>())
-            ctrl->StartCountDown(count, std::move(callback), text);
+    if (!obj) return nullptr;
+    if (auto* ctrl = obj->GetComponent<CountDownToStartCtrl>())
+        ctrl->StartCountDown(count, std::move(callback), text);
+    else
+        GameLogger::LogError("Util.ShowCountDownAnimation: resource 80 has no CountDownToStartCtrl");
     return obj;
 }
 
 engine::SceneObject* Util::ShowReadyGoAnimation(engine::SceneObject* parent, std::function<void()> callback) {
     engine::SceneObject* obj = ShowResource(81, parent);
-    if (obj)
-        if (auto* ctrl = obj->GetComponent<ReadyGoAnimationCtrl>()) ctrl->StartReadyGo(std::move(callback));
+    if (!obj) return nullptr;
+    if (auto* ctrl = obj->GetComponent<ReadyGoAnimationCtrl>())
+        ctrl->StartReadyGo(std::move(callback));
+    else
+        GameLogger::LogError("Util.ShowReadyGoAnimation: resource 81 has no ReadyGoAnimationCtrl");
     return obj;
 }
 

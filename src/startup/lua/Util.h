@@ -205,7 +205,8 @@ public:
     static void SetTextureUV(engine::UITexture* texture, float x, float y, float width, float height);
     // Instantiate resource 80 (81), placed under the parent one panel depth
     // above it, and start its count-down (ready-go) controller when it has
-    // one. Nothing when the resource cannot be made.
+    // one (a resource without it is logged; the callback then never runs).
+    // Nothing when the resource cannot be made.
     static engine::SceneObject* ShowCountDownAnimation(engine::SceneObject* parent, std::int32_t count,
                                                        std::function<void()> callback,
                                                        const std::string& text);

@@ -57,10 +57,10 @@ protected:
         ScriptCaseTest::TearDown();
     }
     // Packs the resource table with the two templates and reads it.
-    void LoadResources() {
+    void LoadResources(const char* countDown = kCountDown, const char* readyGo = kReadyGo) {
         dir.Write("src/config/essentialconfig/resources.xml", kTable);
-        dir.Write("src/res/prefab/UI/CountDownToStart.prefab", kCountDown);
-        dir.Write("src/res/prefab/UI/ReadyGo.prefab", kReadyGo);
+        dir.Write("src/res/prefab/UI/CountDownToStart.prefab", countDown);
+        dir.Write("src/res/prefab/UI/ReadyGo.prefab", readyGo);
         pack::BuildStreamingAssets(dir / "src", dir / "streaming", {kPassword, kScriptKey});
         mgr().PreLoadAssetBundlePart2(nullptr);
         frames.Step(6);
@@ -99,6 +99,13 @@ TEST_F(UtilAnimationScriptTest, CountDownAndReadyGoCallBackWhenTheirClipsEnd) {
 
 TEST_F(UtilAnimationScriptTest, WithoutTheResourcesNothingIsShown) {
     Run("showMissing");
+}
+
+TEST_F(UtilAnimationScriptTest, ResourcesWithoutTheirControllerAreShownAndLogged) {
+    LoadResources(R"({ "name": "Plain" })", R"({ "name": "Plain" })");
+    Run("showPlain");
+    EXPECT_TRUE(log.Contains("Util.ShowCountDownAnimation: resource 80 has no CountDownToStartCtrl"));
+    EXPECT_TRUE(log.Contains("Util.ShowReadyGoAnimation: resource 81 has no ReadyGoAnimationCtrl"));
 }
 
 TEST_F(UtilAnimationScriptTest, ClickOutsideDetectorFromTheScripts) {

@@ -27,6 +27,12 @@ function Cases.afterShow(countDownEnds, readyGoEnds)
     if readyGoEnds > 0 then check(IsNull(readyGo), "the ready-go object is gone") end
 end
 
+-- Resources without their controllers are still shown.
+function Cases.showPlain()
+    check(Util.ShowCountDownAnimation(nil, 3, function() end, "") ~= nil, "a plain count-down object")
+    check(Util.ShowReadyGoAnimation(nil, function() end) ~= nil, "a plain ready-go object")
+end
+
 -- Without the resources nothing is shown and nothing fails.
 function Cases.showMissing()
     eq(Util.ShowCountDownAnimation(nil, 3, function() end, ""), nil, "no count-down resource")
