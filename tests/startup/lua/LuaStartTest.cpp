@@ -10,9 +10,9 @@ using client::luatest::LuaTest;
 
 namespace {
 
-std::filesystem::path SampleScripts() {
+std::filesystem::path Sample(const char* folder) {
     const char* root = std::getenv("FISH_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "resources/sample/lua/lua_scripts";
+    return std::filesystem::path(root ? root : ".") / "resources/sample" / folder;
 }
 
 // Scripts that record what ran, in order, in the global `trace`.
@@ -86,7 +86,8 @@ protected:
 }  // namespace
 
 TEST_F(LuaStartTest, SampleScriptsRunFromTheirEncipheredBundle) {
-    mgr().luaScriptsAssetBundle = BundleOf(SampleScripts());
+    mgr().luaScriptsAssetBundle = BundleOf(Sample("lua/lua_scripts"));
+    mgr().luaCfgAssetBundle = BundleOf(Sample("config/lua_cfg"));
     AppFacade::Instance().StartUp([this] { ++done; });
     ASSERT_TRUE(frames.StepUntil([&] { return done > 0; }, 20));
     frames.Step(2);
