@@ -21,6 +21,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/imgui/Gui.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
@@ -128,6 +129,11 @@ int main(int argc, char** argv) {
 
     const std::string scenePath = o.builtinDir + "/scenes/start.json";
     if (!fs::is_regular_file(scenePath, ec)) return Fail("start scene not found: " + scenePath);
+
+    // The shaders the client ships with; the start-up effects look them up by name.
+    const std::string shaderList = o.builtinDir + "/shaders.json";
+    if (fs::is_regular_file(shaderList, ec) && !engine::Shader::AddFromFile(shaderList, &error))
+        return Fail("cannot read the shader list: " + error);
 
     engine::Console::SetEchoLevel(o.logLevel);
     engine::Application::SetDataPath(o.builtinDir);

@@ -7,19 +7,11 @@
 namespace client {
 
 bool GrayCamera::s_gray = false;
-bool GrayCamera::s_hasGrayShader = false;
-
-namespace {
-// The headless renderer has no shader library yet, so the effect's shader
-// is never found.
-bool FindGrayShader() {
-    return false;
-}
-}  // namespace
+std::shared_ptr<engine::Shader> GrayCamera::s_grayShader;
 
 void GrayCamera::Init() {
-    s_hasGrayShader = FindGrayShader();
-    if (!s_hasGrayShader) {
+    s_grayShader = engine::Shader::Find(kShaderName);
+    if (!s_grayShader) {
         GameLogger::LogError("null == s_grayShader");
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/Shader.h"
 
 namespace client {
 
@@ -22,7 +24,7 @@ public:
     static void LoadStoredSwitch();
 
     static bool s_gray;
-    static bool s_hasGrayShader;
+    static std::shared_ptr<engine::Shader> s_grayShader;
 };
 
 }  // namespace client

@@ -1,6 +1,9 @@
 #include "engine/render/Shader.h"
 
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +22,29 @@ std::shared_ptr<Shader> Shader::Add(std::string name, int renderQueue) {
     auto shader = std::make_shared<Shader>(name, renderQueue);
     S().byName[std::move(name)] = shader;
     return shader;
+}
+
+bool Shader::AddFromFile(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot open " + path);
+    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    if (list.is_discarded() || !list.is_array()) return fail(path + " is not a JSON array");
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+            entry["name"].get<std::string>().empty())
+            return fail(path + ": an entry has no name");
+        const auto& queue = entry.value("renderQueue", nlohmann::json(2000));
+        if (!queue.is_number_integer())
+            return fail(path + ": the render queue of " + entry["name"].dump() + " is not a whole number");
+        found.emplace_back(entry["name"].get<std::string>(), queue.get<int>());
+    }
+    for (auto& [name, queue] : found) Add(std::move(name), queue);
+    return true;
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

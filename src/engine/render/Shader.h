@@ -21,6 +21,11 @@ public:
 
     // Adds (or replaces) the shader of that name; 2000 is the opaque queue.
     static std::shared_ptr<Shader> Add(std::string name, int renderQueue = 2000);
+    // Adds the shaders a list file names: a JSON array of
+    // {"name": text, "renderQueue": number (default 2000)}. On a file that
+    // cannot be read or parsed, or an entry without a name, adds nothing,
+    // sets *error and returns false.
+    static bool AddFromFile(const std::string& path, std::string* error);
     // The shader of that name, or null.
     static std::shared_ptr<Shader> Find(std::string_view name);
     // Forgets every shader and resets the global level of detail (tests).
