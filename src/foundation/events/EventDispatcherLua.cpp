@@ -1,21 +1,21 @@
+#include "foundation/events/EventDispatcherLua.h"
+
+#include <cstdint>
+#include <string>
+
 #include "engine/script/LuaState.h"
 #include "foundation/events/EventDispatcher.h"
 #include "startup/lua/LuaBindings.h"
 
 namespace client {
 
-namespace {
-using engine::script_detail::ToValue;
-
-engine::ValueList ArgsFrom(lua_State* L, int first) {
+engine::ValueList LuaEventArgs(lua_State* L, int first) {
     engine::ValueList args;
-    for (int i = first; i <= lua_gettop(L); ++i) args.push_back(ToValue(L, i));
+    for (int i = first; i <= lua_gettop(L); ++i) args.push_back(engine::script_detail::ToValue(L, i));
     return args;
 }
 
-// A Lua handler is known by the function itself (and its optional self), so
-// the same function unregisters what it registered.
-MyEventHandler LuaHandler(lua_State* L, int fnIndex, int selfIndex) {
+MyEventHandler LuaEventHandler(lua_State* L, int fnIndex, int selfIndex) {
     luaL_checktype(L, fnIndex, LUA_TFUNCTION);
     engine::ScriptValue fn(L, fnIndex);
     engine::ScriptValue self = selfIndex ? engine::ScriptValue(L, selfIndex) : engine::ScriptValue();
@@ -23,6 +23,7 @@ MyEventHandler LuaHandler(lua_State* L, int fnIndex, int selfIndex) {
                    selfIndex ? std::to_string(reinterpret_cast<std::uintptr_t>(lua_topointer(L, selfIndex)))
                              : std::string("lua")};
     return MyEventHandler(key, [fn, self](const engine::ValueList& a) -> engine::Value {
+        if (!fn.IsValid()) return {};  // the scripts have closed meanwhile
         engine::ValueList args;
         if (self) args.push_back(self.ToValue());
         args.insert(args.end(), a.begin(), a.end());
@@ -31,29 +32,31 @@ MyEventHandler LuaHandler(lua_State* L, int fnIndex, int selfIndex) {
     });
 }
 
+namespace {
+
 // EventDispatcher.Regist(name, fn [, self])
 int Regist(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
-    EventDispatcher::instance().Regist(name, LuaHandler(L, 2, lua_gettop(L) >= 3 ? 3 : 0));
+    EventDispatcher::instance().Regist(name, LuaEventHandler(L, 2, lua_gettop(L) >= 3 ? 3 : 0));
     return 0;
 }
 
 int UnRegist(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
-    EventDispatcher::instance().UnRegist(name, LuaHandler(L, 2, lua_gettop(L) >= 3 ? 3 : 0));
+    EventDispatcher::instance().UnRegist(name, LuaEventHandler(L, 2, lua_gettop(L) >= 3 ? 3 : 0));
     return 0;
 }
 
 // EventDispatcher.DispatchEvent(name, ...)
 int Dispatch(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
-    EventDispatcher::instance().DispatchEvent(name, ArgsFrom(L, 2));
+    EventDispatcher::instance().DispatchEvent(name, LuaEventArgs(L, 2));
     return 0;
 }
 
 int DispatchOnce(lua_State* L) {
     std::string name = luaL_checkstring(L, 1);
-    EventDispatcher::instance().DispatchEventOnce(name, ArgsFrom(L, 2));
+    EventDispatcher::instance().DispatchEventOnce(name, LuaEventArgs(L, 2));
     return 0;
 }
 }  // namespace
