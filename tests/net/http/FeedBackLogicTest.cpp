@@ -44,13 +44,7 @@ protected:
         client::I18NS::instance().ResetForTests();
     }
 
-    std::vector<std::string> Tips() {
-        std::vector<std::string> out;
-        for (auto* root : engine::Scene::Active().roots())
-            if (root->name() == "FlyTips" && root->IsAlive())
-                if (auto* l = root->GetComponent<engine::UILabel>()) out.push_back(l->text);
-        return out;
-    }
+    std::vector<std::string> Tips() { return httptest::FlyTipTexts(); }
     bool RunnerGone() { return engine::Scene::FindPath("FeedBackRunner") == nullptr; }
 
     testsupport::HttpServer server;

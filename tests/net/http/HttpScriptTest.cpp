@@ -68,13 +68,7 @@ protected:
         return r.empty() ? "nil" : r[0].AsString();
     }
     bool Gone(const char* name) { return engine::Scene::FindPath(name) == nullptr; }
-    std::vector<std::string> Tips() {
-        std::vector<std::string> out;
-        for (auto* root : engine::Scene::Active().roots())
-            if (root->name() == "FlyTips" && root->IsAlive())
-                if (auto* l = root->GetComponent<engine::UILabel>()) out.push_back(l->text);
-        return out;
-    }
+    std::vector<std::string> Tips() { return httptest::FlyTipTexts(); }
     // The fields of a url-encoded body, in any order.
     static std::set<std::string> FieldsOf(const std::string& body) {
         std::set<std::string> out;

@@ -2,8 +2,13 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UILabel.h"
 #include "support/FrameDriver.h"
 
 namespace httptest {
@@ -19,6 +24,15 @@ inline bool StepUntilAnswered(testsupport::FrameDriver& frames, const std::funct
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+}
+
+// The texts of the floating tips on screen now, oldest first.
+inline std::vector<std::string> FlyTipTexts() {
+    std::vector<std::string> out;
+    for (auto* root : engine::Scene::Active().roots())
+        if (root->name() == "FlyTips" && root->IsAlive())
+            if (auto* l = root->GetComponent<engine::UILabel>()) out.push_back(l->text);
+    return out;
 }
 
 }  // namespace httptest
