@@ -12,78 +12,24 @@
 // Counters: main_ms and login_ms (wall time from process start), main_frame.
 // The iteration time is the time to Main() (or to the login response).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/ProcessRun.h"
+#include "support/SampleContent.h"
 
 namespace fs = std::filesystem;
+using testsupport::BuildDir;
+using testsupport::ReadText;
+using testsupport::SourceDir;
 
 namespace {
-
-fs::path BuildDir() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path();
-}
-
-fs::path SourceDir() {
-    if (const char* s = std::getenv("FISH_SOURCE_DIR"); s && *s) return s;
-    for (fs::path p = BuildDir(); !p.empty() && p != p.root_path(); p = p.parent_path())
-        if (fs::exists(p / "resources/sample/serverconfig.xml")) return p;
-    return fs::current_path();
-}
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// Starts a program with stdout and stderr to `output`; returns its pid.
-pid_t Spawn(const fs::path& program, const std::vector<std::string>& args, const fs::path& output) {
-    std::vector<std::string> argv{program.string()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> c;
-    for (auto& a : argv) c.push_back(a.data());
-    c.push_back(nullptr);
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot create " + output.string());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, c.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fd);
-    if (rc != 0) throw std::runtime_error("cannot start " + program.string());
-    return pid;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
 
 // The game server process and the packed content, made once.
 class Env {
@@ -93,10 +39,7 @@ public:
         return env;
     }
     ~Env() {
-        if (server_ > 0) {
-            ::kill(server_, SIGTERM);
-            Wait(server_);
-        }
+        testsupport::StopProcess(server_);
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -109,10 +52,11 @@ private:
         if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
         dir_ = pattern;
         const fs::path build = BuildDir(), source = SourceDir();
-        server_ = Spawn(build / "tools/gameserver/fishgameserver",
-                        {"--client-settings", (dir_ / "settings.json").string(), "--base-settings",
-                         (source / "resources/builtin/settings.json").string()},
-                        dir_ / "server.log");
+        server_ = testsupport::StartProcess(
+            build / "tools/gameserver/fishgameserver",
+            {"--client-settings", (dir_ / "settings.json").string(), "--base-settings",
+             (source / "resources/builtin/settings.json").string()},
+            dir_ / "server.log");
         // The server prints its port once its key and settings are written.
         std::string port;
         for (int i = 0; i < 1000 && port.empty(); ++i) {
@@ -122,23 +66,13 @@ private:
             if (port.empty()) ::usleep(10000);
         }
         if (port.empty()) throw std::runtime_error("the game server did not start");
-        fs::copy(source / "resources/sample", dir_ / "source", fs::copy_options::recursive);
-        std::string list = ReadText(dir_ / "source/serverconfig.xml");
-        size_t at = 0;
-        while ((at = list.find("<game_server>", at)) != std::string::npos) {
-            size_t end = list.find("</game_server>", at);
-            std::string part = std::regex_replace(list.substr(at, end - at), std::regex("port=\"[0-9]+\""),
-                                                  "port=\"" + port + "\"");
-            list.replace(at, end - at, part);
-            at += part.size();
-        }
-        WriteText(dir_ / "source/serverconfig.xml", list);
-        pid_t pack = Spawn(build / "tools/pack/fishpack",
-                           {"--settings", (dir_ / "settings.json").string(), "--source",
-                            (dir_ / "source").string(), "--out", (dir_ / "streaming").string()},
-                           dir_ / "pack.log");
-        int st = Wait(pack);
-        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) throw std::runtime_error("fishpack failed");
+        testsupport::CopySampleContent(dir_ / "source", std::stoi(port));
+        auto pack =
+            testsupport::RunProcess(build / "tools/pack/fishpack",
+                                    {"--settings", (dir_ / "settings.json").string(), "--source",
+                                     (dir_ / "source").string(), "--out", (dir_ / "streaming").string()},
+                                    dir_ / "pack.log");
+        if (!pack.exited || pack.exitCode != 0) throw std::runtime_error("fishpack failed");
     }
 
     fs::path dir_;
@@ -158,15 +92,15 @@ Run ColdStart(int iteration) {
     const fs::path data = env.dir() / ("data" + std::to_string(iteration));
     fs::remove_all(data);
     fs::create_directories(data);
-    pid_t pid = Spawn(
+    // Far longer than a start takes; a client that hangs fails the run.
+    auto run = testsupport::RunProcess(
         BuildDir() / "src/app/fishclient",
         {"--data", data.string(), "--streaming", (env.dir() / "streaming").string(), "--builtin",
          (SourceDir() / "resources/builtin").string(), "--settings", (env.dir() / "settings.json").string(),
          "--fps", "1000", "--frames", "30000", "--log-level", "info"},
-        env.dir() / "client.log");
-    int st = Wait(pid);
+        env.dir() / "client.log", 300);
     Run r;
-    std::string log = ReadText(env.dir() / "client.log");
+    const std::string log = run.Text();
     std::smatch m;
     if (std::regex_search(log, m, std::regex("fishclient: [0-9]+ frames run;[^\n]*"))) r.summary = m[0];
     if (std::regex_search(r.summary, m,
@@ -177,11 +111,10 @@ Run ColdStart(int iteration) {
     if (std::regex_search(r.summary, m,
                           std::regex("login at frame [0-9]+ \\([0-9.]+ s game time, ([0-9]+) ms wall")))
         r.loginMs = std::stod(m[1]);
-    r.ok = WIFEXITED(st) && WEXITSTATUS(st) == 0 && r.mainMs >= 0;
+    r.ok = run.exited && run.exitCode == 0 && r.mainMs >= 0;
     if (r.ok && r.loginMs < 0) {
         // Why the login did not come: the connection's lines.
-        std::istringstream lines(log);
-        for (std::string line; std::getline(lines, line);)
+        for (const auto& line : run.lines)
             if (line.find("network state") != std::string::npos || line.find("Login:") != std::string::npos ||
                 line.find("connect") != std::string::npos)
                 r.summary += " | " + line;

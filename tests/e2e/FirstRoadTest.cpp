@@ -6,24 +6,25 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 #include <thread>
 
-#include "ClientRun.h"
 #include "engine/core/Settings.h"
 #include "net/socket/ProtoEncrypt.h"
 #include "net/sproto/SpObject.h"
 #include "pack/Pack.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "support/GameServerFixture.h"
+#include "support/ProcessRun.h"
+#include "support/SampleContent.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using gameserver::GameServer;
+using testsupport::ReadText;
+using testsupport::WriteText;
 
 namespace {
 
@@ -72,36 +73,10 @@ size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std
     return next;
 }
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// Every game server of the server list on this port.
-std::string WithGameServerPort(std::string xml, int port) {
-    size_t at = 0;
-    while ((at = xml.find("<game_server>", at)) != std::string::npos) {
-        size_t end = xml.find("</game_server>", at);
-        std::string part = xml.substr(at, end - at);
-        part =
-            std::regex_replace(part, std::regex("port=\"[0-9]+\""), "port=\"" + std::to_string(port) + "\"");
-        xml.replace(at, end - at, part);
-        at += part.size();
-    }
-    return xml;
-}
-
 class FirstRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path base = e2e::SourceDir() / "resources/builtin/settings.json";
+        const fs::path base = testsupport::SourceDir() / "resources/builtin/settings.json";
         std::string error;
         ASSERT_TRUE(engine::Settings::Load(base.string(), &error)) << error;
         testsupport::GameServerFixture::ApplyClientSettings();
@@ -119,9 +94,7 @@ protected:
 
     // The sample content with every game server on `port`, packed.
     void Pack(int port) {
-        fs::copy(e2e::SourceDir() / "resources/sample", dir / "source", fs::copy_options::recursive);
-        const fs::path list = dir / "source/serverconfig.xml";
-        WriteText(list, WithGameServerPort(ReadText(list), port));
+        testsupport::CopySampleContent(dir / "source", port);
         client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
                                            client::pack::KeysFromSettings());
     }
@@ -154,18 +127,20 @@ protected:
     // fishclient on the packed content for a bounded number of frames:
     // paced to the wall clock while a peer must answer, else as fast as it
     // goes.
-    e2e::ProcessResult RunClient(int frames, bool paced) {
-        std::vector<std::string> args = {"--data",      (dir / "data").string(),
-                                         "--streaming", (dir / "streaming").string(),
-                                         "--builtin",   (e2e::SourceDir() / "resources/builtin").string(),
-                                         "--settings",  (dir / "settings.json").string(),
-                                         "--fps",       "60",
-                                         "--frames",    std::to_string(frames)};
+    testsupport::ProcessResult RunClient(int frames, bool paced) {
+        std::vector<std::string> args = {
+            "--data",      (dir / "data").string(),
+            "--streaming", (dir / "streaming").string(),
+            "--builtin",   (testsupport::SourceDir() / "resources/builtin").string(),
+            "--settings",  (dir / "settings.json").string(),
+            "--fps",       "60",
+            "--frames",    std::to_string(frames)};
         if (paced) args.push_back("--paced");
-        return e2e::RunProcess(e2e::BuildDir() / "src/app/fishclient", args, dir / "client.log");
+        return testsupport::RunProcess(testsupport::BuildDir() / "src/app/fishclient", args,
+                                       dir / "client.log");
     }
 
-    static void ExpectCleanEnd(const e2e::ProcessResult& r) {
+    static void ExpectCleanEnd(const testsupport::ProcessResult& r) {
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.signal, 0) << "the client died of a signal\n" << r.Text();
         EXPECT_TRUE(r.exited);

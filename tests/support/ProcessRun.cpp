@@ -1,4 +1,4 @@
-#include "ClientRun.h"
+#include "ProcessRun.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -13,9 +14,20 @@
 
 extern char** environ;
 
-namespace e2e {
+namespace testsupport {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+int WaitStatus(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+}  // namespace
 
 std::string ProcessResult::Find(const std::string& text) const {
     for (const auto& l : lines)
@@ -36,8 +48,8 @@ std::string ProcessResult::Text() const {
     return t;
 }
 
-ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& args,
-                         const fs::path& outputFile, int limitSeconds) {
+pid_t StartProcess(const fs::path& program, const std::vector<std::string>& args,
+                   const fs::path& outputFile) {
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
@@ -55,13 +67,11 @@ ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>
     posix_spawn_file_actions_destroy(&actions);
     ::close(fd);
     if (rc != 0) throw std::runtime_error("cannot start " + program.string());
+    return pid;
+}
 
-    auto waiter = std::async(std::launch::async, [pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        return status;
-    });
+ProcessResult WaitProcess(pid_t pid, const fs::path& outputFile, int limitSeconds) {
+    auto waiter = std::async(std::launch::async, [pid] { return WaitStatus(pid); });
     ProcessResult r;
     if (waiter.wait_for(std::chrono::seconds(limitSeconds)) != std::future_status::ready) {
         r.timedOut = true;
@@ -79,13 +89,26 @@ ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>
     return r;
 }
 
+ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& args,
+                         const fs::path& outputFile, int limitSeconds) {
+    return WaitProcess(StartProcess(program, args, outputFile), outputFile, limitSeconds);
+}
+
+void StopProcess(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    WaitStatus(pid);
+}
+
 fs::path BuildDir() {
     return fs::canonical("/proc/self/exe").parent_path().parent_path();
 }
 
 fs::path SourceDir() {
-    const char* s = std::getenv("FISH_SOURCE_DIR");
-    return s && *s ? fs::path(s) : fs::current_path();
+    if (const char* s = std::getenv("FISH_SOURCE_DIR"); s && *s) return s;
+    for (fs::path p = BuildDir(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (fs::exists(p / "resources/sample/serverconfig.xml")) return p;
+    return fs::current_path();
 }
 
-}  // namespace e2e
+}  // namespace testsupport
