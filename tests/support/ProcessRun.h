@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Paths.h"
+
 namespace testsupport {
 
 // One run of a program of ours as its own process, its standard output and
@@ -40,12 +42,5 @@ ProcessResult RunProcess(const std::filesystem::path& program, const std::vector
 
 // Asks a started process to end (SIGTERM) and waits until it has.
 void StopProcess(pid_t pid);
-
-// The folder of the build the program runs from (the parent of the
-// program's folder, e.g. build/default for build/default/tests/...).
-std::filesystem::path BuildDir();
-// The source tree: FISH_SOURCE_DIR, else the nearest folder above the
-// build holding the sample content, else the current folder.
-std::filesystem::path SourceDir();
 
 }  // namespace testsupport

@@ -24,14 +24,14 @@
 #include "engine/ui/UIWidget.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 
 using namespace engine;
 
 namespace {
 
 std::string FixturePath(const char* name) {
-    const char* src = std::getenv("FISH_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/tests/engine/ui/fixtures/" + name;
+    return (testsupport::SourceDir() / "tests/engine/ui/fixtures" / name).string();
 }
 
 // A UI root with a camera, built in code, for tests that need their own widgets.

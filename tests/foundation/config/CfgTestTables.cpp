@@ -5,12 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/Paths.h"
+
 namespace cfgtest {
 
 std::string SamplePath(const std::string& folder, const std::string& name) {
-    const char* root = std::getenv("FISH_SOURCE_DIR");
-    std::string base = root ? root : ".";
-    return base + "/resources/sample/config/" + folder + "/" + name + ".xml";
+    return (testsupport::SourceDir() / "resources/sample/config" / folder / (name + ".xml")).string();
 }
 
 std::string ReadText(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Settings.h"
 #include "pack/Pack.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,10 +25,7 @@ fs::path Executable() {
     return self.parent_path().parent_path() / "src" / "app" / "fishclient";
 }
 
-fs::path SourceDir() {
-    const char* dir = std::getenv("FISH_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
+using testsupport::SourceDir;
 
 struct RunResult {
     int code;

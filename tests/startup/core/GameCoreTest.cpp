@@ -30,6 +30,7 @@
 #include "startup/core/Runner.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/ResourceManager.h"
+#include "support/Paths.h"
 #include "ui/ScreenAnchor.h"
 #include "update/UpdateUiMain.h"
 
@@ -51,10 +52,7 @@ int FrameOf(const GameCore& core, const std::string& step) {
     return -1;
 }
 
-std::filesystem::path SourceDir() {
-    const char* src = std::getenv("FISH_SOURCE_DIR");
-    return std::filesystem::path(src ? src : ".");
-}
+using testsupport::SourceDir;
 
 int RootIndex(const std::string& name) {
     const auto& roots = engine::Scene::Active().roots();
@@ -302,9 +300,7 @@ TEST(GameCorePauseFocus, EventsCarryOneBooleanAndNothingIsSentWhileDisconnected)
 }
 
 TEST(StartScene, TheBuiltInSceneHoldsEveryWellKnownObject) {
-    const char* src = std::getenv("FISH_SOURCE_DIR");
-    const std::filesystem::path scene =
-        std::filesystem::path(src ? src : ".") / "resources" / "builtin" / "scenes" / "start.json";
+    const std::filesystem::path scene = SourceDir() / "resources" / "builtin" / "scenes" / "start.json";
     ASSERT_TRUE(std::filesystem::exists(scene)) << scene;
     StartSceneFixture f;  // folders and process state; its code-built objects go with the load
     engine::Template::LoadScene(scene.string());

@@ -11,12 +11,12 @@
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
 #include "support/FrameDriver.h"
+#include "support/Paths.h"
 
 namespace client::testing_res {
 
 inline std::filesystem::path SourceRoot() {
-    const char* root = std::getenv("FISH_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".");
+    return testsupport::SourceDir();
 }
 
 // The packed sample content in the streaming-assets folder, the built-in

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
+#include "support/Paths.h"
 
 using namespace client;
 using client::luatest::LuaTest;
@@ -11,8 +12,7 @@ using client::luatest::LuaTest;
 namespace {
 
 std::filesystem::path Sample(const char* folder) {
-    const char* root = std::getenv("FISH_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "resources/sample" / folder;
+    return testsupport::SourceDir() / "resources/sample" / folder;
 }
 
 // Scripts that record what ran, in order, in the global `trace`.

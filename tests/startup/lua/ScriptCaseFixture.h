@@ -8,6 +8,7 @@
 
 #include "LuaTestFixture.h"
 #include "engine/core/TracedError.h"
+#include "support/Paths.h"
 
 namespace client::luatest {
 
@@ -21,9 +22,7 @@ protected:
     engine::LuaState& lua() { return LuaManager::GetInstance().state(); }
 
     static std::string ScriptText(const std::string& file) {
-        const char* root = std::getenv("FISH_SOURCE_DIR");
-        std::filesystem::path p =
-            std::filesystem::path(root ? root : ".") / "tests/startup/lua/scripts" / file;
+        std::filesystem::path p = testsupport::SourceDir() / "tests/startup/lua/scripts" / file;
         std::ifstream in(p, std::ios::binary);
         if (!in) throw std::runtime_error("missing test script " + p.string());
         std::stringstream ss;

@@ -15,13 +15,13 @@
 #include "startup/res/ResourceManager.h"
 #include "startup/res/WidgetSlot.h"
 #include "support/FrameDriver.h"
+#include "support/Paths.h"
 
 namespace client::testing_res {
 namespace {
 
 std::filesystem::path SampleDir() {
-    const char* root = std::getenv("FISH_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "resources/sample";
+    return testsupport::SourceDir() / "resources/sample";
 }
 
 class SampleContentTest : public ResTest {
