@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Console.h"
@@ -15,10 +17,19 @@ namespace {
 constexpr float kEndSlack = 1e-5f;
 }  // namespace
 
+void AnimationEvent::DescribeFields(FieldList<AnimationEvent>& f) {
+    f.Field("time", &AnimationEvent::time)
+        .Field("functionName", &AnimationEvent::functionName)
+        .Field("stringParameter", &AnimationEvent::stringParameter)
+        .Field("intParameter", &AnimationEvent::intParameter)
+        .Field("floatParameter", &AnimationEvent::floatParameter);
+}
+
 void AnimationState::DescribeFields(FieldList<AnimationState>& f) {
     f.Field("name", &AnimationState::name)
         .Field("length", &AnimationState::length)
-        .Field("speed", &AnimationState::speed);
+        .Field("speed", &AnimationState::speed)
+        .Field("events", &AnimationState::events);
 }
 
 Animation::Animation(const Animation& other)
@@ -42,6 +53,9 @@ bool Animation::Play(std::string_view name) {
         AnimationState& s = clips[i];
         s.time = s.speed < 0 ? std::max(0.0f, s.length) : 0.0f;
         playing_ = static_cast<int>(i);
+        ++pass_;
+        fired_.assign(s.events.size(), false);
+        CheckEvents(s);
         return true;
     }
     return false;
@@ -49,6 +63,20 @@ bool Animation::Play(std::string_view name) {
 
 void Animation::Stop() {
     playing_ = -1;
+    ++pass_;
+}
+
+void Animation::CheckEvents(const AnimationState& s) {
+    if (std::find(checked_.begin(), checked_.end(), s.name) != checked_.end()) return;
+    checked_.push_back(s.name);
+    float length = std::max(0.0f, s.length);
+    for (const AnimationEvent& e : s.events) {
+        if (e.time >= -kEndSlack && e.time <= length + kEndSlack) continue;
+        Console::LogError("Animation on \"" + (sceneObject() ? sceneObject()->name() : std::string()) +
+                              "\": clip \"" + s.name + "\" has the event \"" + e.functionName + "\" at " +
+                              std::to_string(e.time) + " s, outside its length; it never fires",
+                          this);
+    }
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -79,7 +107,9 @@ void Animation::LateUpdate() {
     }
     AnimationState& s = clips[playing_];
     float length = std::max(0.0f, s.length);
-    s.time += Time::deltaTime() * s.speed;
+    float from = s.time;
+    float step = Time::deltaTime() * s.speed;
+    s.time += step;
     bool ended = false;
     if (s.speed > 0 && s.time >= length - kEndSlack) {
         s.time = length;
@@ -88,10 +118,17 @@ void Animation::LateUpdate() {
         s.time = 0;
         ended = true;
     }
+    // Events first, so that those at the end come before the end callbacks.
+    if ((step != 0 || ended) && !s.events.empty() && !FireEvents(from, s.time)) return;
     if (!ended) return;
+    if (playing_ >= static_cast<int>(clips.size())) {  // a receiver replaced the clip list
+        playing_ = -1;
+        return;
+    }
+    std::string name = clips[playing_].name;
     playing_ = -1;
+    ++pass_;
     std::vector<std::function<void()>> due;
-    std::string name = s.name;
     auto it = std::stable_partition(waiting_.begin(), waiting_.end(),
                                     [&](const Waiting& w) { return w.clip != name; });
     for (auto w = it; w != waiting_.end(); ++w) due.push_back(std::move(w->fn));
@@ -105,6 +142,48 @@ void Animation::LateUpdate() {
             Console::LogException("Animation clip \"" + name + "\" end callback failed: " + e.what());
         }
     }
+}
+
+bool Animation::FireEvents(float from, float to) {
+    const AnimationState& s = clips[playing_];
+    const std::string clipName = s.name;
+    const bool backwards = s.speed < 0;
+    const float lo = std::min(from, to) - kEndSlack;
+    const float hi = std::max(from, to) + kEndSlack;
+    if (fired_.size() != s.events.size()) fired_.resize(s.events.size(), false);
+    // Copies: a receiver may change the clips while the events go out.
+    std::vector<std::pair<size_t, AnimationEvent>> due;
+    for (size_t i = 0; i < s.events.size(); ++i)
+        if (!fired_[i] && s.events[i].time >= lo && s.events[i].time <= hi) due.emplace_back(i, s.events[i]);
+    std::stable_sort(due.begin(), due.end(), [backwards](const auto& a, const auto& b) {
+        return backwards ? a.second.time > b.second.time : a.second.time < b.second.time;
+    });
+    Ref<Animation> self(this);
+    const unsigned pass = pass_;
+    for (const auto& [index, event] : due) {
+        if (index < fired_.size()) fired_[index] = true;
+        SceneObject* go = sceneObject();
+        if (!go) return false;
+        std::vector<std::pair<Ref<Component>, IAnimationEventReceiver*>> receivers;
+        for (Component* c : go->GetComponents())
+            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c))
+                receivers.emplace_back(Ref<Component>(c), r);
+        for (auto& [ref, receiver] : receivers) {
+            if (!ref) continue;  // destroyed by a receiver before it
+            try {
+                receiver->OnAnimationEvent(event);
+            } catch (const std::exception& e) {
+                Console::LogException("Animation clip \"" + clipName + "\" event \"" + event.functionName +
+                                      "\" failed: " + e.what());
+            } catch (...) {
+                Console::LogException("Animation clip \"" + clipName + "\" event \"" + event.functionName +
+                                      "\" failed");
+            }
+        }
+        // A receiver may have destroyed this animation, or played or stopped it.
+        if (!self || pass_ != pass) return false;
+    }
+    return true;
 }
 
 void Animation::RegisterType() {

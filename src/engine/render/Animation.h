@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/AnimationEvent.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ struct AnimationState {
     float speed = 1.0f;
     // Clip time reached, from 0 to length; not read from templates.
     float time = 0.0f;
+    // Fired as playback passes their times, in time order (array order for
+    // equal times); an event outside 0..length is never reached.
+    std::vector<AnimationEvent> events{};
 
     static void DescribeFields(FieldList<AnimationState>& f);
 };
@@ -30,13 +34,24 @@ struct AnimationState {
 // (after every Update, so a clip played during Update or between frames
 // counts that frame).
 // Nothing is sampled or drawn; what the clip would show is the business of
-// the components that listen for its end. Template type name "Animation":
+// the components that listen for its events and its end. Template type name
+// "Animation":
 //   { "type": "Animation", "clip": "Begin", "playAutomatically": true,
-//     "clips": [ { "name": "Begin", "length": 0.8, "speed": 1 } ] }
+//     "clips": [ { "name": "Begin", "length": 0.8, "speed": 1,
+//                  "events": [ { "time": 0.8, "functionName": "AniMsgStr",
+//                                "stringParameter": "endAni" } ] } ] }
 //
-// A clip reaches its end after length / |speed| seconds of game time.
-// Then it stops and the callbacks
-// waiting for that clip's end run, once each, in the order they were added.
+// Events: in the frame whose advance passes an event's time (forwards, or
+// backwards for a negative speed), the event goes to every live component of
+// the object that implements IAnimationEventReceiver, in component order.
+// Each event fires once per pass (a pass starts with Play); several passed in
+// one frame fire in playback order. A receiver that throws is logged and the
+// others still get the event. A receiver may play, stop or destroy: the rest
+// of the pass's events then wait for a pass that reaches them.
+//
+// A clip reaches its end after length / |speed| seconds of game time. The
+// events at its end fire first; then it stops and the callbacks waiting for
+// that clip's end run, once each, in the order they were added.
 // A disabled animation or one on an inactive object does not advance.
 class Animation : public Behaviour {
 public:
@@ -83,7 +98,18 @@ private:
         std::string clip;
         std::function<void()> fn;
     };
+    // Fires the unfired events of the playing clip between clip times `from`
+    // and `to`; false when this animation was destroyed or its pass ended
+    // meanwhile (nothing of it may be touched then).
+    bool FireEvents(float from, float to);
+    // Logs, once per clip, the events that playback can never reach.
+    void CheckEvents(const AnimationState& s);
     int playing_ = -1;
+    // Counts Play and Stop calls, so that event delivery sees a new pass.
+    unsigned pass_ = 0;
+    // Per event of the playing clip: already fired in this pass.
+    std::vector<bool> fired_;
+    std::vector<std::string> checked_;
     std::vector<Waiting> waiting_;
 };
 

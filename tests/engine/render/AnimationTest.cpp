@@ -1,7 +1,9 @@
 // Clip animation: clips read from templates, played by name, advanced by
-// scaled game time, and the end of a clip calling back once.
+// scaled game time, events fired to the receivers on the object as playback
+// passes them, and the end of a clip calling back once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,9 +17,25 @@
 #include "support/LogCapture.h"
 
 using engine::Animation;
+using engine::AnimationEvent;
 using engine::SceneObject;
 
 namespace {
+
+// Records the events it receives as "name@frame"; `then` runs after recording.
+class Recorder : public engine::Behaviour, public engine::IAnimationEventReceiver {
+public:
+    Recorder(std::vector<std::string>* out, const int* frame) : out_(out), frame_(frame) {}
+    void OnAnimationEvent(const AnimationEvent& e) override {
+        out_->push_back(e.functionName + "@" + std::to_string(*frame_));
+        if (then) then(e);
+    }
+    std::function<void(const AnimationEvent&)> then;
+
+private:
+    std::vector<std::string>* out_;
+    const int* frame_;
+};
 
 class AnimationTest : public ::testing::Test {
 protected:
@@ -39,8 +57,28 @@ protected:
         }
         return n;
     }
+    // Steps `n` frames one by one, counting them in `frame` (from 1).
+    void StepCounted(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frame;
+            frames.Step();
+        }
+    }
+    // "Begin" (1 s) with events "a" at 0, "b" and "c" both at 0.3 (listed c
+    // first, b second to show array order decides ties), "d" at 0.5 and "end"
+    // at its end; "Loop" without events.
+    Animation* MakeWithEvents() {
+        Animation* a = Make();
+        a->clips[0].events = {{0.0f, "a"}, {0.3f, "c"}, {0.3f, "b"}, {0.5f, "d"}, {1.0f, "end"}};
+        recorder = a->sceneObject()->AddComponent<Recorder>(&got, &frame);
+        a->CallOnClipEnd("Begin", [this] { got.push_back("clipEnd@" + std::to_string(frame)); });
+        return a;
+    }
     testsupport::FrameDriver frames{0.02f};
     testsupport::LogCapture log;
+    std::vector<std::string> got;
+    int frame = 0;
+    Recorder* recorder = nullptr;
 };
 
 TEST_F(AnimationTest, TemplatesCarryClipsAndTheDefaultPlaysOnActivation) {
@@ -80,6 +118,129 @@ TEST_F(AnimationTest, TemplatesCarryClipsAndTheDefaultPlaysOnActivation) {
         std::exception);
 }
 
+TEST_F(AnimationTest, TemplatesCarryClipEventsAndCopiesKeepThem) {
+    auto t = engine::Template::Parse(R"({ "name": "Go", "components": [
+        { "type": "Animation", "clip": "Show", "playAutomatically": false,
+          "clips": [ { "name": "Show", "length": 0.5, "events": [
+            { "time": 0.25, "functionName": "AniMsgStr", "stringParameter": "endAni" },
+            { "time": 0.5, "functionName": "AniMsgInt", "intParameter": 7, "floatParameter": 1.5 } ] } ] } ] })",
+                                     "Go");
+    SceneObject* go = engine::Instantiate(t->Instantiate());
+    auto* a = go->GetComponent<Animation>();
+    ASSERT_EQ(a->clips[0].events.size(), 2u);
+    const AnimationEvent& e = a->clips[0].events[1];
+    EXPECT_FLOAT_EQ(e.time, 0.5f);
+    EXPECT_EQ(e.functionName, "AniMsgInt");
+    EXPECT_EQ(e.stringParameter, "");
+    EXPECT_EQ(e.intParameter, 7);
+    EXPECT_FLOAT_EQ(e.floatParameter, 1.5f);
+    EXPECT_EQ(a->clips[0].events[0].stringParameter, "endAni");
+
+    std::vector<AnimationEvent> seen;
+    go->AddComponent<Recorder>(&got, &frame)->then = [&](const AnimationEvent& ev) { seen.push_back(ev); };
+    a->Play();
+    StepCounted(25);
+    ASSERT_EQ(got, (std::vector<std::string>{"AniMsgStr@13", "AniMsgInt@25"}));
+    EXPECT_EQ(seen[0].stringParameter, "endAni");
+    EXPECT_EQ(seen[1].intParameter, 7);
+
+    EXPECT_THROW(engine::Template::Parse(R"({ "name": "Bad", "components": [ { "type": "Animation",
+        "clips": [ { "name": "X", "events": [ { "time": 0.1, "function": "F" } ] } ] } ] })",
+                                         "Bad"),
+                 std::exception);
+}
+
+TEST_F(AnimationTest, EventsFireInOrderAtTheirTimesThenTheEnd) {
+    struct Case {
+        float speed;
+        std::vector<std::string> expected;  // frames of 0.02 s
+    };
+    for (const Case& c : {
+             Case{1, {"a@1", "c@15", "b@15", "d@25", "end@50", "clipEnd@50"}},
+             // Backwards from the end; ties still in array order.
+             Case{-1, {"end@1", "d@25", "c@35", "b@35", "a@50", "clipEnd@50"}},
+             // Two events passed in one frame of 0.2 s go out in playback order.
+             Case{10, {"a@1", "c@2", "b@2", "d@3", "end@5", "clipEnd@5"}},
+         }) {
+        SCOPED_TRACE("speed " + std::to_string(c.speed));
+        got.clear();
+        frame = 0;
+        Animation* a = MakeWithEvents();
+        a->GetState("Begin")->speed = c.speed;
+        a->Play("Begin");
+        StepCounted(60);
+        EXPECT_EQ(got, c.expected);
+        engine::DestroyImmediate(a->sceneObject());
+    }
+}
+
+TEST_F(AnimationTest, EachEventFiresOncePerPass) {
+    Animation* a = MakeWithEvents();
+    a->Play("Begin");
+    StepCounted(20);  // 0.4 s: a, c, b
+    EXPECT_EQ(got.size(), 3u);
+    // Turning back does not fire what this pass has fired already; holding fires nothing.
+    a->GetState("Begin")->speed = -1;
+    StepCounted(10);
+    a->GetState("Begin")->speed = 0;
+    StepCounted(10);
+    a->GetState("Begin")->speed = 1;
+    StepCounted(40);  // from 0.2 s again
+    EXPECT_EQ(got, (std::vector<std::string>{"a@1", "c@15", "b@15", "d@55", "end@80", "clipEnd@80"}));
+    // Playing again is a new pass; playing from an event restarts the pass there.
+    got.clear();
+    recorder->then = [&](const AnimationEvent& e) {
+        if (e.functionName == "c") a->Play("Begin");
+    };
+    frame = 0;
+    a->Play("Begin");
+    StepCounted(16);
+    EXPECT_EQ(got, (std::vector<std::string>{"a@1", "c@15", "a@16"}));
+    // Stopping ends the pass: nothing more fires, not even the end.
+    recorder->then = nullptr;
+    a->Stop();
+    StepCounted(60);
+    EXPECT_EQ(got.size(), 3u);
+}
+
+TEST_F(AnimationTest, EveryReceiverGetsTheEventWhenOneThrows) {
+    Animation* a = MakeWithEvents();
+    recorder->then = [](const AnimationEvent& e) {
+        if (e.functionName == "d") throw std::runtime_error("receiver broke");
+    };
+    std::vector<std::string> second;
+    a->sceneObject()->AddComponent<Recorder>(&second, &frame);
+    a->Play("Begin");
+    StepCounted(50);
+    EXPECT_TRUE(log.Contains("Animation clip \"Begin\" event \"d\" failed: receiver broke"));
+    EXPECT_EQ(second, (std::vector<std::string>{"a@1", "c@15", "b@15", "d@25", "end@50"}));
+    EXPECT_EQ(got.back(), "clipEnd@50");
+}
+
+TEST_F(AnimationTest, AReceiverMayDestroyTheObject) {
+    Animation* a = MakeWithEvents();
+    a->GetState("Begin")->speed = 100;  // the whole clip in one frame
+    engine::Ref<SceneObject> ref(a->sceneObject());
+    recorder->then = [&](const AnimationEvent& e) {
+        if (e.functionName == "c") engine::DestroyImmediate(ref.Get());
+    };
+    a->Play("Begin");
+    StepCounted(3);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(got, (std::vector<std::string>{"a@1", "c@1"}));
+}
+
+TEST_F(AnimationTest, AnEventOutsideTheClipIsLoggedOnce) {
+    Animation* a = Make();
+    a->clips[1].events = {{0.7f, "late"}, {0.2f, "fine"}};
+    a->sceneObject()->AddComponent<Recorder>(&got, &frame);
+    a->Play("Loop");
+    a->Play("Loop");
+    StepCounted(30);
+    EXPECT_EQ(got, (std::vector<std::string>{"fine@10"}));
+    EXPECT_EQ(log.Count("clip \"Loop\" has the event \"late\" at 0.700000 s, outside its length"), 1u);
+}
+
 TEST_F(AnimationTest, ClipsEndAfterTheirLengthOverSpeedInGameTime) {
     struct Case {
         float speed;
@@ -99,7 +260,9 @@ TEST_F(AnimationTest, ClipsEndAfterTheirLengthOverSpeedInGameTime) {
             ended = true;
         });
         ASSERT_TRUE(a->Play("Begin"));
-        if (c.speed < 0) EXPECT_FLOAT_EQ(a->GetState("Begin")->time, 1.0f);
+        if (c.speed < 0) {
+            EXPECT_FLOAT_EQ(a->GetState("Begin")->time, 1.0f);
+        }
         EXPECT_EQ(FramesUntil(ended), c.frames);
         EXPECT_FALSE(a->isPlaying());
         EXPECT_FLOAT_EQ(a->GetState("Begin")->time, c.speed < 0 ? 0.0f : 1.0f);
