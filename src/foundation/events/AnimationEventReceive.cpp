@@ -1,6 +1,9 @@
 #include "foundation/events/AnimationEventReceive.h"
 
+#include <set>
+
 #include "engine/assets/ComponentRegistry.h"
+#include "foundation/log/GameLogger.h"
 
 ENGINE_REGISTER_COMPONENT(client::AnimationEventReceive, "AnimationEventReceive", f) {
     f.Field("userInfo", &client::AnimationEventReceive::userInfo);
@@ -36,6 +39,23 @@ void AnimationEventReceive::AniMsgStr(const std::string& message) {
 
 void AnimationEventReceive::SetAniSpeed(float speed) {
     if (auto cb = setAniSpeedEvent) cb(speed);
+}
+
+void AnimationEventReceive::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "AniMsgStr") {
+        AniMsgStr(event.stringParameter);
+    } else if (event.functionName == "AniMsgInt") {
+        AniMsgInt(event.intParameter);
+    } else if (event.functionName == "SetAniSpeed") {
+        SetAniSpeed(event.floatParameter);
+    } else {
+        // Clips fire their events on every pass: one line per name is enough.
+        static std::set<std::string> logged;
+        if (logged.insert(event.functionName).second)
+            GameLogger::LogWarning(
+                "AnimationEventReceive: no message \"" + event.functionName + "\" for animation events",
+                this);
+    }
 }
 
 }  // namespace client

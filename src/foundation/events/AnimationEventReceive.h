@@ -5,12 +5,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/AnimationEvent.h"
 #include "foundation/events/AnimMsgNames.h"
 
 namespace client {
 
 // Relays the events that animation clips fire on their object into callbacks.
-class AnimationEventReceive : public engine::Behaviour {
+// A clip event names the message to call: "AniMsgInt" (its int parameter),
+// "AniMsgStr" (its string parameter) or "SetAniSpeed" (its float parameter).
+class AnimationEventReceive : public engine::Behaviour, public engine::IAnimationEventReceiver {
 public:
     using EventInt = std::function<void(int)>;
     using EventFloat = std::function<void(float)>;
@@ -28,6 +31,9 @@ public:
     // event_str first, then m_cb with userInfo.
     void AniMsgStr(const std::string& message);
     void SetAniSpeed(float speed);
+
+    // Calls the message the event names; an unknown name is logged, once per name.
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
     EventInt event_int;
     EventFloat event_float;  // set and used by scripts
