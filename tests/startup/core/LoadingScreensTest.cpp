@@ -10,6 +10,7 @@
 #include "combat/GData.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -98,16 +99,25 @@ TEST_F(LoadingFixture, LogoShowEndsOnTheFirstAnimationMessage) {
     SceneObject* go = show->sceneObject();
     EXPECT_EQ(go->parent(), gamePanel);
     EXPECT_EQ(go->name(), "logoPanel(Clone)");
+    ASSERT_NE(go->GetComponent<AnimationEventReceive>(), nullptr);
+    // The panel's clip plays by itself and sends its text message at its end
+    // (2 s); a second message in the same frame must not end the show twice.
+    auto* animation = go->GetComponent<engine::Animation>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_TRUE(animation->isPlaying());
+    engine::AnimationState* clip = animation->GetState(animation->playingClip());
+    ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(clip->events.empty());
+    clip->events.push_back(clip->events.back());
     engine::Ref<SceneObject> ref(go);
-    frames.Step(1);  // the component starts and takes the animation's messages
+    frames.Step(59);  // 1/30 s each: just short of the end
     EXPECT_EQ(done, 0);
-    auto* receiver = go->GetComponent<AnimationEventReceive>();
-    ASSERT_NE(receiver, nullptr);
-    receiver->AniMsgStr("logo_end");  // as the clip's event calls it
-    receiver->AniMsgStr("logo_end");
-    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(ref);
     frames.Step(1);
+    EXPECT_EQ(done, 1);
     EXPECT_FALSE(ref);
+    frames.Step(5);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(LoadingFixture, LogoShowWithoutItsTemplateGoesOn) {
