@@ -98,41 +98,44 @@ void SimpleTween::TweenSequence::Update(float deltaTime) {
     if (done) done();
 }
 
-// ---- Vector tweens
+// ---- Tweens on a transform
 
-SimpleTween::VectorTween::VectorTween(engine::Transform* target, const Vector3& start, const Vector3& end,
-                                      float time, VectorLerpFunc lerp, DoneCallback done)
-    : TweenBase(time, std::move(done)),
-      start(start),
-      end(end),
-      owner_(OwnerOf(target)),
-      invTime_(SafeInverse(time)),
-      lerp_(std::move(lerp)) {}
+SimpleTween::TransformTween::TransformTween(engine::Transform* target, float time, DoneCallback done)
+    : TweenBase(time, std::move(done)), invTime_(SafeInverse(time)), owner_(OwnerOf(target)) {}
 
-void SimpleTween::VectorTween::Init(engine::Transform* target, const Vector3& s, const Vector3& e) {
+void SimpleTween::TransformTween::Bind(engine::Transform* target) {
     owner_ = OwnerOf(target);
-    start = s;
-    end = e;
     invTime_ = SafeInverse(time);
     stopped_ = false;
 }
 
-engine::Transform* SimpleTween::VectorTween::target() const {
+engine::Transform* SimpleTween::TransformTween::target() const {
     engine::SceneObject* go = owner_.Get();
     return go ? &go->transform() : nullptr;
 }
 
-bool SimpleTween::VectorTween::IsDone() const {
-    return stopped_ || TweenBase::IsDone();
+engine::Transform* SimpleTween::TransformTween::LiveTarget() {
+    engine::Transform* t = target();
+    if (!t) stopped_ = true;
+    return t;
+}
+
+// ---- Vector tweens
+
+SimpleTween::VectorTween::VectorTween(engine::Transform* target, const Vector3& start, const Vector3& end,
+                                      float time, VectorLerpFunc lerp, DoneCallback done)
+    : TransformTween(target, time, std::move(done)), start(start), end(end), lerp_(std::move(lerp)) {}
+
+void SimpleTween::VectorTween::Init(engine::Transform* target, const Vector3& s, const Vector3& e) {
+    Bind(target);
+    start = s;
+    end = e;
 }
 
 void SimpleTween::VectorTween::Update(float deltaTime) {
     if (IsDone()) return;
-    engine::Transform* t = target();
-    if (!t) {
-        stopped_ = true;
-        return;
-    }
+    engine::Transform* t = LiveTarget();
+    if (!t) return;
     elapsed_ += deltaTime;
     Write(*t, lerp_(start, end, elapsed_ * invTime_));
     if (time <= elapsed_) {
@@ -146,28 +149,15 @@ void SimpleTween::VectorTween::Update(float deltaTime) {
 SimpleTween::SplineTween::SplineTween(engine::Transform* target, bool orient,
                                       std::shared_ptr<TweenSpline> spline, float time, FloatLerpFunc lerp,
                                       DoneCallback done)
-    : TweenBase(time, std::move(done)),
+    : TransformTween(target, time, std::move(done)),
       orient(orient),
       spline(std::move(spline)),
-      owner_(OwnerOf(target)),
-      invTime_(SafeInverse(time)),
       lerp_(std::move(lerp)) {}
 
 void SimpleTween::SplineTween::Init(engine::Transform* target, bool o, std::shared_ptr<TweenSpline> s) {
-    owner_ = OwnerOf(target);
+    Bind(target);
     orient = o;
     spline = std::move(s);
-    invTime_ = SafeInverse(time);
-    stopped_ = false;
-}
-
-engine::Transform* SimpleTween::SplineTween::target() const {
-    engine::SceneObject* go = owner_.Get();
-    return go ? &go->transform() : nullptr;
-}
-
-bool SimpleTween::SplineTween::IsDone() const {
-    return stopped_ || TweenBase::IsDone();
 }
 
 void SimpleTween::SplineTween::Update(float deltaTime) {
@@ -197,37 +187,18 @@ void SimpleTween::SplineTween::Update(float deltaTime) {
 SimpleTween::RotationTween::RotationTween(engine::Transform* target, const Quaternion& start,
                                           const Quaternion& end, float time, FloatLerpFunc lerp,
                                           DoneCallback done)
-    : TweenBase(time, std::move(done)),
-      start(start),
-      end(end),
-      owner_(OwnerOf(target)),
-      invTime_(SafeInverse(time)),
-      lerp_(std::move(lerp)) {}
+    : TransformTween(target, time, std::move(done)), start(start), end(end), lerp_(std::move(lerp)) {}
 
 void SimpleTween::RotationTween::Init(engine::Transform* target, const Quaternion& s, const Quaternion& e) {
-    owner_ = OwnerOf(target);
+    Bind(target);
     start = s;
     end = e;
-    invTime_ = SafeInverse(time);
-    stopped_ = false;
-}
-
-engine::Transform* SimpleTween::RotationTween::target() const {
-    engine::SceneObject* go = owner_.Get();
-    return go ? &go->transform() : nullptr;
-}
-
-bool SimpleTween::RotationTween::IsDone() const {
-    return stopped_ || TweenBase::IsDone();
 }
 
 void SimpleTween::RotationTween::Update(float deltaTime) {
     if (IsDone()) return;
-    engine::Transform* t = target();
-    if (!t) {
-        stopped_ = true;
-        return;
-    }
+    engine::Transform* t = LiveTarget();
+    if (!t) return;
     elapsed_ += deltaTime;
     float s = lerp_(0.0f, 1.0f, elapsed_ * invTime_);
     Write(*t, Quaternion::Lerp(start, end, s));

@@ -74,9 +74,29 @@ public:
         bool finished_ = false;
     };
 
+    // A tween on a transform, held by its scene object, so a tween whose
+    // target is destroyed stops instead of writing to it.
+    class TransformTween : public TweenBase {
+    public:
+        bool IsDone() const override { return stopped_ || TweenBase::IsDone(); }
+        engine::Transform* target() const;
+
+    protected:
+        TransformTween(engine::Transform* target, float time, DoneCallback done);
+        // Takes a new target and starts the tween's run again.
+        void Bind(engine::Transform* target);
+        // The target, or null (and the tween stopped) when it is gone.
+        engine::Transform* LiveTarget();
+        float invTime_ = 0;
+        bool stopped_ = false;
+
+    private:
+        engine::Ref<engine::SceneObject> owner_;
+    };
+
     // A tween on a transform's world position, local position or local scale.
     // The three kinds share their constructors and Init; each only says where it writes.
-    class VectorTween : public TweenBase {
+    class VectorTween : public TransformTween {
     public:
         VectorTween(engine::Transform* target, const engine::Vector3& start, const engine::Vector3& end,
                     float time, VectorLerpFunc lerp, DoneCallback done = nullptr);
@@ -90,16 +110,11 @@ public:
             done = std::move(callback);
         }
         void Update(float deltaTime) override;
-        bool IsDone() const override;
-        engine::Transform* target() const;
         engine::Vector3 start, end;
 
     protected:
         virtual void Write(engine::Transform& t, const engine::Vector3& v) = 0;
-        engine::Ref<engine::SceneObject> owner_;
-        float invTime_ = 0;
         VectorLerpFunc lerp_;
-        bool stopped_ = false;
     };
 
     class TweenWorldPosition : public VectorTween {
@@ -129,12 +144,10 @@ public:
     // A tween along a spline (world or local position), optionally turning
     // the target to look along the curve. Writes no end value: its last step
     // samples the spline at that frame's eased parameter.
-    class SplineTween : public TweenBase {
+    class SplineTween : public TransformTween {
     public:
         void Init(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline);
         void Update(float deltaTime) override;
-        bool IsDone() const override;
-        engine::Transform* target() const;
         bool orient = false;
         std::shared_ptr<TweenSpline> spline;
 
@@ -142,10 +155,7 @@ public:
         SplineTween(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline, float time,
                     FloatLerpFunc lerp, DoneCallback done);
         virtual void WritePosition(engine::Transform& t, const engine::Vector3& p) = 0;
-        engine::Ref<engine::SceneObject> owner_;
-        float invTime_ = 0;
         FloatLerpFunc lerp_;
-        bool stopped_ = false;
     };
 
     class TweenSplinePosition : public SplineTween {
@@ -176,7 +186,7 @@ public:
 
     // World (TweenRotation) or local (TweenLocalRotation) rotation: the
     // normalised blend of start and end at the eased parameter.
-    class RotationTween : public TweenBase {
+    class RotationTween : public TransformTween {
     public:
         RotationTween(engine::Transform* target, const engine::Quaternion& start,
                       const engine::Quaternion& end, float time, FloatLerpFunc lerp,
@@ -186,16 +196,11 @@ public:
             : RotationTween(target, start, end, time, GetFloatLerp(ease), std::move(done)) {}
         void Init(engine::Transform* target, const engine::Quaternion& start, const engine::Quaternion& end);
         void Update(float deltaTime) override;
-        bool IsDone() const override;
-        engine::Transform* target() const;
         engine::Quaternion start, end;
 
     protected:
         virtual void Write(engine::Transform& t, const engine::Quaternion& q) = 0;
-        engine::Ref<engine::SceneObject> owner_;
-        float invTime_ = 0;
         FloatLerpFunc lerp_;
-        bool stopped_ = false;
     };
 
     class TweenRotation : public RotationTween {
