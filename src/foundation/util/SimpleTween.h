@@ -146,26 +146,24 @@ public:
     // samples the spline at that frame's eased parameter.
     class SplineTween : public TransformTween {
     public:
+        SplineTween(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline, float time,
+                    FloatLerpFunc lerp, DoneCallback done = nullptr);
+        SplineTween(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline, float time,
+                    Ease ease, DoneCallback done = nullptr)
+            : SplineTween(target, orient, std::move(spline), time, GetFloatLerp(ease), std::move(done)) {}
         void Init(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline);
         void Update(float deltaTime) override;
         bool orient = false;
         std::shared_ptr<TweenSpline> spline;
 
     protected:
-        SplineTween(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline, float time,
-                    FloatLerpFunc lerp, DoneCallback done);
         virtual void WritePosition(engine::Transform& t, const engine::Vector3& p) = 0;
         FloatLerpFunc lerp_;
     };
 
     class TweenSplinePosition : public SplineTween {
     public:
-        TweenSplinePosition(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline,
-                            float time, Ease ease, DoneCallback done = nullptr)
-            : SplineTween(target, orient, std::move(spline), time, GetFloatLerp(ease), std::move(done)) {}
-        TweenSplinePosition(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline,
-                            float time, FloatLerpFunc lerp, DoneCallback done = nullptr)
-            : SplineTween(target, orient, std::move(spline), time, std::move(lerp), std::move(done)) {}
+        using SplineTween::SplineTween;
 
     protected:
         void WritePosition(engine::Transform& t, const engine::Vector3& p) override { t.SetPosition(p); }
@@ -173,12 +171,7 @@ public:
 
     class TweenSplineLocalPosition : public SplineTween {
     public:
-        TweenSplineLocalPosition(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline,
-                                 float time, Ease ease, DoneCallback done = nullptr)
-            : SplineTween(target, orient, std::move(spline), time, GetFloatLerp(ease), std::move(done)) {}
-        TweenSplineLocalPosition(engine::Transform* target, bool orient, std::shared_ptr<TweenSpline> spline,
-                                 float time, FloatLerpFunc lerp, DoneCallback done = nullptr)
-            : SplineTween(target, orient, std::move(spline), time, std::move(lerp), std::move(done)) {}
+        using SplineTween::SplineTween;
 
     protected:
         void WritePosition(engine::Transform& t, const engine::Vector3& p) override { t.SetLocalPosition(p); }
