@@ -160,39 +160,27 @@ std::optional<SpRpcResult> SpRpc::DispatchResponse(std::shared_ptr<SpStream> u, 
 }
 
 std::optional<SpRpcResult> SpRpc::Dispatch(const SpStream& frame) {
-    SpObjectPtr header;
-    auto u = ReadHeader(frame, header);
-    SpObjectPtr sessionNode = header->Get("session");
-    int32_t session = sessionNode ? sessionNode->AsInt() : 0;
-    SpObjectPtr typeNode = header->Get("type");
-    if (!typeNode) return DispatchResponse(std::move(u), session, true);
-
-    int32_t tag = typeNode->AsInt();
-    if (hooks_.OnRequestData && !hooks_.OnRequestData(u, tag)) return std::nullopt;
-    SpProtocolPtr protocol = host_->GetProtocolPtrByTag(tag);
-    if (!protocol) {
-        GameLogger::LogError("not find sproto message id, " + std::to_string(tag));
-        SpStreamPool::Collect(std::move(u));
-        return std::nullopt;
-    }
-    SpObjectPtr body = DecodeBody(*host_, protocol->Request.get(), *u);
-    if (session != 0) SetSession(session, protocol);
-    SpStreamPool::Collect(std::move(u));
-    return SpRpcResult(session, protocol, SpRpcOp::Request, body);
+    return DispatchFrame(frame, true);
 }
 
 std::optional<SpRpcResult> SpRpc::DispatchNative(const SpStream& frame) {
+    return DispatchFrame(frame, false);
+}
+
+std::optional<SpRpcResult> SpRpc::DispatchFrame(const SpStream& frame, bool withHooks) {
     SpObjectPtr header;
     auto u = ReadHeader(frame, header);
     SpObjectPtr sessionNode = header->Get("session");
     int32_t session = sessionNode ? sessionNode->AsInt() : 0;
     SpObjectPtr typeNode = header->Get("type");
-    if (!typeNode) return DispatchResponse(std::move(u), session, false);
+    if (!typeNode) return DispatchResponse(std::move(u), session, withHooks);
 
     int32_t tag = typeNode->AsInt();
+    if (withHooks && hooks_.OnRequestData && !hooks_.OnRequestData(u, tag)) return std::nullopt;
     SpTypeManager* owner = host_.get();
     SpProtocolPtr protocol = host_->GetProtocolPtrByTag(tag);
-    if (!protocol && attached_) {
+    // Native dispatch also knows the attached schema's requests.
+    if (!withHooks && !protocol && attached_) {
         owner = attached_.get();
         protocol = attached_->GetProtocolPtrByTag(tag);
     }

@@ -107,6 +107,8 @@ private:
     void SetSession(int32_t session, SpProtocolPtr protocol);
     bool TakeSession(int32_t session, SpProtocolPtr& protocol);
     std::optional<SpRpcResult> DispatchResponse(std::shared_ptr<SpStream> u, int32_t session, bool withHooks);
+    // Dispatch with the script hooks, or DispatchNative without them.
+    std::optional<SpRpcResult> DispatchFrame(const SpStream& frame, bool withHooks);
 
     std::shared_ptr<SpTypeManager> host_;
     std::shared_ptr<SpTypeManager> attached_;
