@@ -62,6 +62,23 @@ std::optional<engine::Bytes> ReadFile(const std::string& path) {
     return bytes;
 }
 
+// Bundles of the persistent folder came from a download: this is where
+// their recorded digest is checked before they are used.
+void CheckExternal(const std::string& path, const engine::Bytes& bytes) {
+    if (ExternalCheck() && !ExternalCheck()(path, bytes))
+        throw Error("bundle refused by the integrity check: " + path);
+}
+
+// A bundle file of the persistent folder, opened past the integrity check.
+std::shared_ptr<engine::AssetBundle> OpenCheckedFile(const std::string& path) {
+    if (!ExternalCheck()) return engine::AssetBundle::LoadFromFile(path);
+    auto bytes = ReadFile(path);
+    // A file the check cannot read is refused like one it rejects.
+    if (!bytes) throw Error("bundle refused by the integrity check: " + path);
+    CheckExternal(path, *bytes);
+    return engine::AssetBundle::LoadFromMemory(std::move(*bytes));
+}
+
 // Reads a URL of the package and blocks until the request has finished:
 // bundle loads are synchronous by design.
 struct UrlResult {
@@ -268,10 +285,7 @@ AssetBundleMgr::BundlePtr AssetBundleMgr::LoadEncryptedBundle(const std::string&
         auto read = ReadFile(where);
         if (!read) throw Error("cannot read " + where);
         bytes = std::move(*read);
-        // Bundles of the persistent folder came from a download: this is
-        // where their recorded digest is checked before they are used.
-        if (ExternalCheck() && !ExternalCheck()(where, bytes))
-            throw Error("bundle refused by the integrity check: " + where);
+        CheckExternal(where, bytes);
         if (Lower(FileNameOf(where)).find("basemoreext") != std::string::npos && !IsBaseMoreExtEncrypt()) {
             GameLogger::Log("LoadBundleEn basemoreext没有加密");
             std::string why;
@@ -313,8 +327,7 @@ AssetBundleMgr::BundlePtr AssetBundleMgr::LoadBundleFromMemory(const std::string
             GameLogger::Log("LoadBundleFromMemory: " + path + " Len=0");
             return nullptr;
         }
-        if (ExternalCheck() && !ExternalCheck()(path, *read))
-            throw Error("bundle refused by the integrity check: " + path);
+        CheckExternal(path, *read);
         size_t size = read->size();
         BundlePtr bundle = engine::AssetBundle::LoadFromMemory(std::move(*read));
         GameLogger::Log("LoadBundleFromMemory:" + path + " ok:" + TrueFalse(bundle != nullptr) +
@@ -337,15 +350,7 @@ AssetBundleMgr::BundlePtr AssetBundleMgr::LoadBundleFromMemory(const std::string
 AssetBundleMgr::BundlePtr AssetBundleMgr::GetFromFirstRes(const std::string& fileName) {
     std::string path = GetFirstResPath(fileName);
     if (!FileExists(path)) return nullptr;
-    BundlePtr bundle;
-    if (ExternalCheck()) {
-        auto bytes = ReadFile(path);
-        if (!bytes || !ExternalCheck()(path, *bytes))
-            throw Error("bundle refused by the integrity check: " + path);
-        bundle = engine::AssetBundle::LoadFromMemory(std::move(*bytes));
-    } else {
-        bundle = engine::AssetBundle::LoadFromFile(path);
-    }
+    BundlePtr bundle = OpenCheckedFile(path);
     if (bundle) GameLogger::Log("GetFromFirstRes: " + fileName);
     return bundle;
 }
@@ -379,14 +384,7 @@ AssetBundleMgr::AssetPtr AssetBundleMgr::LoadExternAsset(const std::string& asse
     GameLogger::Log("LoadExternAsset, LoadFromFile: " + path);
     BundlePtr bundle;
     try {
-        if (ExternalCheck()) {
-            auto bytes = ReadFile(path);
-            if (!bytes || !ExternalCheck()(path, *bytes))
-                throw Error("bundle refused by the integrity check: " + path);
-            bundle = engine::AssetBundle::LoadFromMemory(std::move(*bytes));
-        } else {
-            bundle = engine::AssetBundle::LoadFromFile(path);
-        }
+        bundle = OpenCheckedFile(path);
     } catch (const std::exception& e) {
         GameLogger::LogError("LoadExternAsset Failed: " + std::string(e.what()));
     }
