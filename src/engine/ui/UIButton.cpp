@@ -1,6 +1,7 @@
 #include "engine/ui/UIButton.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UINotify.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -35,15 +36,7 @@ void UIButton::OnPress(bool isPressed) {
 }
 
 void UIButton::OnClick() {
-    struct Restore {
-        UIButton* before = current;
-        ~Restore() { current = before; }
-    } restore;
-    current = this;
-    // A handler may add handlers; run those present at the click.
-    auto handlers = onClick;
-    for (auto& h : handlers)
-        if (h) h();
+    NotifyAs(current, this, onClick);
 }
 
 }  // namespace engine

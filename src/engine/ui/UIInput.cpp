@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UINotify.h"
 
 namespace engine {
 
@@ -71,14 +72,7 @@ void UIInput::OnDisable() {
 }
 
 void UIInput::Notify(const std::vector<std::function<void()>>& handlers) {
-    struct Restore {
-        UIInput* before = current;
-        ~Restore() { current = before; }
-    } restore;
-    current = this;
-    auto copy = handlers;
-    for (auto& h : copy)
-        if (h) h();
+    NotifyAs(current, this, handlers);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/UINotify.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -16,14 +17,7 @@ void UIProgressBar::SetValue(float v) {
     if (v == value_) return;
     value_ = v;
     ForceUpdate();
-    struct Restore {
-        UIProgressBar* before = current;
-        ~Restore() { current = before; }
-    } restore;
-    current = this;
-    auto handlers = onChange;
-    for (auto& h : handlers)
-        if (h) h();
+    NotifyAs(current, this, onChange);
 }
 
 void UIProgressBar::ForceUpdate() {

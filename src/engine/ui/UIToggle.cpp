@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/UINotify.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -43,14 +44,7 @@ void UIToggle::Set(bool state, bool notify) {
     value_ = state;
     Apply();
     if (!notify) return;
-    struct Restore {
-        UIToggle* before = current;
-        ~Restore() { current = before; }
-    } restore;
-    current = this;
-    auto handlers = onChange;
-    for (auto& h : handlers)
-        if (h) h();
+    NotifyAs(current, this, onChange);
 }
 
 void UIToggle::OnClick() {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UINotify.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -80,14 +81,7 @@ void UITweener::Update() {
     Sample(factor_, finished);
     if (!finished) return;
     SetEnabled(false);
-    struct Restore {
-        UITweener* before = current;
-        ~Restore() { current = before; }
-    } restore;
-    current = this;
-    auto handlers = onFinished;
-    for (auto& h : handlers)
-        if (h) h();
+    NotifyAs(current, this, onFinished);
 }
 
 namespace {
