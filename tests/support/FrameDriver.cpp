@@ -1,6 +1,8 @@
 #include "support/FrameDriver.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Player.h"
 
@@ -34,6 +36,16 @@ bool FrameDriver::StepUntil(const std::function<bool()>& condition, int maxFrame
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
         engine::Player::Step(dt_);
+    }
+    return condition();
+}
+
+bool FrameDriver::StepUntilAnswered(const std::function<bool()>& condition, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        engine::Player::Step(dt_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
 }

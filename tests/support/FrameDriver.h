@@ -26,6 +26,10 @@ public:
     // Runs frames until the condition holds (checked before each frame);
     // false when it still does not after maxFrames.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 10000);
+    // The same for work on other threads (sockets, transfers, requests):
+    // gives them a millisecond of real time between frames; false when the
+    // condition still does not hold after timeoutMs of wall time.
+    bool StepUntilAnswered(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 private:
     float dt_;

@@ -26,13 +26,7 @@ namespace {
 // Steps frames until the condition holds, giving the socket thread a
 // millisecond between frames; bounded by real time.
 bool StepUntil(testsupport::FrameDriver& driver, const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        driver.Step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return driver.StepUntilAnswered(done, timeoutMs);
 }
 
 class CriterionTest : public ::testing::Test {

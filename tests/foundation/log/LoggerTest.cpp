@@ -212,12 +212,7 @@ namespace {
 // worker thread, so between frames this yields a little real time to it;
 // bounded at about five seconds.
 bool StepUntilAnswered(testsupport::FrameDriver& frames, const std::function<bool()>& done) {
-    for (int i = 0; i < 5000; ++i) {
-        if (done()) return true;
-        frames.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return frames.StepUntilAnswered(done);
 }
 
 struct Received {

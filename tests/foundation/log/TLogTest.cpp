@@ -69,15 +69,10 @@ protected:
     // the request runs on a worker thread, so a little real time passes
     // between frames (bounded at about five seconds).
     bool StepUntilDone(size_t postCount) {
-        for (int i = 0; i < 5000; ++i) {
-            {
-                std::lock_guard lock(m);
-                if (posts.size() >= postCount && !engine::Scene::FindPath("TLog")) return true;
-            }
-            frames.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return frames.StepUntilAnswered([&] {
+            std::lock_guard lock(m);
+            return posts.size() >= postCount && !engine::Scene::FindPath("TLog");
+        });
     }
 
     testsupport::FrameDriver frames;

@@ -36,13 +36,7 @@ inline SocketTicker* Tick(client::NetSocket& socket) {
 // millisecond for the socket thread. Bounded by real time.
 inline bool StepUntil(testsupport::FrameDriver& driver, const std::function<bool()>& done,
                       int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        driver.Step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return driver.StepUntilAnswered(done, timeoutMs);
 }
 
 struct StateRecorder : client::INetStateListener {

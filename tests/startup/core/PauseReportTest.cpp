@@ -17,13 +17,7 @@ using client::ClientNet;
 // Steps frames until the condition holds, giving the socket thread a
 // millisecond between frames; bounded by real time.
 bool StepUntilNet(testsupport::FrameDriver& frames, const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        frames.Step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return frames.StepUntilAnswered(done, timeoutMs);
 }
 
 TEST(PauseReport, TellsTheServerOnlyWhileTheConnectionIsUp) {

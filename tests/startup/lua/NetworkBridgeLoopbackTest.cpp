@@ -8,11 +8,11 @@
 #include "LuaTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "net/socket/ClientNet.h"
-#include "startup/lua/SprotoCoreLua.h"
 #include "net/socket/HeartbeatTimer.h"
 #include "net/sproto/SpObject.h"
 #include "net/sproto/SpStream.h"
 #include "net/sproto/SpTypeManager.h"
+#include "startup/lua/SprotoCoreLua.h"
 #include "support/GameServerFixture.h"
 
 using namespace client;
@@ -54,13 +54,7 @@ protected:
     // The socket works on its own thread: frames are stepped until the
     // condition holds, within a bound of wall-clock time.
     bool StepUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
-            frames.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return frames.StepUntilAnswered(done, timeoutMs);
     }
     void SetUp() override {
         LuaTest::SetUp();

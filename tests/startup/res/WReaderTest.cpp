@@ -19,15 +19,7 @@ class WReaderTest : public ::testing::Test {
 protected:
     // The request runs on a thread of its own: frames are stepped until it
     // has ended, waiting on the wall clock between them (bounded).
-    bool StepUntilRead(const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frames.Step();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool StepUntilRead(const std::function<bool()>& done) { return frames.StepUntilAnswered(done, 10000); }
 
     testsupport::FrameDriver frames;
     testsupport::TempDir dir;
