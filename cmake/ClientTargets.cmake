@@ -1,7 +1,5 @@
 # One static library per source folder. Sources are globbed so that adding a
 # file never needs a CMake edit.
-set(FISH_GAME_LIBS foundation startup net update fish combat rewards ui effects sdk)
-
 function(fish_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT srcs)
@@ -11,17 +9,21 @@ function(fish_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# The game subsystems call one another both ways (start-up starts the
-# managers, the managers log and read tables), so they form one link group.
+# The game's libraries, bottom layer first (docs/architecture.md gives the
+# order); the composition root startup_core sits on all of them.
+set(FISH_GAME_LIBS foundation startup_lua startup_res net effects ui update rewards fish combat sdk startup_core)
+
+# A game subsystem's library: its sources (DIR, by default the current
+# folder), the engine, and the lower subsystems it uses (USES). A layer may
+# name only layers below it; tests/layers checks the includes against the
+# same order.
 function(fish_game_library name)
-  fish_library(${name} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC engine)
-  foreach(other ${FISH_GAME_LIBS})
-    if(NOT other STREQUAL name)
-      target_link_libraries(${name} PUBLIC ${other})
-    endif()
-  endforeach()
-  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+  cmake_parse_arguments(arg "" "DIR" "USES" ${ARGN})
+  if(NOT arg_DIR)
+    set(arg_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  fish_library(${name} ${arg_DIR})
+  target_link_libraries(${name} PUBLIC engine ${arg_USES})
 endfunction()
 
 # Embeds a file as a std::string_view constant: header ${var}.h in the
@@ -46,7 +48,7 @@ function(fish_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE test_support ${FISH_GAME_LIBS} engine GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE test_support ${FISH_GAME_LIBS} engine GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120 ENVIRONMENT "FISH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -7,7 +7,7 @@
 
 #include "engine/script/LuaState.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/lua/SprotoCoreLua.h"
+#include "net/sproto/SprotoCoreLua.h"
 
 namespace {
 

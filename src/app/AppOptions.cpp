@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace fishapp {
+namespace client {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     return o;
 }
 
-}  // namespace fishapp
+}  // namespace client

@@ -6,7 +6,7 @@
 
 #include "engine/core/Console.h"
 
-namespace fishapp {
+namespace client {
 
 // The command line of fishclient.
 struct AppOptions {
@@ -36,4 +36,4 @@ std::string DefaultDataDir();
 
 const char* UsageText();
 
-}  // namespace fishapp
+}  // namespace client

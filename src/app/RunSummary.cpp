@@ -6,7 +6,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "startup/lua/LuaLoopRunner.h"
 
-namespace fishapp {
+namespace client {
 
 namespace {
 constexpr const char* kLoginEvent = "LOGIN_OPENID2_SUCC";
@@ -53,4 +53,4 @@ std::string RunSummary::Line(long long frames) const {
            Describe("login", login_);
 }
 
-}  // namespace fishapp
+}  // namespace client

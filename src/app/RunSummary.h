@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace fishapp {
+namespace client {
 
 // When the run reached the two milestones a user waits for: the scripts'
 // Main has run, and the game server accepted the login (the scripts'
@@ -36,4 +36,4 @@ private:
     std::optional<Mark> login_;
 };
 
-}  // namespace fishapp
+}  // namespace client

@@ -25,7 +25,7 @@
 #include "engine/ui/imgui/Gui.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
-#include "startup/core/Runner.h"
+#include "startup/core/Registrations.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,7 @@ bool IsFolder(const std::string& path) {
 
 // Runs frames until the count or time is reached or the game asks to quit;
 // returns the frames run.
-long long RunLoop(const fishapp::AppOptions& o, fishapp::RunSummary& summary) {
+long long RunLoop(const client::AppOptions& o, client::RunSummary& summary) {
     using Clock = std::chrono::steady_clock;
     const double step = 1.0 / o.fps;
     const auto start = Clock::now();
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto parsed = fishapp::ParseOptions(args, &error);
+    auto parsed = client::ParseOptions(args, &error);
     if (!parsed) {
-        std::fprintf(stderr, "fishclient: %s\n%s", error.c_str(), fishapp::UsageText());
+        std::fprintf(stderr, "fishclient: %s\n%s", error.c_str(), client::UsageText());
         return 2;
     }
-    const fishapp::AppOptions& o = *parsed;
+    const client::AppOptions& o = *parsed;
     if (o.help) {
-        std::fputs(fishapp::UsageText(), stdout);
+        std::fputs(client::UsageText(), stdout);
         return 0;
     }
 
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(o.dataDir);
     engine::Application::SetTemporaryCachePath((fs::temp_directory_path(ec) / "fishclient").string());
 
-    client::Runner::RegisterType();
+    client::InstallClient();
     try {
         engine::Template::LoadScene(scenePath);
     } catch (const std::exception& e) {
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    fishapp::RunSummary summary;
+    client::RunSummary summary;
     summary.Start(processStart);
     const long long frames = RunLoop(o, summary);
     summary.StopListening();

@@ -1,9 +1,9 @@
 #include "combat/MyInfoMgr.h"
 
-#include "combat/GData.h"
 #include "engine/core/Application.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/KeyStore.h"
+#include "foundation/config/GData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"

@@ -1,7 +1,7 @@
 #include "combat/ScreenBorder.h"
 
 #include "engine/render/Camera.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 
 namespace client {
 

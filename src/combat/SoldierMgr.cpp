@@ -8,6 +8,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"
+#include "net/socket/ClientNet.h"
 
 namespace client {
 
@@ -55,7 +56,7 @@ void SoldierMgr::Update() {
 void SoldierMgr::FixedUpdatePerSecond() {
     {
         std::lock_guard lock(g_checkMutex);
-        if (!g_connectionCheck || !g_connectionCheck()) return;
+        if (!(g_connectionCheck ? g_connectionCheck() : ClientNet::InstanceConnected())) return;
     }
     std::lock_guard lock(avatarMutex_);
     mySoldier_.FixedUpdatePerSecond();

@@ -40,7 +40,8 @@ public:
     Soldier* GetSolderByUid(const std::string& uid);
 
     // Whether the game connection exists and is connected; the per-second
-    // countdown runs only then. Set by the networking layer; false until set.
+    // countdown runs only then. By default ClientNet's own test (safe from the
+    // timer thread); tests put their own, and null brings the default back.
     using ConnectionCheck = std::function<bool()>;
     static void SetConnectionCheck(ConnectionCheck check);
 

@@ -1,6 +1,6 @@
 #include "effects/GrayCamera.h"
 
-#include "combat/GData.h"
+#include "foundation/config/GData.h"
 #include "foundation/config/GlobalCfg.h"
 #include "foundation/log/GameLogger.h"
 

@@ -7,25 +7,16 @@ namespace client {
 LoopMove::~LoopMove() = default;
 
 void LoopMove::RegisterType() {
-    static const bool once = [] {
-        engine::ComponentRegistry::RegisterEnum<LoopMoveType>(
-            {{"Horizontal", LoopMoveType::Horizontal}, {"Vertical", LoopMoveType::Vertical}});
-        engine::ComponentRegistry::Register<LoopMove>("LoopMove", [](engine::FieldList<LoopMove>& f) {
-            f.Field("distance", &LoopMove::distance)
-                .Field("duration", &LoopMove::duration)
-                .Field("delay", &LoopMove::delay)
-                .Field("toAipha", &LoopMove::toAipha)
-                .Field("moveType", &LoopMove::moveType)
-                .Field("setAlphaChange", &LoopMove::setAlphaChange);
-        });
-        return true;
-    }();
-    (void)once;
+    engine::ComponentRegistry::RegisterEnum<LoopMoveType>(
+        {{"Horizontal", LoopMoveType::Horizontal}, {"Vertical", LoopMoveType::Vertical}});
+    engine::ComponentRegistry::Register<LoopMove>("LoopMove", [](engine::FieldList<LoopMove>& f) {
+        f.Field("distance", &LoopMove::distance)
+            .Field("duration", &LoopMove::duration)
+            .Field("delay", &LoopMove::delay)
+            .Field("toAipha", &LoopMove::toAipha)
+            .Field("moveType", &LoopMove::moveType)
+            .Field("setAlphaChange", &LoopMove::setAlphaChange);
+    });
 }
-
-namespace {
-// Registered as soon as this file is linked in.
-const bool s_registered = (LoopMove::RegisterType(), true);
-}  // namespace
 
 }  // namespace client

@@ -1,8 +1,8 @@
 #include "effects/ShaderCtrler.h"
 
-#include "combat/GData.h"
 #include "engine/render/Camera.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/config/GData.h"
+#include "foundation/util/GlobalObjs.h"
 
 namespace client {
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "effects/ZQAudioMgr.h"
 
-#include "combat/GData.h"
+#include "foundation/config/GData.h"
 
 namespace client::ZQSystem {
 

@@ -8,12 +8,7 @@ MonsterRunner::~MonsterRunner() = default;
 
 // The unit is bound from code when the fish is built.
 void MonsterRunner::RegisterType() {
-    static const bool once = (engine::ComponentRegistry::Register<MonsterRunner>("MonsterRunner"), true);
-    (void)once;
-}
-
-namespace {
-const bool s_registered = (MonsterRunner::RegisterType(), true);
+    engine::ComponentRegistry::Register<MonsterRunner>("MonsterRunner");
 }
 
 }  // namespace client

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "foundation/config/SceneObjectExt.h"
 
 namespace client {
-namespace ZQSystem {
-class ZQMonsterUnit;
-}
 
 // Carried by a live fish's scene object; points back to its unit (null when
 // never bound).
-class MonsterRunner : public engine::Behaviour {
+class MonsterRunner : public engine::Behaviour, public IMonsterUnitHolder {
 public:
     ~MonsterRunner() override;
     // Registers "MonsterRunner" for templates (once).
     static void RegisterType();
 
     ZQSystem::ZQMonsterUnit* monster = nullptr;
+    ZQSystem::ZQMonsterUnit* monsterUnit() const override { return monster; }
 };
 
 }  // namespace client

@@ -3,7 +3,7 @@
 #include "foundation/config/GlobalCfg.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
-#include "startup/lua/LuaCallHelper.h"
+#include "foundation/util/LuaCallHelper.h"
 
 namespace client {
 

@@ -56,8 +56,11 @@ void ClickOutsideDetector::Update() {
     }
 }
 
-}  // namespace client
-
-ENGINE_REGISTER_COMPONENT(client::ClickOutsideDetector, "ClickOutsideDetector", f) {
-    f.Field("ignoreList", &client::ClickOutsideDetector::ignoreList);
+void ClickOutsideDetector::RegisterType() {
+    engine::ComponentRegistry::Register<ClickOutsideDetector>(
+        "ClickOutsideDetector", [](engine::FieldList<ClickOutsideDetector>& f) {
+            f.Field("ignoreList", &client::ClickOutsideDetector::ignoreList);
+        });
 }
+
+}  // namespace client

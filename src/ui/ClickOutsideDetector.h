@@ -19,6 +19,9 @@ namespace client {
 // "ClickOutsideDetector", field "ignoreList" (paths or null).
 class ClickOutsideDetector : public engine::Behaviour {
 public:
+    // Registers "ClickOutsideDetector" for templates.
+    static void RegisterType();
+
     // Empty slots (and objects since destroyed) are skipped.
     std::vector<engine::Ref<engine::Transform>> ignoreList;
     std::function<void()> callback;

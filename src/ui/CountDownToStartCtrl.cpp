@@ -35,9 +35,12 @@ void CountDownToStartCtrl::StartCountDown(std::int32_t count, std::function<void
     anim->Play(kClip);
 }
 
-}  // namespace client
-
-ENGINE_REGISTER_COMPONENT(client::CountDownToStartCtrl, "CountDownToStartCtrl", f) {
-    f.Field("label", &client::CountDownToStartCtrl::label)
-        .Field("animation", &client::CountDownToStartCtrl::animation);
+void CountDownToStartCtrl::RegisterType() {
+    engine::ComponentRegistry::Register<CountDownToStartCtrl>(
+        "CountDownToStartCtrl", [](engine::FieldList<CountDownToStartCtrl>& f) {
+            f.Field("label", &client::CountDownToStartCtrl::label)
+                .Field("animation", &client::CountDownToStartCtrl::animation);
+        });
 }
+
+}  // namespace client

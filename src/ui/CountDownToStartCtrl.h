@@ -21,6 +21,9 @@ namespace client {
 // given, the first label and the first animation on the object or below).
 class CountDownToStartCtrl : public engine::Behaviour {
 public:
+    // Registers "CountDownToStartCtrl" for templates.
+    static void RegisterType();
+
     static constexpr const char* kClip = "CountDown";
 
     engine::Ref<engine::UILabel> label;

@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/lua/LuaCallHelper.h"
+#include "foundation/util/LuaCallHelper.h"
 #include "ui/CommonUi.h"
 
 namespace client {

@@ -3,7 +3,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 
 namespace client {
 

@@ -33,8 +33,11 @@ void ReadyGoAnimationCtrl::StartReadyGo(std::function<void()> onDone) {
     anim->Play(kClip);
 }
 
-}  // namespace client
-
-ENGINE_REGISTER_COMPONENT(client::ReadyGoAnimationCtrl, "ReadyGoAnimationCtrl", f) {
-    f.Field("animation", &client::ReadyGoAnimationCtrl::animation);
+void ReadyGoAnimationCtrl::RegisterType() {
+    engine::ComponentRegistry::Register<ReadyGoAnimationCtrl>(
+        "ReadyGoAnimationCtrl", [](engine::FieldList<ReadyGoAnimationCtrl>& f) {
+            f.Field("animation", &client::ReadyGoAnimationCtrl::animation);
+        });
 }
+
+}  // namespace client

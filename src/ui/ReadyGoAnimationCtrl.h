@@ -18,6 +18,9 @@ namespace client {
 // first animation on the object or below).
 class ReadyGoAnimationCtrl : public engine::Behaviour {
 public:
+    // Registers "ReadyGoAnimationCtrl" for templates.
+    static void RegisterType();
+
     static constexpr const char* kClip = "Begin";
 
     engine::Ref<engine::Animation> animation;

@@ -22,13 +22,15 @@ void ScreenAnchor::InitAnchorPos(engine::SceneObject* panel) {
         if (auto* o = anchors[i]->Get()) s_pos[i] = o->transform().localPosition();
 }
 
-}  // namespace client
-
-ENGINE_REGISTER_COMPONENT(client::ScreenAnchor, "ScreenAnchor", f) {
-    f.Field("m_bottomLeftObj", &client::ScreenAnchor::m_bottomLeftObj)
-        .Field("m_bottomCenterObj", &client::ScreenAnchor::m_bottomCenterObj)
-        .Field("m_bottomRightObj", &client::ScreenAnchor::m_bottomRightObj)
-        .Field("m_topLeftObj", &client::ScreenAnchor::m_topLeftObj)
-        .Field("m_topCenterObj", &client::ScreenAnchor::m_topCenterObj)
-        .Field("m_topRightObj", &client::ScreenAnchor::m_topRightObj);
+void ScreenAnchor::RegisterType() {
+    engine::ComponentRegistry::Register<ScreenAnchor>("ScreenAnchor", [](engine::FieldList<ScreenAnchor>& f) {
+        f.Field("m_bottomLeftObj", &client::ScreenAnchor::m_bottomLeftObj)
+            .Field("m_bottomCenterObj", &client::ScreenAnchor::m_bottomCenterObj)
+            .Field("m_bottomRightObj", &client::ScreenAnchor::m_bottomRightObj)
+            .Field("m_topLeftObj", &client::ScreenAnchor::m_topLeftObj)
+            .Field("m_topCenterObj", &client::ScreenAnchor::m_topCenterObj)
+            .Field("m_topRightObj", &client::ScreenAnchor::m_topRightObj);
+    });
 }
+
+}  // namespace client

@@ -9,6 +9,9 @@ namespace client {
 // Six screen-edge anchor points of the game panel (child "ScreenAnchor").
 class ScreenAnchor : public engine::Behaviour {
 public:
+    // Registers "ScreenAnchor" for templates.
+    static void RegisterType();
+
     engine::Ref<engine::SceneObject> m_bottomLeftObj;
     engine::Ref<engine::SceneObject> m_bottomCenterObj;
     engine::Ref<engine::SceneObject> m_bottomRightObj;

@@ -26,12 +26,7 @@ void UIButtonEx::OnHover(bool isOver) {
 
 // The callbacks are set from code, not from templates.
 void UIButtonEx::RegisterType() {
-    static const bool once = (engine::ComponentRegistry::Register<UIButtonEx>("UIButtonEx"), true);
-    (void)once;
-}
-
-namespace {
-const bool s_registered = (UIButtonEx::RegisterType(), true);
+    engine::ComponentRegistry::Register<UIButtonEx>("UIButtonEx");
 }
 
 }  // namespace client

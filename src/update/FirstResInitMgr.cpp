@@ -7,14 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "combat/GData.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/core/FirstResInitPanel.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/ResourceManager.h"
 #include "ui/CommonUi.h"
+#include "update/FirstResInitPanel.h"
 
 namespace client {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "combat/GData.h"
 #include "engine/core/Application.h"
+#include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
 #include "update/GameServerMgr.h"
 

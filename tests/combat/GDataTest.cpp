@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "combat/GData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "foundation/config/GData.h"
 #include "support/TempDir.h"
 
 using client::GData;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "combat/GData.h"
 #include "combat/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/KeyStore.h"
+#include "foundation/config/GData.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

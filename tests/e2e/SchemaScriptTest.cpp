@@ -7,8 +7,8 @@
 #include <string>
 
 #include "net/sproto/GameSchemas.h"
+#include "net/sproto/SprotoCoreLua.h"
 #include "pack/SchemaBin.h"
-#include "startup/lua/SprotoCoreLua.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "combat/GData.h"
 #include "effects/GrayCamera.h"
 #include "engine/render/Shader.h"
+#include "foundation/config/GData.h"
 #include "support/LogCapture.h"
 
 using client::GData;

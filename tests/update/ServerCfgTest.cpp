@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "combat/GData.h"
 #include "engine/core/Application.h"
+#include "foundation/config/GData.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "update/GameServerMgr.h"

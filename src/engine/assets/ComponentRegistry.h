@@ -116,8 +116,10 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-// Type name -> component type. Game components register once (see
-// ENGINE_REGISTER_COMPONENT) and then work in templates and in Instantiate.
+// Type name -> component type. The engine's own components are there from
+// the registry's first use; the game's register explicitly at start, each
+// layer from one function (a second registration of a type replaces its
+// description), and then work in templates and in Instantiate.
 class ComponentRegistry {
 public:
     template <class T>
@@ -514,30 +516,4 @@ const ComponentType& ComponentRegistry::Register(std::string name, void (*descri
     return Add(std::move(t));
 }
 
-// Registers T at start-up, for ENGINE_REGISTER_COMPONENT.
-template <class T>
-struct ComponentRegistration {
-    ComponentRegistration(const char* name, void (*describe)(FieldList<T>&)) {
-        ComponentRegistry::Register<T>(name, describe);
-    }
-};
-
 }  // namespace engine
-
-#define ENGINE_REGISTRY_CAT2(a, b) a##b
-#define ENGINE_REGISTRY_CAT(a, b) ENGINE_REGISTRY_CAT2(a, b)
-
-// Registers a component type under a name, with its fields:
-//
-//   ENGINE_REGISTER_COMPONENT(client::Mover, "Mover", f) {
-//       f.Field("speed", &client::Mover::speed);
-//       f.Field("target", &client::Mover::target);   // Ref<SceneObject>: a path in templates
-//   }
-//
-// Put it in the component's own .cpp file, beside code that is linked in
-// (a static library drops object files nothing refers to).
-#define ENGINE_REGISTER_COMPONENT(Type, Name, fieldsVar)                                                   \
-    static void ENGINE_REGISTRY_CAT(engineDescribe_, __LINE__)(::engine::FieldList<Type> & fieldsVar);     \
-    static const ::engine::ComponentRegistration<Type> ENGINE_REGISTRY_CAT(engineRegistration_, __LINE__)( \
-        Name, &ENGINE_REGISTRY_CAT(engineDescribe_, __LINE__));                                            \
-    static void ENGINE_REGISTRY_CAT(engineDescribe_, __LINE__)(::engine::FieldList<Type> & fieldsVar)

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(UIDragScrollView, "UIDragScrollView", f) {
-    f.Field("scrollView", &UIDragScrollView::scrollView);
-}
-
 UIScrollView* UIDragScrollView::target() const {
     if (UIScrollView* s = scrollView.Get()) return s;
     return GetComponentInParent<UIScrollView>();
@@ -18,6 +14,12 @@ UIScrollView* UIDragScrollView::target() const {
 void UIDragScrollView::OnDrag(Vector2 delta) {
     if (!isActiveAndEnabled()) return;
     if (UIScrollView* s = target()) s->Drag(delta);
+}
+
+void UIDragScrollView::RegisterType() {
+    ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView", [](FieldList<UIDragScrollView>& f) {
+        f.Field("scrollView", &UIDragScrollView::scrollView);
+    });
 }
 
 }  // namespace engine

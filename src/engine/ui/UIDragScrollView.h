@@ -12,6 +12,9 @@ class UIScrollView;
 // the nearest one above the object. Template type name "UIDragScrollView".
 class UIDragScrollView : public Behaviour, public IPointerHandler {
 public:
+    // Registers "UIDragScrollView" for templates.
+    static void RegisterType();
+
     Ref<UIScrollView> scrollView;
 
     UIScrollView* target() const;

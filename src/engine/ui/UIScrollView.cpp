@@ -6,17 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(UIScrollView, "UIScrollView", f) {
-    ComponentRegistry::RegisterEnum<UIScrollView::Movement>(
-        {{"Horizontal", UIScrollView::Movement::Horizontal},
-         {"Vertical", UIScrollView::Movement::Vertical},
-         {"Unrestricted", UIScrollView::Movement::Unrestricted}});
-    f.Field("movement", &UIScrollView::movement)
-        .Field("clipRegion", &UIScrollView::clipRegion)
-        .Field("clipOffset", &UIScrollView::clipOffset)
-        .Field("dragScale", &UIScrollView::dragScale);
-}
-
 void UIScrollView::MoveRelative(const Vector3& delta) {
     Vector3 d = delta;
     if (movement == Movement::Horizontal) d.y = 0;
@@ -40,6 +29,19 @@ void UIScrollView::MoveRelative(const Vector3& delta) {
 
 void UIScrollView::Drag(const Vector2& screenDelta) {
     MoveRelative(Vector3(screenDelta.x * dragScale, screenDelta.y * dragScale, 0));
+}
+
+void UIScrollView::RegisterType() {
+    ComponentRegistry::Register<UIScrollView>("UIScrollView", [](FieldList<UIScrollView>& f) {
+        ComponentRegistry::RegisterEnum<UIScrollView::Movement>(
+            {{"Horizontal", UIScrollView::Movement::Horizontal},
+             {"Vertical", UIScrollView::Movement::Vertical},
+             {"Unrestricted", UIScrollView::Movement::Unrestricted}});
+        f.Field("movement", &UIScrollView::movement)
+            .Field("clipRegion", &UIScrollView::clipRegion)
+            .Field("clipOffset", &UIScrollView::clipOffset)
+            .Field("dragScale", &UIScrollView::dragScale);
+    });
 }
 
 }  // namespace engine

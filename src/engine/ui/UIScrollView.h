@@ -18,6 +18,9 @@ namespace engine {
 // runs the onClipMove callbacks. Template type name "UIScrollView".
 class UIScrollView : public Behaviour {
 public:
+    // Registers "UIScrollView" for templates.
+    static void RegisterType();
+
     enum class Movement { Horizontal, Vertical, Unrestricted };
 
     Movement movement = Movement::Vertical;

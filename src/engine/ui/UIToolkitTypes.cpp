@@ -4,11 +4,13 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -145,6 +147,8 @@ void RegisterUIToolkitTypes() {
             TweenerFields(f);
             f.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
         });
+        UIScrollView::RegisterType();
+        UIDragScrollView::RegisterType();
         return true;
     }();
     (void)done;

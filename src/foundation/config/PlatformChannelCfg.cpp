@@ -5,7 +5,6 @@
 
 #include "engine/core/Application.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/core/ParamMgr.h"
 
 namespace client::DEdiro {
 
@@ -67,15 +66,34 @@ std::optional<std::string> PlatformChannelCfg::GetBundleId(std::int32_t channelI
     return item->bundleId;
 }
 
+std::function<std::optional<std::int32_t>()> PlatformChannelCfg::currentChannel;
+
+namespace {
+std::optional<std::int32_t> CurrentChannel() {
+    return PlatformChannelCfg::currentChannel ? PlatformChannelCfg::currentChannel() : std::nullopt;
+}
+}  // namespace
+
+std::string PlatformChannelCfg::ChannelName(std::int32_t channelId) {
+    const auto* cfg = instance().GetChannelCfg(channelId);
+    if (!cfg) {
+        GameLogger::LogError("channelName get Error, null == cfg, channel: " + std::to_string(channelId));
+        return "wc";
+    }
+    return cfg->id;
+}
+
 std::string PlatformChannelCfg::GetChannelPostfix() {
-    if (!ParamMgr::param) return "0000";
-    const auto* item = instance().GetChannelCfg(static_cast<std::int32_t>(ParamMgr::param->channel));
+    auto channel = CurrentChannel();
+    if (!channel) return "0000";
+    const auto* item = instance().GetChannelCfg(*channel);
     return item ? item->postfix : "0000";
 }
 
 bool PlatformChannelCfg::CheckShareSwitchOpen() {
-    if (!ParamMgr::param) return false;
-    const auto* item = instance().GetChannelCfg(static_cast<std::int32_t>(ParamMgr::param->channel));
+    auto channel = CurrentChannel();
+    if (!channel) return false;
+    const auto* item = instance().GetChannelCfg(*channel);
     return item && item->showShare == 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,13 @@ public:
     const PlatformChannelCfgItem* GetChannelCfg(std::int32_t channelId);
     std::optional<std::string> GetBundleId(std::int32_t channelId);
 
-    // Of the current channel (ParamMgr::param): its postfix, "0000" without a row.
+    // The channel of this build once the application settings are read
+    // (ParamMgr, a layer above, sets it at start); none before, or unset.
+    static std::function<std::optional<std::int32_t>()> currentChannel;
+
+    // The short code of the channel's row; "wc" (logged) without a row.
+    static std::string ChannelName(std::int32_t channelId);
+    // Of the current channel: its postfix, "0000" without a row.
     static std::string GetChannelPostfix();
     // Whether the current channel's row has showShare == 1.
     static bool CheckShareSwitchOpen();

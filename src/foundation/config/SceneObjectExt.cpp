@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "fish/MonsterRunner.h"
-
 namespace client {
 
 void SceneObjectExt::ForEachInHierarchy(engine::SceneObject* object,
@@ -22,8 +20,8 @@ void SceneObjectExt::ForEachInHierarchy(engine::SceneObject* object,
 
 ZQSystem::ZQMonsterUnit* SceneObjectExt::GetMonsterUnit(engine::Transform* transform) {
     if (!transform) return nullptr;
-    auto* runner = transform->GetComponent<MonsterRunner>();
-    return runner ? runner->monster : nullptr;
+    auto* holder = transform->GetComponent<IMonsterUnitHolder>();
+    return holder ? holder->monsterUnit() : nullptr;
 }
 
 }  // namespace client

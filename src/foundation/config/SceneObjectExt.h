@@ -13,6 +13,14 @@ namespace ZQSystem {
 class ZQMonsterUnit;
 }
 
+// What a live fish's scene object carries for the helpers here: the fish
+// world's runner component (MonsterRunner, a layer above) holds the unit.
+class IMonsterUnitHolder {
+public:
+    virtual ~IMonsterUnitHolder() = default;
+    virtual ZQSystem::ZQMonsterUnit* monsterUnit() const = 0;
+};
+
 // Helpers on scene objects and components.
 struct SceneObjectExt {
     // T on the component's scene object, added when missing; enabled when

@@ -5,10 +5,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/log/GameLogger.h"
 
-ENGINE_REGISTER_COMPONENT(client::AnimationEventReceive, "AnimationEventReceive", f) {
-    f.Field("userInfo", &client::AnimationEventReceive::userInfo);
-}
-
 namespace client {
 
 AnimationEventReceive* AnimationEventReceive::AddAnimMsg(engine::SceneObject* object,
@@ -56,6 +52,13 @@ void AnimationEventReceive::OnAnimationEvent(const engine::AnimationEvent& event
                 "AnimationEventReceive: no message \"" + event.functionName + "\" for animation events",
                 this);
     }
+}
+
+void AnimationEventReceive::RegisterType() {
+    engine::ComponentRegistry::Register<AnimationEventReceive>(
+        "AnimationEventReceive", [](engine::FieldList<AnimationEventReceive>& f) {
+            f.Field("userInfo", &client::AnimationEventReceive::userInfo);
+        });
 }
 
 }  // namespace client

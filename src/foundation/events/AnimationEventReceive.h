@@ -15,6 +15,9 @@ namespace client {
 // "AniMsgStr" (its string parameter) or "SetAniSpeed" (its float parameter).
 class AnimationEventReceive : public engine::Behaviour, public engine::IAnimationEventReceiver {
 public:
+    // Registers "AnimationEventReceive" for templates.
+    static void RegisterType();
+
     using EventInt = std::function<void(int)>;
     using EventFloat = std::function<void(float)>;
     using EventStr = std::function<void(const std::string&)>;

@@ -1,7 +1,6 @@
+#include "engine/script/LuaDelegate.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/AnimationEventReceive.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/LuaDelegate.h"
 
 namespace client {
 
@@ -12,7 +11,7 @@ template <class F, class... A>
 void Callback(engine::LuaClass<C>& cls, const char* name, F C::*field) {
     cls.Property(
         name, [field](const C& c) { return c.*field; },
-        [field](C& c, engine::ScriptValue fn) { c.*field = LuaCallback<A...>(fn); });
+        [field](C& c, engine::ScriptValue fn) { c.*field = engine::LuaCallback<A...>(fn); });
 }
 }  // namespace
 
@@ -20,21 +19,23 @@ void RegisterAnimationEventReceiveLua(engine::LuaState& state) {
     engine::LuaClass<C> cls(state, "AnimationEventReceive");
     cls.Static("AddAnimMsg",
                [](engine::SceneObject* object, engine::ScriptValue fn) {
-                   return C::AddAnimMsg(object, LuaCallback<const std::string&, const std::string&>(fn));
+                   return C::AddAnimMsg(object,
+                                        engine::LuaCallback<const std::string&, const std::string&>(fn));
                })
         .Static("AddAnimMsgWithInfo",
                 [](engine::SceneObject* object, engine::ScriptValue fn, std::string info) {
                     return C::AddAnimMsgWithInfo(
-                        object, LuaCallback<const std::string&, const std::string&>(fn), std::move(info));
+                        object, engine::LuaCallback<const std::string&, const std::string&>(fn),
+                        std::move(info));
                 })
         .Method("AniMsgInt", &C::AniMsgInt)
         .Method("AniMsgStr", &C::AniMsgStr)
         .Method("SetAniSpeed", &C::SetAniSpeed)
         .Property("userInfo", &C::userInfo)
-        .RawStatic("EventInt", LuaCallbackType)
-        .RawStatic("EventFloat", LuaCallbackType)
-        .RawStatic("EventStr", LuaCallbackType)
-        .RawStatic("EventCallBack", LuaCallbackType);
+        .RawStatic("EventInt", engine::LuaCallbackType)
+        .RawStatic("EventFloat", engine::LuaCallbackType)
+        .RawStatic("EventStr", engine::LuaCallbackType)
+        .RawStatic("EventCallBack", engine::LuaCallbackType);
     Callback<C::EventInt, int>(cls, "event_int", &C::event_int);
     Callback<C::EventFloat, float>(cls, "event_float", &C::event_float);
     Callback<C::EventStr, const std::string&>(cls, "event_str", &C::event_str);

@@ -1,7 +1,6 @@
 #include "engine/core/TracedError.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/DelayCallMgr.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

@@ -3,14 +3,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 
-ENGINE_REGISTER_COMPONENT(client::DestroySelfByTime, "DestroySelfByTime", f) {
-    f.Field("m_target", &client::DestroySelfByTime::m_target);
-    f.Field("m_time", &client::DestroySelfByTime::m_time);
-    f.Field("m_runTime", &client::DestroySelfByTime::m_runTime);
-    f.Field("m_destroyTimeEnd", &client::DestroySelfByTime::m_destroyTimeEnd);
-    f.Field("m_needEnabledFalse", &client::DestroySelfByTime::m_needEnabledFalse);
-}
-
 namespace client {
 
 DestroySelfByTime* DestroySelfByTime::LinkDestroySelfByTime(engine::SceneObject* object, float limit,
@@ -65,6 +57,17 @@ void DestroySelfByTime::DestroyTarget() {
         target->SetActive(false);
         if (m_needEnabledFalse) SetEnabled(false);
     }
+}
+
+void DestroySelfByTime::RegisterType() {
+    engine::ComponentRegistry::Register<DestroySelfByTime>(
+        "DestroySelfByTime", [](engine::FieldList<DestroySelfByTime>& f) {
+            f.Field("m_target", &client::DestroySelfByTime::m_target);
+            f.Field("m_time", &client::DestroySelfByTime::m_time);
+            f.Field("m_runTime", &client::DestroySelfByTime::m_runTime);
+            f.Field("m_destroyTimeEnd", &client::DestroySelfByTime::m_destroyTimeEnd);
+            f.Field("m_needEnabledFalse", &client::DestroySelfByTime::m_needEnabledFalse);
+        });
 }
 
 }  // namespace client

@@ -12,6 +12,9 @@ namespace client {
 // seconds. The count starts again from 0 each time the component is enabled.
 class DestroySelfByTime : public engine::Behaviour {
 public:
+    // Registers "DestroySelfByTime" for templates.
+    static void RegisterType();
+
     using FinishedCallBack = std::function<void(engine::SceneObject*)>;
 
     // Takes the component on the object (adding one), enables it and restarts its count.

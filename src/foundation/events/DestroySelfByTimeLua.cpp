@@ -1,7 +1,6 @@
+#include "engine/script/LuaDelegate.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/DestroySelfByTime.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/LuaDelegate.h"
 
 namespace client {
 
@@ -21,7 +20,7 @@ void RegisterDestroySelfByTimeLua(engine::LuaState& state) {
         .Property(
             "onFinishedCallBack", [](const DestroySelfByTime& c) { return c.onFinishedCallBack; },
             [](DestroySelfByTime& c, engine::ScriptValue fn) {
-                c.onFinishedCallBack = LuaCallback<engine::SceneObject*>(fn);
+                c.onFinishedCallBack = engine::LuaCallback<engine::SceneObject*>(fn);
             });
 }
 

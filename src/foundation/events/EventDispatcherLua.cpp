@@ -5,7 +5,6 @@
 
 #include "engine/script/LuaState.h"
 #include "foundation/events/EventDispatcher.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

@@ -4,10 +4,6 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 
-ENGINE_REGISTER_COMPONENT(client::MonoFunCallBack, "MonoFunCallBack", f) {
-    (void)f;
-}
-
 namespace client {
 
 namespace {
@@ -76,6 +72,10 @@ void MonoFunCallBack::OnKey(engine::KeyCode key) {
 }
 void MonoFunCallBack::OnTooltip(bool show) {
     Relay(onTooltip, sceneObject(), show);
+}
+
+void MonoFunCallBack::RegisterType() {
+    engine::ComponentRegistry::Register<MonoFunCallBack>("MonoFunCallBack");
 }
 
 }  // namespace client

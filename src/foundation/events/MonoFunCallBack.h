@@ -16,6 +16,9 @@ namespace client {
 // object that carries this component first.
 class MonoFunCallBack : public engine::Behaviour, public engine::IPointerHandler {
 public:
+    // Registers "MonoFunCallBack" for templates.
+    static void RegisterType();
+
     using VoidDelegate = std::function<void(engine::SceneObject*)>;
     using BoolDelegate = std::function<void(engine::SceneObject*, bool)>;
     using FloatDelegate = std::function<void(engine::SceneObject*, float)>;

@@ -1,7 +1,6 @@
+#include "engine/script/LuaDelegate.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/MonoFunCallBack.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/LuaDelegate.h"
 
 namespace client {
 
@@ -13,7 +12,7 @@ template <class... A>
 void Callback(engine::LuaClass<C>& cls, const char* name, std::function<void(SceneObject*, A...)> C::*field) {
     cls.Property(
         name, [field](const C& c) { return c.*field; },
-        [field](C& c, engine::ScriptValue fn) { c.*field = LuaCallback<SceneObject*, A...>(fn); });
+        [field](C& c, engine::ScriptValue fn) { c.*field = engine::LuaCallback<SceneObject*, A...>(fn); });
 }
 }  // namespace
 
@@ -21,12 +20,12 @@ void RegisterMonoFunCallBackLua(engine::LuaState& state) {
     engine::LuaClass<C> cls(state, "MonoFunCallBack");
     cls.Static("Get", [](SceneObject* object) { return C::Get(object); })
         .Property("parameter", &C::parameter)
-        .RawStatic("VoidDelegate", LuaCallbackType)
-        .RawStatic("BoolDelegate", LuaCallbackType)
-        .RawStatic("FloatDelegate", LuaCallbackType)
-        .RawStatic("VectorDelegate", LuaCallbackType)
-        .RawStatic("ObjectDelegate", LuaCallbackType)
-        .RawStatic("KeyCodeDelegate", LuaCallbackType);
+        .RawStatic("VoidDelegate", engine::LuaCallbackType)
+        .RawStatic("BoolDelegate", engine::LuaCallbackType)
+        .RawStatic("FloatDelegate", engine::LuaCallbackType)
+        .RawStatic("VectorDelegate", engine::LuaCallbackType)
+        .RawStatic("ObjectDelegate", engine::LuaCallbackType)
+        .RawStatic("KeyCodeDelegate", engine::LuaCallbackType);
     Callback(cls, "onSubmit", &C::onSubmit);
     Callback(cls, "onClick", &C::onClick);
     Callback(cls, "onDoubleClick", &C::onDoubleClick);

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "combat/SoldierMgr.h"
-
 namespace client {
 
 namespace {
@@ -129,7 +127,21 @@ void TimerThread::OnFire(std::uint32_t id, std::uint32_t slot, std::uint64_t ser
 }
 
 void TimerThread::RunWork(std::uint32_t id) {
-    if (id == 0) SoldierMgr::instance().FixedUpdatePerSecond();
+    if (id != 0) return;
+    std::lock_guard lock(tickMutex_);
+    for (auto& [tickId, work] : perSecond_) work();
+}
+
+int TimerThread::JoinPerSecondTick(std::function<void()> work) {
+    std::lock_guard lock(tickMutex_);
+    int id = nextTickId_++;
+    perSecond_.emplace_back(id, std::move(work));
+    return id;
+}
+
+void TimerThread::LeavePerSecondTick(int id) {
+    std::lock_guard lock(tickMutex_);
+    std::erase_if(perSecond_, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool TimerThread::HasTimer(std::uint32_t id) const {

@@ -6,15 +6,18 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/runtime/ThreadTimer.h"
 
 namespace client {
 
-// A table of thread-pool timers keyed by a number. Timer 0 drives the combat
-// module's per-second tick; its firings run on pool threads, never on the
-// main thread.
+// A table of thread-pool timers keyed by a number. Timer 0 drives the
+// per-second tick, which runs the subscribers that joined it (the seated
+// players' avatar count-down, a layer above); its firings run on pool
+// threads, never on the main thread.
 class TimerThread {
 public:
     static constexpr std::uint32_t kSlotCount = 9999;
@@ -47,6 +50,12 @@ public:
     // Called after each firing's work, on the firing thread (diagnostics, tests).
     void SetFireListener(FireListener listener);
 
+    // Joins the per-second tick of timer 0: the work runs on the firing
+    // thread, after the subscribers that joined before it. The id leaves
+    // with LeavePerSecondTick (a firing under way finishes first).
+    int JoinPerSecondTick(std::function<void()> work);
+    void LeavePerSecondTick(int id);
+
 private:
     TimerThread() = default;
     void OnFire(std::uint32_t id, std::uint32_t slot, std::uint64_t serial);
@@ -54,7 +63,7 @@ private:
     int FreeSlot() const;
     // Creates the pool timer of a record in its slot (lock held).
     void StartTimer(std::uint32_t id, std::uint32_t slot, std::int64_t dueMs, std::int64_t periodMs);
-    static void RunWork(std::uint32_t id);
+    void RunWork(std::uint32_t id);
 
     // Guards the table: timers fire on pool threads. Pool timers are never
     // stopped while it is held, since stopping waits for a running firing.
@@ -64,6 +73,10 @@ private:
     std::map<std::uint32_t, TimerRecord> records_;
     std::uint64_t nextSerial_ = 1;
     FireListener listener_;
+    // Its own lock, so the tick's work never runs under the table's.
+    std::mutex tickMutex_;
+    std::vector<std::pair<int, std::function<void()>>> perSecond_;
+    int nextTickId_ = 1;
 };
 
 }  // namespace client

@@ -1,6 +1,5 @@
 #include "engine/script/LuaState.h"
 #include "foundation/l10n/I18NS.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <regex>
 
-#include "combat/GData.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/assets/XmlReader.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/Error.h"
+#include "foundation/config/GData.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
-#include "sdk/AppMisc.h"
-#include "startup/lua/LuaCallHelper.h"
+#include "foundation/util/DeviceFacts.h"
+#include "foundation/util/LuaCallHelper.h"
 
 namespace client {
 
@@ -76,12 +76,12 @@ std::optional<RegionType> LocalizationMgr::ParseRegion(const std::string& name) 
 void LocalizationMgr::Init() {
     regionType = RegionType::TW;
     try {
-        std::string country = OrbSdk::AppMisc::GetCountry();
+        std::string country = DeviceFacts::Country();
         auto region = ParseRegion(country);
         if (!region) throw Error("not a region name: " + country);
         regionType = *region;
         if (GData::Get(GDataType::Translating, "1") == "0") regionType = RegionType::CN;
-        std::string currency = OrbSdk::AppMisc::GetCurrencyCountry();
+        std::string currency = DeviceFacts::CurrencyCountry();
         auto cur = ParseRegion(currency);
         if (!cur) throw Error("not a region name: " + currency);
         currencyRegion = *cur;

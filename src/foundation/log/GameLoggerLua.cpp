@@ -1,6 +1,5 @@
 #include "engine/script/LuaState.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "combat/MyInfoMgr.h"
 #include "engine/assets/WebRequest.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -14,13 +14,16 @@
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/DateTime.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/res/WidgetSlot.h"
 
 namespace fs = std::filesystem;
 
 namespace client {
 
+std::function<std::string()> Logger::playerName;
+
 namespace {
+// Carries the upload's routine on its own object.
+class UploadHost : public engine::Behaviour {};
 
 std::string PersistentFolder() {
     return engine::Application::persistentDataPath();
@@ -171,11 +174,11 @@ void Logger::UploadLog2HttpServer(const std::string& url, UploadCallback callbac
         }
     }
     engine::DateTime now = engine::DateTime::Now();
-    std::string name = UploadFileName(MyInfoMgr::instance().nickName(), now.year, now.month, now.day,
+    std::string name = UploadFileName(playerName ? playerName() : std::string(), now.year, now.month, now.day,
                                       now.hour, now.minute, now.second);
 
     auto* obj = engine::SceneObject::Create("uploadLogObj");
-    auto* host = obj->AddComponent<WidgetSlot>();
+    auto* host = obj->AddComponent<UploadHost>();
     host->StartRoutine(UploadRoutine(obj, url, std::move(data), std::move(name), std::move(callback)));
 }
 

@@ -29,6 +29,10 @@ public:
 
     static Logger& instance();
 
+    // The signed-in player's nickname for the upload's file name; the local
+    // player's data, a layer above, provides it. Unset or empty before sign-in.
+    static std::function<std::string()> playerName;
+
     // When false, nothing is written to the file and nothing is uploaded.
     std::atomic<bool> enable{true};
     // Set when a console entry of type Error or Exception arrives; cleared by StartLogging.

@@ -1,6 +1,5 @@
 #include "engine/script/LuaState.h"
 #include "foundation/log/Logger.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/SeatManager.h"
-#include "combat/SoldierMgr.h"
-#include "effects/ZQAudioMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -17,18 +14,25 @@
 #include "foundation/Error.h"
 #include "foundation/events/DelayCallMgr.h"
 #include "foundation/log/GameLogger.h"
-#include "sdk/AppMisc.h"
-#include "startup/core/GlobalObjs.h"
-#include "startup/lua/LuaCallHelper.h"
-#include "startup/res/WidgetSlot.h"
-#include "ui/ScreenAnchor.h"
-#include "ui/UIButtonEx.h"
+#include "foundation/util/ButtonCallbacks.h"
+#include "foundation/util/DeviceFacts.h"
+#include "foundation/util/GlobalObjs.h"
+#include "foundation/util/LuaCallHelper.h"
 
 namespace client {
 
 using engine::Vector3;
 
+EngineUtils::Hooks EngineUtils::hooks;
+
 namespace {
+
+Vector3 BottomCenter() {
+    return EngineUtils::hooks.bottomCenter ? EngineUtils::hooks.bottomCenter() : Vector3::zero;
+}
+Vector3 TopCenter() {
+    return EngineUtils::hooks.topCenter ? EngineUtils::hooks.topCenter() : Vector3::zero;
+}
 constexpr float kReferenceAspect = 1.7777778f;
 constexpr float kSeatOffsetX = 284.0f;
 constexpr float kSeatInsetY = 37.0f;
@@ -230,20 +234,17 @@ void EngineUtils::GetPathInHierarchy(engine::Transform* t, std::string& path) {
     }
 }
 
-engine::UILabel* EngineUtils::SetLabel(const WidgetSlot* slots, const std::string& slotName,
-                                       const std::string& text) {
-    if (!slots) return nullptr;
-    auto* go = dynamic_cast<engine::SceneObject*>(slots->GetObj(slotName));
+engine::UILabel* EngineUtils::SetLabelOf(engine::Object* slot, const std::string& text) {
+    auto* go = dynamic_cast<engine::SceneObject*>(slot);
     auto* label = go ? go->GetComponent<engine::UILabel>() : nullptr;
     if (label) label->text = text;
     return label;
 }
 
-UIButtonEx* EngineUtils::SetBtnBhv(const WidgetSlot* slots, const std::string& slotName,
-                                   std::function<void(engine::SceneObject*)> onClick) {
-    if (!slots) return nullptr;
-    auto* go = dynamic_cast<engine::SceneObject*>(slots->GetObj(slotName));
-    auto* button = go ? go->GetComponent<UIButtonEx>() : nullptr;
+ButtonCallbacks* EngineUtils::SetBtnBhvOf(engine::Object* slot,
+                                          std::function<void(engine::SceneObject*)> onClick) {
+    auto* go = dynamic_cast<engine::SceneObject*>(slot);
+    auto* button = go ? go->GetComponent<ButtonCallbacks>() : nullptr;
     if (button) button->onBtnClick = std::move(onClick);
     return button;
 }
@@ -325,16 +326,16 @@ Vector3 EngineUtils::GetChairPos(int chair, float depth) {
     Vector3 ui;
     switch (chair) {
         case 1:
-            ui = Vector3(-x, ScreenAnchor::bottomCenter().y + kSeatInsetY, 0);
+            ui = Vector3(-x, BottomCenter().y + kSeatInsetY, 0);
             break;
         case 2:
-            ui = Vector3(x, ScreenAnchor::bottomCenter().y + kSeatInsetY, 0);
+            ui = Vector3(x, BottomCenter().y + kSeatInsetY, 0);
             break;
         case 3:
-            ui = Vector3(-x, ScreenAnchor::topCenter().y - kSeatInsetY, 0);
+            ui = Vector3(-x, TopCenter().y - kSeatInsetY, 0);
             break;
         case 4:
-            ui = Vector3(x, ScreenAnchor::topCenter().y - kSeatInsetY, 0);
+            ui = Vector3(x, TopCenter().y - kSeatInsetY, 0);
             break;
         default:
             return Vector3::zero;
@@ -351,7 +352,7 @@ Vector3 EngineUtils::GetTargetPos(int posID, bool isSameZ, engine::Transform* t,
             for (int h = -4; h <= -1; ++h) {
                 int u = startIndex + h;
                 int candidate = (u + 4 < 5 ? u + 4 : u) % 5;
-                if (SoldierMgr::instance().GetSolderByChairID(candidate)) {
+                if (hooks.chairTaken && hooks.chairTaken(candidate)) {
                     chair = candidate;
                     break;
                 }
@@ -362,7 +363,7 @@ Vector3 EngineUtils::GetTargetPos(int posID, bool isSameZ, engine::Transform* t,
         case 5:
             return CalculateSeatPos(Vector3::zero, Vector3::zero);
         case 3:
-            return GetChairPos(SeatManager::instance().myChairId(), depth);
+            return GetChairPos(hooks.myChairId ? hooks.myChairId() : -1, depth);
         default:
             return Vector3::zero;
     }
@@ -375,11 +376,11 @@ bool EngineUtils::IsLowDevice() {
 }
 
 void EngineUtils::Vibrate() {
-    if (ZQSystem::ZQAudioMgr::instance().EnableVibrate()) engine::Application::Vibrate();
+    if (hooks.vibrationEnabled && hooks.vibrationEnabled()) engine::Application::Vibrate();
 }
 
 void EngineUtils::CopyToClipBoard(const std::string& text) {
-    OrbSdk::AppMisc::SetClipboard(text);
+    DeviceFacts::SetClipboard(text);
 }
 
 void EngineUtils::PrintSystemInfo() {

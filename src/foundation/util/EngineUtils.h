@@ -17,7 +17,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/DateTime.h"
-#include "net/sproto/SpObject.h"
 
 namespace engine {
 class Material;
@@ -28,8 +27,7 @@ class UILabel;
 
 namespace client {
 
-class WidgetSlot;
-class UIButtonEx;
+class ButtonCallbacks;
 
 // Small static helpers over the engine and the UI toolkit: colours, render
 // queues and panel depths, materials, meshes and particles, hierarchy
@@ -42,6 +40,20 @@ class UIButtonEx;
 // missing one is reported with client::Error naming it.
 class EngineUtils {
 public:
+    // What the seat and vibration helpers read from the layers above them:
+    // the seats (combat), the screen anchors (user interface) and the
+    // vibration setting (audio). The composition root sets them at start;
+    // unset, no chair is taken, the local player has none (-1), the anchors
+    // sit at the game panel's origin and vibration is off.
+    struct Hooks {
+        std::function<bool(int chair)> chairTaken;
+        std::function<int()> myChairId;
+        std::function<engine::Vector3()> bottomCenter;
+        std::function<engine::Vector3()> topCenter;
+        std::function<bool()> vibrationEnabled;
+    };
+    static Hooks hooks;
+
     // ---- Colours
     static void SetUiColor(engine::SceneObject* go, const engine::Color& color);
     static engine::Color parseColor(std::uint32_t argb);
@@ -75,10 +87,18 @@ public:
     static void ClearChildren(engine::SceneObject* go);
     static engine::Transform* FindChild(engine::Transform* start, const std::string& name);
     static void GetPathInHierarchy(engine::Transform* t, std::string& path);
-    static engine::UILabel* SetLabel(const WidgetSlot* slots, const std::string& slotName,
-                                     const std::string& text);
-    static UIButtonEx* SetBtnBhv(const WidgetSlot* slots, const std::string& slotName,
-                                 std::function<void(engine::SceneObject*)> onClick);
+    // Over a widget slot table (WidgetSlot, a layer above): the slot's
+    // label gets the text / the slot's button gets the click callback.
+    template <class Slots>
+    static engine::UILabel* SetLabel(const Slots* slots, const std::string& slotName,
+                                     const std::string& text) {
+        return SetLabelOf(slots ? slots->GetObj(slotName) : nullptr, text);
+    }
+    template <class Slots>
+    static ButtonCallbacks* SetBtnBhv(const Slots* slots, const std::string& slotName,
+                                      std::function<void(engine::SceneObject*)> onClick) {
+        return SetBtnBhvOf(slots ? slots->GetObj(slotName) : nullptr, std::move(onClick));
+    }
 
     // ---- Screen positions
     static engine::Vector3 UiCoordinateTransform(engine::SceneObject* from, const engine::Vector3& point,
@@ -139,8 +159,6 @@ public:
         static_assert(std::is_enum_v<E>);
         return static_cast<int>(value);
     }
-    static void WWWRequest(const std::string& url, const std::string& body,
-                           std::function<void(const std::string& error, const std::string& text)> callback);
 
     // The picture of a Base64 text, with or without a "data:image/...;base64,"
     // prefix. Bad Base64 raises engine::FormatError; bytes that are no PNG or
@@ -150,17 +168,19 @@ public:
     // Sets each field of a record (a type with DescribeFields) from the
     // sproto value's entry of the same name, in the record's field order. A
     // failure logs " error fieldName : <field>" and the failure's text; the
-    // fields set before it stay set, the rest are skipped.
-    template <engine::FieldRecord R>
-    static void FillFields(R& record, const SpObject& value) {
+    // fields set before it stay set, the rest are skipped. The value is a
+    // message value of the network layer above: its FieldValueOf and
+    // PlainJsonOf (net/sproto/SpObjectFields.h) are found beside its type.
+    template <engine::FieldRecord R, class Value>
+    static void FillFields(R& record, const Value& value) {
         std::string current;
         try {
             NullContext ctx;
             for (const engine::FieldInfo& f : engine::FieldList<R>::Of()) {
                 current = f.name;
-                SpObjectPtr entry = value.Kind() == SpObjectKind::Table ? value.Get(f.name) : nullptr;
+                auto entry = FieldValueOf(value, f.name);
                 if (!entry) continue;
-                f.read(&record, PlainJson(*entry), ctx);
+                f.read(&record, PlainJsonOf(*entry), ctx);
             }
         } catch (const std::exception& e) {
             LogFillError(current, e);
@@ -168,8 +188,8 @@ public:
     }
     // The list becomes the int, long or text values of the sproto values, in
     // order; other element types leave it empty.
-    template <class T>
-    static void FillList(std::vector<T>& list, const std::vector<SpObjectPtr>& values) {
+    template <class T, class ValuePtr>
+    static void FillList(std::vector<T>& list, const std::vector<ValuePtr>& values) {
         list = std::vector<T>();
         try {
             for (const auto& v : values) {
@@ -227,11 +247,13 @@ public:
     }
 
 private:
+    static engine::UILabel* SetLabelOf(engine::Object* slot, const std::string& text);
+    static ButtonCallbacks* SetBtnBhvOf(engine::Object* slot,
+                                        std::function<void(engine::SceneObject*)> onClick);
     struct NullContext : engine::FieldReadContext {
         engine::SceneObject* Resolve(std::string_view) override { return nullptr; }
         void Defer(std::function<void(engine::FieldReadContext&)>) override {}
     };
-    static nlohmann::json PlainJson(const SpObject& value);
     static void LogFillError(const std::string& field, const std::exception& e);
 };
 

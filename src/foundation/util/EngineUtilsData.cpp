@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "combat/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
@@ -19,12 +18,10 @@
 #include "engine/runtime/SecureRandom.h"
 #include "engine/runtime/TimeZone.h"
 #include "foundation/Error.h"
+#include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/DeviceFacts.h"
 #include "foundation/util/EngineUtils.h"
-#include "net/http/HttpRequest.h"
-#include "sdk/AppMisc.h"
-#include "sdk/PlatformSdkMgr.h"
-#include "startup/core/ParamMgr.h"
 
 namespace client {
 
@@ -195,7 +192,9 @@ std::string EngineUtils::PhoneInfo2Json() {
     auto q = [](const std::string& s) {
         return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
-    std::string channel = ParamMgr::param ? ParamMgr::param->channelName() : "";
+    auto channelId = DEdiro::PlatformChannelCfg::currentChannel ? DEdiro::PlatformChannelCfg::currentChannel()
+                                                                : std::nullopt;
+    std::string channel = channelId ? DEdiro::PlatformChannelCfg::ChannelName(*channelId) : "";
     std::string cpu = A::processorType() + "-" + std::to_string(A::processorCount()) + "-0";
     std::string out = "{";
     out += "\"SystemSoftware\":" + q(A::operatingSystem()) + ", ";
@@ -210,10 +209,10 @@ std::string EngineUtils::PhoneInfo2Json() {
     out += "\"Memory\":" + std::to_string(A::systemMemorySize()) + ", ";
     out += "\"GLRender\":" + q(A::graphicsDeviceName()) + ", ";
     out += "\"GLVersion\":" + q(A::graphicsDeviceVersion()) + ", ";
-    out += "\"DeviceId\":" + q(PlatformSdkMgr::instance().GetDeviceUniqueId()) + ", ";
+    out += "\"DeviceId\":" + q(DeviceFacts::DeviceUniqueId()) + ", ";
     out += "\"RegChannel\":0,";
-    out += std::string("\"isEmulator\":") + (OrbSdk::AppMisc::IsEmulator() ? "1" : "0") + ",";
-    out += "\"oaid\":" + q(MyInfoMgr::instance().oaid()) + ", ";
+    out += std::string("\"isEmulator\":") + (DeviceFacts::IsEmulator() ? "1" : "0") + ",";
+    out += "\"oaid\":" + q(DeviceFacts::Oaid()) + ", ";
     // The launch report that would carry the upload id is not built by this
     // client yet, so the id is empty, as it is before that report exists.
     out += "\"upload_uuid\":" + q("") + ", ";
@@ -239,11 +238,6 @@ engine::Vector3 EngineUtils::ParseVector3(const std::string& text, char separato
                            ParseFloat(parts[2], text));
 }
 
-void EngineUtils::WWWRequest(const std::string& url, const std::string& body,
-                             std::function<void(const std::string&, const std::string&)> callback) {
-    HttpRequest::StartRequest(url, body, std::move(callback));
-}
-
 std::unique_ptr<engine::Texture2D> EngineUtils::Base64StringToTexture(const std::string& text) {
     std::string rest = text;
     for (std::string_view prefix : {"data:image/png;base64,", "data:image/jgp;base64,",
@@ -256,16 +250,6 @@ std::unique_ptr<engine::Texture2D> EngineUtils::Base64StringToTexture(const std:
     if (!texture->LoadImage(bytes))
         throw Error("Base64StringToTexture: the text holds no PNG or JPEG picture");
     return texture;
-}
-
-nlohmann::json EngineUtils::PlainJson(const SpObject& value) {
-    const auto& raw = value.Value();
-    if (auto* b = std::get_if<bool>(&raw)) return *b;
-    if (auto* i = std::get_if<std::int32_t>(&raw)) return *i;
-    if (auto* l = std::get_if<std::int64_t>(&raw)) return *l;
-    if (auto* s = std::get_if<std::string>(&raw)) return *s;
-    if (auto* bytes = std::get_if<SpObject::Bytes>(&raw)) return std::string(bytes->begin(), bytes->end());
-    throw Error("not a plain value");
 }
 
 void EngineUtils::LogFillError(const std::string& field, const std::exception& e) {

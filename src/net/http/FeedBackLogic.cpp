@@ -7,9 +7,19 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/log/GameLogger.h"
-#include "ui/CommonUi.h"
 
 namespace client {
+
+std::function<void(const std::string&)> FeedBackLogic::showTips;
+
+namespace {
+void ShowTips(const std::string& text) {
+    if (FeedBackLogic::showTips)
+        FeedBackLogic::showTips(text);
+    else
+        GameLogger::Log("FeedBackLogic tip: " + text);
+}
+}  // namespace
 
 namespace {
 
@@ -69,10 +79,10 @@ engine::Routine FeedBackLogic::PostRoutine(std::string url, std::optional<Fields
     // Exactly one tip, chosen by the outcome of the request alone.
     if (request->IsError()) {
         GameLogger::LogError("FeedBackLogic.SendPost Error," + request->Error());
-        CommonUi::CreateFlyTips(I18NS::GetStr(kTipFailed));
+        ShowTips(I18NS::GetStr(kTipFailed));
     } else {
         GameLogger::Log("FeedBackLogic.SendPost Ok");
-        CommonUi::CreateFlyTips(I18NS::GetStr(kTipOk));
+        ShowTips(I18NS::GetStr(kTipOk));
     }
     engine::Destroy(sceneObject());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ public:
     using Fields = std::vector<std::pair<std::string, engine::Value>>;
     static constexpr std::uint32_t kTipOk = 843;
     static constexpr std::uint32_t kTipFailed = 844;
+
+    // Shows the floating tip of the outcome: the user interface, a layer
+    // above, sets it at start; unset, the tip is only logged.
+    static std::function<void(const std::string&)> showTips;
 
     // A new object "FeedBackRunner" runs the post and is destroyed at its end.
     static FeedBackLogic* StartSend(const std::string& url, std::optional<Fields> fields);

@@ -5,7 +5,6 @@
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptValue.h"
 #include "net/http/FeedBackLogic.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

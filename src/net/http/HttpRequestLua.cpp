@@ -6,7 +6,6 @@
 #include "engine/script/LuaState.h"
 #include "foundation/util/EngineUtils.h"
 #include "net/http/HttpRequest.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 
@@ -30,7 +29,7 @@ void RegisterHttpRequestLua(engine::LuaState& state) {
                     }
                 };
             }
-            EngineUtils::WWWRequest(url.value_or(""), body.value_or(""), std::move(native));
+            HttpRequest::StartRequest(url.value_or(""), body.value_or(""), std::move(native));
         });
 }
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "combat/GData.h"
 #include "engine/assets/WebRequest.h"
 #include "engine/core/Application.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Hash.h"
+#include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
 
 namespace fs = std::filesystem;

@@ -12,9 +12,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/lua/LuaCallHelper.h"
+#include "foundation/util/LuaCallHelper.h"
+#include "net/http/HeadTextureCache.h"
 #include "startup/res/SpriteAtlasManager.h"
-#include "ui/HeadTextureCache.h"
 
 namespace client {
 

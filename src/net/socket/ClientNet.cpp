@@ -1,12 +1,23 @@
 #include "net/socket/ClientNet.h"
 
-#include "combat/SoldierMgr.h"
+#include <mutex>
+
 #include "engine/core/SceneObject.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
 #include "net/sproto/GameSchemas.h"
 
 namespace client {
+
+namespace {
+std::mutex g_connectedMutex;
+NetSocket* g_connectedSocket = nullptr;
+}  // namespace
+
+bool ClientNet::InstanceConnected() {
+    std::lock_guard lock(g_connectedMutex);
+    return g_connectedSocket && g_connectedSocket->IsConnected();
+}
 
 namespace {
 engine::Ref<ClientNet> s_instance;
@@ -48,11 +59,12 @@ void ClientNet::InitSocket() {
         oneShot_.erase(it);
         oneShot_[newSession] = std::move(entry);
     });
-    // The per-second avatar count-down runs only while the game connection is
-    // up. It asks from the timer thread; the check is cleared under the same
-    // lock before the socket goes away.
-    NetSocket* sock = socket_.get();
-    SoldierMgr::SetConnectionCheck([sock] { return sock->IsConnected(); });
+    // Other threads (the per-second tick) ask whether the connection is up;
+    // the socket is forgotten under the same lock before it goes away.
+    {
+        std::lock_guard lock(g_connectedMutex);
+        g_connectedSocket = socket_.get();
+    }
     EventDispatcher::instance().Regist(
         kResendEvent,
         MyEventHandler::Lambda(this, "resend", [this](const engine::ValueList&) { Resend(true); }));
@@ -151,7 +163,10 @@ void ClientNet::Update() {
 void ClientNet::Release() {
     if (!isInstance_) return;
     isInstance_ = false;
-    SoldierMgr::SetConnectionCheck(nullptr);
+    {
+        std::lock_guard lock(g_connectedMutex);
+        g_connectedSocket = nullptr;
+    }
     EventDispatcher::instance().UnRegist(kResendEvent, HandlerKey{this, "lambda:resend"});
     if (socket_) socket_->Close();
     if (s_instance.Get() == this) s_instance.Reset();

@@ -53,6 +53,9 @@ public:
     void Disconnect();
     void Close();
     bool IsConnected() const;
+    // Whether the instance exists and its connection is up; safe from any
+    // thread (the per-second tick asks from the timer thread).
+    static bool InstanceConnected();
     bool IsEncrypt() const;
     void SetEncrypt(bool on);
     bool HasPending() const;

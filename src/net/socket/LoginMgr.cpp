@@ -2,19 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/GData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/KeyStore.h"
+#include "foundation/config/GData.h"
 #include "foundation/events/DelayCallMgr.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
 #include "net/socket/ClientNet.h"
-#include "ui/CommonUi.h"
-#include "ui/PanelMgr.h"
 
 namespace client {
+
+LoginMgr::ReloginUi LoginMgr::reloginUi;
 namespace {
 
 engine::KeyStore DeviceKeys() {
@@ -57,13 +57,11 @@ void LoginMgr::OnNetStateChanged(NetState state, const engine::Value& param) {
 
 void LoginMgr::Relogin() {
     GameLogger::LogGreen("LoginMgr.Relogin---------------------------------");
-    CommonUi::DestroyFullScreenCollider();
+    if (reloginUi.dropInputBlocker) reloginUi.dropInputBlocker();
     if (ClientNet* net = ClientNet::instance()) net->Close();
-    CommonUi::DestroyFullScreenCollider();
+    if (reloginUi.dropInputBlocker) reloginUi.dropInputBlocker();
     EventDispatcher::instance().DispatchEvent(kReloginEvent);
-    PanelMgr::instance().hideAllPanel();
-    CommonUi::DestroyWaitLoadingPanel();
-    PanelMgr::instance().ShowPanelForLua(1, "LoginPanel");
+    if (reloginUi.showLoginScreen) reloginUi.showLoginScreen();
 }
 
 std::map<std::string, std::string> LoginMgr::GetAccountDic() {

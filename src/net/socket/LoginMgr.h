@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,7 +32,19 @@ public:
     // times (hold-for-login off). Nothing without a ClientNet.
     void Connect(const std::string& ip, int port);
     void OnNetStateChanged(NetState state, const engine::Value& param) override;
+    // Back to the login screen: closes the connection, dispatches "RELOGIN"
+    // and has the user interface show the login panel.
     void Relogin();
+
+    // What Relogin asks of the user interface, which sits above the network
+    // layer (set at start; unset parts are skipped): drop the full-screen
+    // input blocker, and, after "RELOGIN", hide every panel, drop the
+    // waiting panel and show the login panel.
+    struct ReloginUi {
+        std::function<void()> dropInputBlocker;
+        std::function<void()> showLoginScreen;
+    };
+    static ReloginUi reloginUi;
 
     void RemberAccount(const std::string& account, const std::string& password);
     // The list with passwords in clear, for the login panel.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <asio.hpp>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,9 +19,17 @@
 #include "net/socket/NoResendProtoList.h"
 #include "net/socket/ProtoEncrypt.h"
 #include "net/sproto/SpDebugDump.h"
-#include "startup/lua/NetworkManager.h"
 
 namespace client {
+
+namespace {
+std::atomic<ISendObserver*> g_sendObserver{nullptr};
+}  // namespace
+
+void NetSocket::SetSendObserver(ISendObserver* observer) {
+    g_sendObserver.store(observer);
+}
+
 namespace {
 
 std::atomic<int32_t> s_session{0};
@@ -480,7 +489,7 @@ int32_t NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& v
     if (protoName != "login_openid2" && protoName != "get_freeflow_info" && hold_) return session;
     try {
         WriteFrame(protoName, session, BuildFrame(protoName, value.get(), session));
-        if (NetworkManager* nm = NetworkManager::Current()) nm->OnSendData(session, protoName);
+        if (ISendObserver* o = g_sendObserver.load()) o->OnSendData(session, protoName);
     } catch (const std::exception& e) {
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
         SpDebugDump::LogDump(value.get());
@@ -510,7 +519,7 @@ void NetSocket::SendEncoded(const std::string& protoName, const uint8_t* bytes, 
                      : std::span<const uint8_t>(sendStream_.Buffer() + sendStream_.Offset(),
                                                 static_cast<size_t>(sendStream_.Length()));
         WriteFrame(protoName, session, frame);
-        if (NetworkManager* nm = NetworkManager::Current()) nm->OnSendData(session, protoName);
+        if (ISendObserver* o = g_sendObserver.load()) o->OnSendData(session, protoName);
     } catch (const std::exception& e) {
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
     }
@@ -533,7 +542,7 @@ void NetSocket::Resend(bool renumber) {
         WriteFrame(entry.protoName, entry.session,
                    BuildFrame(entry.protoName, entry.value.get(), entry.session));
         // The scripts' bridge learns the session its response will carry.
-        if (NetworkManager* nm = NetworkManager::Current()) nm->OnResendData(old, entry.session, entry.protoName);
+        if (ISendObserver* o = g_sendObserver.load()) o->OnResendData(old, entry.session, entry.protoName);
     }
 }
 

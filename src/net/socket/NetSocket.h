@@ -44,8 +44,24 @@ struct NetStateEvent {
 // changes. Bytes are received on the socket's own completion thread;
 // messages and states reach the rest of the client only from Update, on the
 // main thread, states one per frame.
+// Hears every request a socket sends, on the sending thread (the main
+// thread or the heartbeat timer): the scripts' network bridge, which keeps
+// the sessions of the requests the scripts sent.
+class ISendObserver {
+public:
+    virtual ~ISendObserver() = default;
+    virtual void OnSendData(std::int32_t session, const std::string& protoName) = 0;
+    // A kept request went out again under a new session after a reconnect.
+    virtual void OnResendData(std::int32_t oldSession, std::int32_t newSession,
+                              const std::string& protoName) = 0;
+};
+
 class NetSocket {
 public:
+    // The one observer of every socket's sends (process-wide, as the bridge
+    // is); null for none. The observer clears it before it goes away.
+    static void SetSendObserver(ISendObserver* observer);
+
     static constexpr int kRecvBufferSize = 9216;
     static constexpr int kSendTimeoutMs = 3000;
     static constexpr float kConnectTimeout = 10.0f;

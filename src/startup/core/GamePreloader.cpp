@@ -8,7 +8,7 @@
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/EngineUtils.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/WidgetSlot.h"
 #include "ui/CommonUi.h"

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/events/AnimationEventReceive.h"
 #include "foundation/log/GameLogger.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 #include "startup/res/AssetBundleMgr.h"
 
 namespace client {

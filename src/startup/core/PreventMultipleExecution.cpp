@@ -5,7 +5,6 @@
 namespace client {
 
 void PreventMultipleExecution::RegisterType() {
-    if (engine::ComponentRegistry::Find("PreventMultipleExecution")) return;
     engine::ComponentRegistry::Register<PreventMultipleExecution>(
         "PreventMultipleExecution", [](engine::FieldList<PreventMultipleExecution>& f) {
             f.Field("m_WindowCaption", &PreventMultipleExecution::m_WindowCaption);

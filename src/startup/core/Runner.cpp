@@ -10,8 +10,7 @@ Runner::Runner() = default;
 Runner::~Runner() = default;
 
 void Runner::RegisterType() {
-    if (!engine::ComponentRegistry::Find("Runner")) engine::ComponentRegistry::Register<Runner>("Runner");
-    PreventMultipleExecution::RegisterType();
+    engine::ComponentRegistry::Register<Runner>("Runner");
 }
 
 void Runner::Awake() {
@@ -39,7 +38,3 @@ void Runner::OnApplicationFocus(bool focused) {
 }
 
 }  // namespace client
-
-namespace {
-const bool s_registered = (client::Runner::RegisterType(), true);
-}

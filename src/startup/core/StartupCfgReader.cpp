@@ -1,6 +1,6 @@
 #include "startup/core/StartupCfgReader.h"
 
-#include "startup/core/ParamMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "update/ServerCfg.h"
 
 namespace client {

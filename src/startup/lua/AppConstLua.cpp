@@ -1,6 +1,5 @@
 #include "engine/script/LuaState.h"
 #include "startup/lua/AppConst.h"
-#include "startup/lua/LuaBindings.h"
 
 namespace client {
 

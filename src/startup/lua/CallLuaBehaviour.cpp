@@ -2,13 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "startup/lua/LuaCallHelper.h"
+#include "foundation/util/LuaCallHelper.h"
 #include "startup/lua/LuaManager.h"
-
-ENGINE_REGISTER_COMPONENT(client::CallLuaBehaviour, "CallLuaBehaviour", f) {
-    f.Field("luaFunName", &client::CallLuaBehaviour::luaFunName);
-    f.Field("pamamList", &client::CallLuaBehaviour::pamamList);
-}
 
 namespace client {
 
@@ -22,6 +17,14 @@ void CallLuaBehaviour::Start() {
         args.push_back(list.ToValue());
     }
     LuaCallHelper::CallLuaFunction(luaFunName, args);
+}
+
+void CallLuaBehaviour::RegisterType() {
+    engine::ComponentRegistry::Register<CallLuaBehaviour>(
+        "CallLuaBehaviour", [](engine::FieldList<CallLuaBehaviour>& f) {
+            f.Field("luaFunName", &client::CallLuaBehaviour::luaFunName);
+            f.Field("pamamList", &client::CallLuaBehaviour::pamamList);
+        });
 }
 
 }  // namespace client

@@ -13,6 +13,9 @@ namespace client {
 // templates as "CallLuaBehaviour".
 class CallLuaBehaviour : public engine::Behaviour {
 public:
+    // Registers "CallLuaBehaviour" for templates.
+    static void RegisterType();
+
     std::string luaFunName;
     std::vector<std::string> pamamList;  // absent in a template: empty
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 
-ENGINE_REGISTER_COMPONENT(client::LuaClient, "LuaClient", f) {
-    (void)f;
-}
-
 namespace client {
 
 LuaClient::~LuaClient() = default;
+
+void LuaClient::RegisterType() {
+    engine::ComponentRegistry::Register<LuaClient>("LuaClient");
+}
 
 }  // namespace client

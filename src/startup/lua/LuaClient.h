@@ -8,6 +8,9 @@ namespace client {
 // mark an object with it.
 class LuaClient : public engine::Behaviour {
 public:
+    // Registers "LuaClient" for templates.
+    static void RegisterType();
+
     LuaClient() = default;
     LuaClient(const LuaClient&) = default;
     ~LuaClient() override;

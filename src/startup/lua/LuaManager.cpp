@@ -2,12 +2,11 @@
 
 #include "engine/script/ScriptLoader.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/LuaCallHelper.h"
 #include "startup/lua/AppConst.h"
 #include "startup/lua/FrameSpreadRunner.h"
-#include "startup/lua/LuaBindings.h"
 #include "startup/lua/LuaLoopRunner.h"
 #include "startup/lua/LuaModuleHelper.h"
-#include "startup/lua/SprotoCoreLua.h"
 
 namespace client {
 
@@ -45,14 +44,23 @@ LuaManager* LuaManager::Current() {
     return Holder().get();
 }
 
+LuaManager::StateSetup& LuaManager::Setup() {
+    static StateSetup s;
+    return s;
+}
+
+void LuaManager::SetStateSetup(StateSetup setup) {
+    Setup() = std::move(setup);
+}
+
 LuaManager::LuaManager() : state_(std::make_unique<engine::LuaState>(&engine::ScriptLoader::Instance())) {
     lua_State* L = state_->L();
-    OpenSprotoCore(L);
     state_->OpenNativeModules();
     lua_settop(L, 0);
-    RegisterLuaBindings(*state_);
+    if (Setup()) Setup()(*state_);
     LuaModuleHelper::Register(*state_);
     lua_settop(L, 0);
+    LuaCallHelper::SetState(state_.get());
 }
 
 void LuaManager::StartMain(std::function<void()> done) {
@@ -121,6 +129,7 @@ void LuaManager::Close() {
     auto& h = Holder();
     if (!h) return;
     if (LuaLoopRunner::GetInstance().started()) LuaLoopRunner::GetInstance().Destroy();
+    LuaCallHelper::SetState(nullptr);
     h.reset();
 }
 

@@ -12,10 +12,16 @@
 namespace client {
 
 // Owner of the client's one Lua state: creates it with the native modules
-// and the bindings, runs the file list across frames, then "Main.lua" and
+// and the bindings (see SetStateSetup), runs the file list across frames, then "Main.lua" and
 // `Main`. Main thread only.
 class LuaManager {
 public:
+    // What a new state gets besides the native modules: the script classes
+    // of every layer and the modules above this one, which the composition
+    // root lists (a state made without it has the native modules only).
+    using StateSetup = std::function<void(engine::LuaState&)>;
+    static void SetStateSetup(StateSetup setup);
+
     // Created on first use (with its state).
     static LuaManager& GetInstance();
     static LuaManager& instance() { return GetInstance(); }
@@ -49,6 +55,7 @@ public:
 
 private:
     LuaManager();
+    static StateSetup& Setup();
     void OnFileListDone(std::function<void()> done);
 
     std::unique_ptr<engine::LuaState> state_;

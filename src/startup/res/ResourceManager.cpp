@@ -12,8 +12,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/EngineUtils.h"
-#include "startup/core/ParamMgr.h"
 #include "startup/res/AssetBundleMgr.h"
+#include "startup/res/ParamMgr.h"
 
 namespace client {
 

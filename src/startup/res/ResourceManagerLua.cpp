@@ -1,7 +1,6 @@
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaDelegate.h"
 #include "engine/script/LuaState.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/LuaDelegate.h"
 #include "startup/res/ResourceManager.h"
 
 namespace client {
@@ -30,7 +29,7 @@ void RegisterResourceManagerLua(engine::LuaState& state) {
                 [row](ResourceManager& m, std::int32_t id) { return row(m.GetResourceItem(id)); })
         .Method("WalkResourceItem",
                 [](ResourceManager& m, engine::ScriptValue fn) {
-                    auto call = LuaCallback<ResourceConfigItem*>(fn);
+                    auto call = engine::LuaCallback<ResourceConfigItem*>(fn);
                     if (!call) return;
                     m.WalkResourceItem(
                         [&](const ResourceConfigItem& r) { call(const_cast<ResourceConfigItem*>(&r)); });
@@ -43,7 +42,7 @@ void RegisterResourceManagerLua(engine::LuaState& state) {
         .Method("FreeResource", [](ResourceManager& m, const std::string& path) { m.FreeResource(path); })
         // Scripts subscribe; the handler receives the new object, or nil.
         .Method("AddInstanceObjHandler", [](ResourceManager& m, engine::ScriptValue fn) {
-            auto call = LuaCallback<engine::SceneObject*>(fn);
+            auto call = engine::LuaCallback<engine::SceneObject*>(fn);
             if (call) m.oninstanceObjEvent.push_back([call](const ResInstance& r) { call(r.object); });
         });
 }

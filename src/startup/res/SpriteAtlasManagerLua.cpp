@@ -1,6 +1,5 @@
 #include "engine/script/LuaState.h"
 #include "engine/ui/UIAtlas.h"
-#include "startup/lua/LuaBindings.h"
 #include "startup/res/SpriteAtlasManager.h"
 
 namespace client {

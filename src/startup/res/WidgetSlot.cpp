@@ -12,8 +12,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/ButtonCallbacks.h"
 #include "startup/res/SpriteAtlasManager.h"
-#include "ui/UIButtonEx.h"
 
 namespace client {
 
@@ -38,46 +38,46 @@ engine::UIAtlas* WidgetSlot::FindAtlas(const std::string& sprName) {
     return SpriteAtlasManager::instance().getAtlas(sprName);
 }
 
-UIButtonEx* WidgetSlot::FindButton(const std::string& name, const char* error) const {
+ButtonCallbacks* WidgetSlot::FindButton(const std::string& name, const char* error) const {
     if (!GetObj(name)) {
         GameLogger::LogError(engine::Value(std::string(error) + name));
         return nullptr;
     }
-    return GetObj<UIButtonEx>(name);
+    return GetObj<ButtonCallbacks>(name);
 }
 
-UIButtonEx* WidgetSlot::SetBtnClicked(const std::string& name, ObjCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetButtonClicked Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnClicked(const std::string& name, ObjCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetButtonClicked Error, null == target, name:");
     if (btn) btn->onBtnClick = std::move(cb);
     return btn;
 }
 
-UIButtonEx* WidgetSlot::SetBtnPress(const std::string& name, PointerCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetButtonPress Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnPress(const std::string& name, PointerCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetButtonPress Error, null == target, name:");
     if (btn) btn->onBtnPress = std::move(cb);
     return btn;
 }
 
-UIButtonEx* WidgetSlot::SetBtnUp(const std::string& name, PointerCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetButtonUp Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnUp(const std::string& name, PointerCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetButtonUp Error, null == target, name:");
     if (btn) btn->onBtnUp = std::move(cb);
     return btn;
 }
 
-UIButtonEx* WidgetSlot::SetBtnLongPress(const std::string& name, PointerCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetBtnLongPress Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnLongPress(const std::string& name, PointerCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetBtnLongPress Error, null == target, name:");
     if (btn) btn->onBtnLongPress = std::move(cb);
     return btn;
 }
 
-UIButtonEx* WidgetSlot::SetBtnDragStart(const std::string& name, PointerCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetBtnDragStart Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnDragStart(const std::string& name, PointerCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetBtnDragStart Error, null == target, name:");
     if (btn) btn->onDragStart = std::move(cb);
     return btn;
 }
 
-UIButtonEx* WidgetSlot::SetBtnHover(const std::string& name, BoolCallback cb) {
-    UIButtonEx* btn = FindButton(name, "SetBtnHover Error, null == target, name:");
+ButtonCallbacks* WidgetSlot::SetBtnHover(const std::string& name, BoolCallback cb) {
+    ButtonCallbacks* btn = FindButton(name, "SetBtnHover Error, null == target, name:");
     if (btn) btn->onHover = std::move(cb);
     return btn;
 }
@@ -181,8 +181,9 @@ void WidgetSlot::OnDestroy() {
     if (onDestroyCb) onDestroyCb();
 }
 
-}  // namespace client
-
-ENGINE_REGISTER_COMPONENT(client::WidgetSlot, "WidgetSlot", f) {
-    f.Field("items", &client::WidgetSlot::items);
+void WidgetSlot::RegisterType() {
+    engine::ComponentRegistry::Register<WidgetSlot>(
+        "WidgetSlot", [](engine::FieldList<WidgetSlot>& f) { f.Field("items", &client::WidgetSlot::items); });
 }
+
+}  // namespace client

@@ -24,13 +24,16 @@ class UIAtlas;
 
 namespace client {
 
-class UIButtonEx;
+class ButtonCallbacks;
 
 // Named slots of the objects inside a template that code needs to reach,
 // and per-frame, per-second, enable, disable and destroy callbacks. Any
 // code may add one to a bare object just to host routines.
 class WidgetSlot : public engine::Behaviour {
 public:
+    // Registers "WidgetSlot" for templates.
+    static void RegisterType();
+
     // A named slot. In templates: { "name": ..., "path": slash path from the root }.
     struct Item {
         std::string name;
@@ -73,12 +76,12 @@ public:
 
     // Each Set… below looks the slot up first; an unknown slot logs an error
     // and changes nothing. Each returns the widget it changed, or none.
-    UIButtonEx* SetBtnClicked(const std::string& name, ObjCallback cb);
-    UIButtonEx* SetBtnPress(const std::string& name, PointerCallback cb);
-    UIButtonEx* SetBtnUp(const std::string& name, PointerCallback cb);
-    UIButtonEx* SetBtnLongPress(const std::string& name, PointerCallback cb);
-    UIButtonEx* SetBtnDragStart(const std::string& name, PointerCallback cb);
-    UIButtonEx* SetBtnHover(const std::string& name, BoolCallback cb);
+    ButtonCallbacks* SetBtnClicked(const std::string& name, ObjCallback cb);
+    ButtonCallbacks* SetBtnPress(const std::string& name, PointerCallback cb);
+    ButtonCallbacks* SetBtnUp(const std::string& name, PointerCallback cb);
+    ButtonCallbacks* SetBtnLongPress(const std::string& name, PointerCallback cb);
+    ButtonCallbacks* SetBtnDragStart(const std::string& name, PointerCallback cb);
+    ButtonCallbacks* SetBtnHover(const std::string& name, BoolCallback cb);
     engine::UILabel* SetLabel(const std::string& name, const std::string& text);
     // Adds a change handler (handlers accumulate over calls).
     engine::UIToggle* SetToggle(const std::string& name, BoolCallback cb);
@@ -102,7 +105,7 @@ private:
     static void LogKindMismatch(const std::string& name);
     // The atlas holding a sprite, or none.
     static engine::UIAtlas* FindAtlas(const std::string& sprName);
-    UIButtonEx* FindButton(const std::string& name, const char* error) const;
+    ButtonCallbacks* FindButton(const std::string& name, const char* error) const;
 
     float perSecTimer_ = 1.0f;
 };

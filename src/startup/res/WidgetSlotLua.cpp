@@ -1,15 +1,14 @@
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaDelegate.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/LuaDelegate.h"
+#include "foundation/util/ButtonCallbacks.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/WidgetSlot.h"
-#include "ui/UIButtonEx.h"
 
 namespace client {
 
@@ -19,7 +18,7 @@ using engine::ScriptValue;
 
 // Pointer positions reach the scripts as a table with x and y.
 WidgetSlot::PointerCallback PointerCb(const ScriptValue& fn) {
-    auto call = LuaCallback<SceneObject*, ScriptValue>(fn);
+    auto call = engine::LuaCallback<SceneObject*, ScriptValue>(fn);
     if (!call) return nullptr;
     return [call](SceneObject* o, engine::Vector2 p) {
         LuaManager* lua = LuaManager::Current();
@@ -42,7 +41,7 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
 
     // Reading a callback tells whether one is set.
     auto setCb = [](std::function<void()> WidgetSlot::*field) {
-        return [field](WidgetSlot& s, ScriptValue fn) { s.*field = LuaCallback<>(fn); };
+        return [field](WidgetSlot& s, ScriptValue fn) { s.*field = engine::LuaCallback<>(fn); };
     };
     engine::LuaClass<WidgetSlot>(state, "WidgetSlot")
         .Property(
@@ -66,7 +65,7 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
         .Method("GetObj", [](const WidgetSlot& s, const std::string& name) { return s.GetObj(name); })
         .Method("SetBtnClicked",
                 [](WidgetSlot& s, const std::string& name, ScriptValue fn) {
-                    return s.SetBtnClicked(name, LuaCallback<SceneObject*>(fn));
+                    return s.SetBtnClicked(name, engine::LuaCallback<SceneObject*>(fn));
                 })
         .Method("SetBtnPress", [](WidgetSlot& s, const std::string& name,
                                   ScriptValue fn) { return s.SetBtnPress(name, PointerCb(fn)); })
@@ -76,21 +75,24 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
                                       ScriptValue fn) { return s.SetBtnLongPress(name, PointerCb(fn)); })
         .Method("SetBtnDragStart", [](WidgetSlot& s, const std::string& name,
                                       ScriptValue fn) { return s.SetBtnDragStart(name, PointerCb(fn)); })
-        .Method("SetBtnHover", [](WidgetSlot& s, const std::string& name,
-                                  ScriptValue fn) { return s.SetBtnHover(name, LuaCallback<bool>(fn)); })
+        .Method("SetBtnHover",
+                [](WidgetSlot& s, const std::string& name, ScriptValue fn) {
+                    return s.SetBtnHover(name, engine::LuaCallback<bool>(fn));
+                })
         .Method("SetLabel", [](WidgetSlot& s, const std::string& name,
                                const std::string& text) { return s.SetLabel(name, text); })
         .Method("SetToggle", [](WidgetSlot& s, const std::string& name,
-                                ScriptValue fn) { return s.SetToggle(name, LuaCallback<bool>(fn)); })
+                                ScriptValue fn) { return s.SetToggle(name, engine::LuaCallback<bool>(fn)); })
         .Method("SetSlider",
                 [](WidgetSlot& s, const std::string& name, ScriptValue onValue, ScriptValue onDragFinished) {
-                    return s.SetSlider(name, LuaCallback<float>(onValue), LuaCallback<>(onDragFinished));
+                    return s.SetSlider(name, engine::LuaCallback<float>(onValue),
+                                       engine::LuaCallback<>(onDragFinished));
                 })
         .Method("SetInput", [](WidgetSlot& s, const std::string& name,
                                const std::string& text) { return s.SetInput(name, text); })
         .Method("SetInput",
                 [](WidgetSlot& s, const std::string& name, const std::string& text, ScriptValue onSubmit) {
-                    return s.SetInput(name, text, LuaCallback<const std::string&>(onSubmit));
+                    return s.SetInput(name, text, engine::LuaCallback<const std::string&>(onSubmit));
                 })
         .Method("SetSprite", [](WidgetSlot& s, const std::string& name,
                                 const std::string& sprite) { return s.SetSprite(name, sprite); })

@@ -39,7 +39,7 @@ struct Gadget : Behaviour {
     void Awake() override { targetsReadyAtAwake = !items.empty() && items[0].path; }
 };
 
-ENGINE_REGISTER_COMPONENT(Gadget, "TestGadget", f) {
+void DescribeGadget(FieldList<Gadget>& f) {
     ComponentRegistry::RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
     f.Field("on", &Gadget::on)
         .Field("depth", &Gadget::depth)
@@ -72,6 +72,7 @@ const char* kPanel = R"({
 
 class TemplateTest : public ::testing::Test {
 protected:
+    TemplateTest() { ComponentRegistry::Register<Gadget>("TestGadget", DescribeGadget); }
     testsupport::FrameDriver frames;
 };
 

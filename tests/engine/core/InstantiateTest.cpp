@@ -21,7 +21,7 @@ struct Turret : Behaviour {
     void Awake() override { awakeSeen = barrel ? 1 : 0; }
 };
 
-ENGINE_REGISTER_COMPONENT(Turret, "TestTurret", f) {
+void DescribeTurret(FieldList<Turret>& f) {
     f.Field("ammo", &Turret::ammo)
         .Field("range", &Turret::range)
         .Field("label", &Turret::label)
@@ -35,6 +35,7 @@ struct Unregistered : Behaviour {};
 
 class InstantiateTest : public ::testing::Test {
 protected:
+    InstantiateTest() { ComponentRegistry::Register<Turret>("TestTurret", DescribeTurret); }
     testsupport::FrameDriver frames;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/config/PlatformChannelCfg.h"
-#include "startup/core/ParamMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

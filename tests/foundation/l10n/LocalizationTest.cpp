@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "combat/GData.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "foundation/config/GData.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/l10n/LocalizationMgr.h"

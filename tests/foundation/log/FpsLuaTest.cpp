@@ -2,12 +2,12 @@
 // written, Init, and the sample read-only.
 #include <gtest/gtest.h>
 
+#include "effects/Fps.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/script/ScriptLoader.h"
 #include "engine/ui/imgui/Gui.h"
-#include "foundation/log/Fps.h"
 #include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 #include "support/TempDir.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "combat/GData.h"
+#include "effects/Fps.h"
 #include "effects/ShaderCtrler.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/imgui/Gui.h"
-#include "foundation/log/Fps.h"
+#include "foundation/config/GData.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

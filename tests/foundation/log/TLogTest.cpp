@@ -12,13 +12,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "foundation/log/TLog.h"
-#include "startup/core/ParamMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "support/FrameDriver.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "update/GameServerMgr.h"
 #include "update/ServerCfg.h"
+#include "update/TLog.h"
 #include "update/VersionMgr.h"
 
 using client::TLog;

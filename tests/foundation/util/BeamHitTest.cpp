@@ -5,8 +5,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "fish/PathCtrler.h"
-#include "startup/core/GlobalObjs.h"
-#include "startup/lua/Util.h"
+#include "foundation/util/GlobalObjs.h"
+#include "startup/core/Util.h"
 #include "support/FrameDriver.h"
 
 using client::Util;

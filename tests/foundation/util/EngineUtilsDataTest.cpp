@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ScopedTz.h"
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,7 +15,9 @@
 #include "engine/runtime/Base64.h"
 #include "foundation/Error.h"
 #include "foundation/util/EngineUtils.h"
+#include "net/sproto/SpObjectFields.h"
 #include "support/LogCapture.h"
+#include "support/ScopedTz.h"
 #include "support/TempDir.h"
 
 using client::EngineUtils;
@@ -253,10 +253,11 @@ TEST(EngineUtilsDataTest, FillFieldsByNameAndStopAtTheFirstBadOne) {
     EXPECT_TRUE(log.Contains(" error fieldName : name"));
 
     std::vector<std::int32_t> ints{9};
-    EngineUtils::FillList(ints, {client::SpObject::New(1), client::SpObject::New(2)});
+    EngineUtils::FillList(
+        ints, std::vector<client::SpObjectPtr>{client::SpObject::New(1), client::SpObject::New(2)});
     EXPECT_EQ(ints, (std::vector<std::int32_t>{1, 2}));
     std::vector<float> floats{1};
-    EngineUtils::FillList(floats, {client::SpObject::New(1)});
+    EngineUtils::FillList(floats, std::vector<client::SpObjectPtr>{client::SpObject::New(1)});
     EXPECT_TRUE(floats.empty());
 }
 

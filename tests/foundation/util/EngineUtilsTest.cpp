@@ -11,7 +11,7 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/Error.h"
 #include "foundation/util/EngineUtils.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "HttpTestUtil.h"
-#include "combat/GData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -13,6 +12,8 @@
 #include "engine/runtime/Hash.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "foundation/config/GData.h"
+#include "net/http/HeadTextureCache.h"
 #include "net/http/LoadBoardImage.h"
 #include "net/http/NoticePicCache.h"
 #include "net/http/PlayerHeadCreater.h"
@@ -20,7 +21,6 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "ui/HeadTextureCache.h"
 
 using namespace client;
 namespace fs = std::filesystem;

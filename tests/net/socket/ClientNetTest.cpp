@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "NetTestUtil.h"
-#include "combat/GData.h"
 #include "combat/SoldierMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/runtime/KeyStore.h"
+#include "foundation/config/GData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "net/socket/ClientNet.h"
 #include "net/socket/HeartbeatTimer.h"

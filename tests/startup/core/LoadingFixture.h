@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
-#include "startup/core/GlobalObjs.h"
+#include "foundation/util/GlobalObjs.h"
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
 #include "support/FrameDriver.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "LoadingFixture.h"
-#include "combat/GData.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Animation.h"
@@ -15,18 +14,19 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/config/GData.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/events/AnimationEventReceive.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/l10n/LocalizationMgr.h"
-#include "startup/core/FirstResInitPanel.h"
-#include "startup/core/GameAdBg.h"
 #include "startup/core/LogoShow.h"
 #include "startup/res/WidgetSlot.h"
 #include "ui/CommonUi.h"
+#include "ui/GameAdBg.h"
 #include "ui/UIButtonEx.h"
 #include "ui/UIDepthMgr.h"
 #include "update/FirstResInitMgr.h"
+#include "update/FirstResInitPanel.h"
 
 namespace client::testing_res {
 namespace {

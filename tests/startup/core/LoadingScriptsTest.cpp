@@ -8,11 +8,11 @@
 #include "engine/core/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "startup/core/GameAdBg.h"
 #include "startup/core/GamePreloader.h"
 #include "startup/core/LoadingResAfterFirstLogin.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/WidgetSlot.h"
+#include "ui/GameAdBg.h"
 
 namespace client::testing_res {
 namespace {

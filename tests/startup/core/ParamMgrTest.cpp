@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/GData.h"
 #include "combat/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
+#include "foundation/config/GData.h"
 #include "foundation/config/PlatformChannelCfg.h"
-#include "startup/core/ParamMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

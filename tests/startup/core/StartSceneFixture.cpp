@@ -10,11 +10,11 @@
 #include "foundation/l10n/I18NS.h"
 #include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/Logger.h"
+#include "foundation/util/GlobalObjs.h"
+#include "startup/core/AppFacade.h"
 #include "startup/core/GameCore.h"
-#include "startup/core/GlobalObjs.h"
-#include "startup/core/ParamMgr.h"
 #include "startup/core/Runner.h"
-#include "startup/lua/AppFacade.h"
+#include "startup/res/ParamMgr.h"
 #include "update/UpdateUiMain.h"
 
 namespace starttest {

@@ -2,8 +2,8 @@
 #include "combat/ColliderManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "startup/core/GlobalObjs.h"
-#include "startup/lua/Util.h"
+#include "foundation/util/GlobalObjs.h"
+#include "startup/core/Util.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;

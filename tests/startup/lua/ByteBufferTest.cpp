@@ -5,7 +5,7 @@
 
 #include "engine/script/LuaState.h"
 #include "startup/lua/ByteBuffer.h"
-#include "startup/lua/LuaBindings.h"
+#include "startup/lua/ScriptRegistration.h"
 
 using client::ByteBuffer;
 
@@ -101,7 +101,7 @@ TEST(ByteBufferTest, TruncatedInputAndMisuseFailClearly) {
 
 TEST(ByteBufferTest, ScriptsWriteAndReadThroughTheBindings) {
     engine::LuaState state;
-    client::RegisterByteBufferLua(state);
+    client::RegisterScriptBridgeScripts(state);
     auto result = state.DoString(R"(
         local B = LuaFramework.ByteBuffer
         local w = B.New()

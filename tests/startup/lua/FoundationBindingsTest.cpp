@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/script/LuaState.h"
+#include "foundation/FoundationRegistration.h"
 #include "foundation/events/DelayCallMgr.h"
 #include "foundation/log/Logger.h"
-#include "startup/lua/LuaBindings.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
@@ -14,10 +14,7 @@ namespace {
 struct FoundationBindings : ::testing::Test {
     testsupport::FrameDriver driver{0.1f};
     std::unique_ptr<engine::LuaState> lua = std::make_unique<engine::LuaState>();
-    void SetUp() override {
-        client::RegisterDelayCallMgrLua(*lua);
-        client::RegisterLoggerLua(*lua);
-    }
+    void SetUp() override { client::RegisterFoundationScripts(*lua); }
     void TearDown() override { client::DelayCallMgr::Clear(); }
     double Global(const char* name) { return lua->GetGlobal(name).AsNumber(); }
 };

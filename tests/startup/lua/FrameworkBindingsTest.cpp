@@ -12,13 +12,14 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/FoundationRegistration.h"
 #include "foundation/events/AnimationEventReceive.h"
 #include "foundation/events/DestroySelfByTime.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/MonoFunCallBack.h"
-#include "startup/lua/AppFacade.h"
-#include "startup/lua/Base.h"
-#include "startup/lua/LuaBindings.h"
+#include "startup/core/AppFacade.h"
+#include "startup/core/Base.h"
+#include "startup/core/CoreRegistration.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
@@ -33,8 +34,8 @@ namespace {
 class FrameworkBindings : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterEventDispatcherLua(*lua);
-        RegisterFrameworkBindings(*lua);
+        RegisterFoundationScripts(*lua);
+        RegisterCoreScripts(*lua);
     }
     void TearDown() override {
         lua.reset();

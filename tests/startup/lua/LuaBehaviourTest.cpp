@@ -4,7 +4,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
-#include "startup/lua/LuaBehaviour.h"
+#include "startup/core/LuaBehaviour.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;

@@ -1,9 +1,9 @@
 #include "LuaTestFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/util/LuaCallHelper.h"
+#include "startup/core/CommonTransfer.h"
 #include "startup/lua/CallLuaBehaviour.h"
-#include "startup/lua/CommonTransfer.h"
-#include "startup/lua/LuaCallHelper.h"
 
 using namespace client;
 using client::luatest::LuaTest;

@@ -1,11 +1,11 @@
 #include <fstream>
 
 #include "LuaTestFixture.h"
-#include "combat/GData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/DateTime.h"
+#include "foundation/config/GData.h"
+#include "startup/core/Main.h"
 #include "startup/lua/LuaClient.h"
-#include "startup/lua/Main.h"
 
 using namespace client;
 using client::luatest::LuaTest;

@@ -12,7 +12,7 @@
 #include "net/sproto/SpObject.h"
 #include "net/sproto/SpStream.h"
 #include "net/sproto/SpTypeManager.h"
-#include "startup/lua/SprotoCoreLua.h"
+#include "net/sproto/SprotoCoreLua.h"
 #include "support/GameServerFixture.h"
 
 using namespace client;

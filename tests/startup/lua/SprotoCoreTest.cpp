@@ -9,7 +9,7 @@
 #include "net/sproto/SpObject.h"
 #include "net/sproto/SpPacker.h"
 #include "net/sproto/SpTypeManager.h"
-#include "startup/lua/SprotoCoreLua.h"
+#include "net/sproto/SprotoCoreLua.h"
 
 using namespace client;
 using engine::Value;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/script/LuaState.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/Util.h"
+#include "startup/core/CoreRegistration.h"
+#include "startup/core/Util.h"
 #include "support/TempDir.h"
 
 using client::Util;
@@ -78,7 +78,7 @@ TEST(UtilNumbersTest, WriteLuaCfgFileStaysInsideItsFolder) {
 
 TEST(UtilNumbersTest, ScriptsReachTheHelpers) {
     engine::LuaState state;
-    client::RegisterUtilLua(state);
+    client::RegisterCoreScripts(state);
     auto result = state.DoString(R"(
         local U = LuaFramework.Util
         if U.Int(2.5) ~= 2 or U.Int(3.5) ~= 4 then return "Int" end

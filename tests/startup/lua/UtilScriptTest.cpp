@@ -9,8 +9,8 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
-#include "startup/lua/LuaBindings.h"
-#include "startup/lua/Util.h"
+#include "startup/core/CoreRegistration.h"
+#include "startup/core/Util.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;
@@ -79,7 +79,7 @@ TEST_F(UtilScriptTest, XmlTablesBecomeLuaTables) {
 TEST_F(UtilScriptTest, TablesAreMadeInTheCallingState) {
     lua();  // the manager's state exists beside the other one
     engine::LuaState other;
-    RegisterUtilLua(other);
+    RegisterCoreScripts(other);
     auto r =
         other.DoString("local t = LuaFramework.Util.ReadXMLConfigFile('fishTable', true) return t['1'].id");
     ASSERT_EQ(r.size(), 1u);

@@ -9,7 +9,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
-#include "startup/lua/WrapGrid.h"
+#include "ui/lists/WrapGrid.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;

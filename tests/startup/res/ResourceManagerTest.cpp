@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/events/EventDispatcher.h"
-#include "startup/core/ParamMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
 #include "support/FrameDriver.h"

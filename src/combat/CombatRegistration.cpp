@@ -1,0 +1,11 @@
+#include "combat/CombatRegistration.h"
+
+namespace client {
+
+void RegisterCombatComponents() {}
+
+void RegisterCombatScripts(engine::LuaState& state) {
+    (void)state;
+}
+
+}  // namespace client
