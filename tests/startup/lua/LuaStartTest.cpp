@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "engine/core/Scene.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

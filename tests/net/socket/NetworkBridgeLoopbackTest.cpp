@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "net/socket/ClientNet.h"
 #include "net/socket/HeartbeatTimer.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "engine/core/TracedError.h"
 #include "support/Paths.h"
 
 namespace client::luatest {
 
 // Runs the cases of a test script in the client's Lua state. A script under
-// tests/startup/lua/scripts returns a table of cases (functions); the test
+// tests/support/scripts returns a table of cases (functions); the test
 // prepares the native side, runs a case by name, and reads back what the
 // script found: every `check(ok, what)` that failed, and how many ran
 // (`eq(got, want, what)` and `near(got, want, what)` check through it).
@@ -22,7 +22,7 @@ protected:
     engine::LuaState& lua() { return LuaManager::GetInstance().state(); }
 
     static std::string ScriptText(const std::string& file) {
-        std::filesystem::path p = testsupport::SourceDir() / "tests/startup/lua/scripts" / file;
+        std::filesystem::path p = testsupport::SourceDir() / "tests/support/scripts" / file;
         std::ifstream in(p, std::ios::binary);
         if (!in) throw std::runtime_error("missing test script " + p.string());
         std::stringstream ss;

@@ -1,4 +1,4 @@
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/util/LuaCallHelper.h"

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/DateTime.h"
 #include "foundation/config/GData.h"

@@ -1,4 +1,4 @@
-#include "ScriptCaseFixture.h"
+#include "support/ScriptCaseFixture.h"
 #include "combat/ColliderManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

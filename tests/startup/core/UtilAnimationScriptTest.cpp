@@ -3,7 +3,7 @@
 // a test script as game scripts drive them.
 #include <gtest/gtest.h>
 
-#include "ScriptCaseFixture.h"
+#include "support/ScriptCaseFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "ScriptCaseFixture.h"
+#include "support/ScriptCaseFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UICamera.h"

@@ -1,4 +1,4 @@
-#include "LuaTestFixture.h"
+#include "support/LuaTestFixture.h"
 #include "net/sproto/SpProtocol.h"
 #include "net/sproto/SpStream.h"
 

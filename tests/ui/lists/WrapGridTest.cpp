@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ScriptCaseFixture.h"
+#include "support/ScriptCaseFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UICamera.h"

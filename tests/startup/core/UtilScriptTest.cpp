@@ -1,6 +1,6 @@
 #include <regex>
 
-#include "ScriptCaseFixture.h"
+#include "support/ScriptCaseFixture.h"
 #include "effects/LoopMove.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
