@@ -57,12 +57,13 @@ TEST_F(FpsLuaTest, ScriptsSwitchTheOverlaysInitAndReadTheSample) {
     Run("Fps.s_showFps = true");
     EXPECT_TRUE(Fps::s_showFps);
 
+    // Frames of 0.02 s: 50 frames a second.
     driver.StepSeconds(1.5f);
     r = Run("return Fps.fps, pcall(function() Fps.fps = 99 end)");
-    EXPECT_EQ(r.at(0).AsNumber(), Fps::fps());
-    EXPECT_GT(Fps::fps(), 0);
+    EXPECT_EQ(Fps::fps(), 50);
+    EXPECT_EQ(r.at(0).AsNumber(), 50);
     EXPECT_FALSE(r.at(1).AsBool()) << "the sample is read-only";
-    EXPECT_NE(Fps::fps(), 99);
+    EXPECT_EQ(Fps::fps(), 50);
 }
 
 }  // namespace

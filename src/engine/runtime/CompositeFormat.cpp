@@ -177,10 +177,10 @@ std::string CustomPattern(double d, std::string_view pat) {
 
 }  // namespace
 
-std::string FormatValue(const Value& v, std::string_view spec) {
-    if (spec.empty() || !v.IsNumber()) return v.ToString();
-    char kind = spec[0];
-    std::string_view digits = spec.substr(1);
+std::string FormatValue(const Value& v, std::string_view format) {
+    if (format.empty() || !v.IsNumber()) return v.ToString();
+    char kind = format[0];
+    std::string_view digits = format.substr(1);
     bool standard = (digits.empty() || digits.find_first_not_of("0123456789") == std::string_view::npos) &&
                     std::string_view("DdXxFfNn").find(kind) != std::string_view::npos;
     bool integral = v.kind() == Value::Kind::Int || v.kind() == Value::Kind::Long;
@@ -219,8 +219,8 @@ std::string FormatValue(const Value& v, std::string_view spec) {
             }
         }
     }
-    if (spec.find_first_of("0#") != std::string_view::npos) return CustomPattern(v.AsNumber(), spec);
-    return std::string(spec);
+    if (format.find_first_of("0#") != std::string_view::npos) return CustomPattern(v.AsNumber(), format);
+    return std::string(format);
 }
 
 std::string FormatComposite(std::string_view f, const ValueList& args) {
@@ -251,7 +251,8 @@ std::string FormatComposite(std::string_view f, const ValueList& args) {
         std::string_view item = f.substr(i + 1, close - i - 1);
         size_t colon = item.find(':');
         std::string_view head = item.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        std::string_view format =
+            colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         size_t comma = head.find(',');
         std::string idxText(head.substr(0, comma));
         if (idxText.empty() || idxText.find_first_not_of("0123456789 ") != std::string::npos)
@@ -261,7 +262,7 @@ std::string FormatComposite(std::string_view f, const ValueList& args) {
             throw FormatError(
                 "Index (zero based) must be greater than or equal to zero and less than the size of "
                 "the argument list.");
-        std::string text = FormatValue(args[idx], spec);
+        std::string text = FormatValue(args[idx], format);
         if (comma != std::string_view::npos) {
             int align = std::atoi(std::string(head.substr(comma + 1)).c_str());
             size_t width = static_cast<size_t>(std::abs(align));

@@ -25,6 +25,6 @@ std::string Format(std::string_view format, A&&... args) {
 }
 
 // One value with one format specifier, as inside a composite item.
-std::string FormatValue(const Value& v, std::string_view spec);
+std::string FormatValue(const Value& v, std::string_view format);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "support/Expect.h"
 #include "support/FrameDriver.h"
 
 using engine::Camera;
@@ -12,10 +13,11 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
+// Positions through two cameras agree to this many world or screen units.
+constexpr float kTol = 1e-3f;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    testsupport::ExpectNear(a, b, kTol);
 }
 
 class CameraTest : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST(CompositeFormat, RejectsMalformed) {
 TEST(CompositeFormat, CustomPatternsWithLiteralsPercentAndSections) {
     struct Case {
         double value;
-        const char* spec;
+        const char* format;
         const char* expected;
     } cases[] = {
         {1.5, "#0.00MB", "1.50MB"},
@@ -57,7 +57,8 @@ TEST(CompositeFormat, CustomPatternsWithLiteralsPercentAndSections) {
         {1234.5678, "N3", "1,234.568"},
         {0.001, "N6", "0.001000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::FormatValue(Value(c.value), c.spec), c.expected) << c.spec;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::FormatValue(Value(c.value), c.format), c.expected) << c.format;
     EXPECT_EQ(FormatComposite("Proto:{0},Size:{1}Byte/{2:N3}KB", {Value("login"), Value(2048), Value(2.0f)}),
               "Proto:login,Size:2048Byte/2.000KB");
 }

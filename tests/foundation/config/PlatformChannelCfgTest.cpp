@@ -80,7 +80,10 @@ TEST_F(PlatformChannelCfgTest, RowsAndTheCurrentChannelsAnswers) {
 TEST_F(PlatformChannelCfgTest, MissingOrMalformedTablesAreLoggedNotRaised) {
     EXPECT_NO_THROW(cfg().LoadCfg());
     EXPECT_FALSE(cfg().loaded());
-    EXPECT_TRUE(log.Contains("Config table PlatformChannelCfg: cannot read"));
+    EXPECT_EQ(log.Texts().size(), 1u);
+    EXPECT_EQ(log.Count("Config table PlatformChannelCfg: cannot read " +
+                        (dir / "PlatformChannelCfg.xml").string()),
+              1u);
 
     log.Clear();
     dir.Write("PlatformChannelCfg.xml",
@@ -99,7 +102,11 @@ TEST_F(PlatformChannelCfgTest, MissingOrMalformedTablesAreLoggedNotRaised) {
     EXPECT_NO_THROW(cfg().LoadCfg());
     ASSERT_TRUE(cfg().loaded());
     EXPECT_NE(cfg().GetChannelCfg(1001), nullptr);
-    EXPECT_FALSE(log.Texts().empty());
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{
+                  "InitFile error format error for field channel_id, value is abc, error message = "
+                  "not a decimal integer",
+                  "Init Config File Error"}));
 }
 
 }  // namespace

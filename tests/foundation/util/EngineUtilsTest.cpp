@@ -12,6 +12,7 @@
 #include "foundation/Error.h"
 #include "foundation/util/EngineUtils.h"
 #include "foundation/util/GlobalObjs.h"
+#include "support/Expect.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
@@ -22,10 +23,11 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-2f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
+// Positions through two cameras agree to this many world or screen units.
+constexpr float kTol = 1e-2f;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    testsupport::ExpectNear(a, b, kTol);
 }
 
 // A main camera (perspective, turned a little) and a UI camera whose object

@@ -127,7 +127,9 @@ TEST(GameCoreChain, StopsWithoutAPackagedVersionButFramesGoOn) {
     client::EventDispatcher::instance().ClearEvents("ON_APPLICATION_FOCUS");
 }
 
-TEST(GameCoreChain, RunsEveryStepThroughTheFirstLoadingToTheCarrier) {
+// Without script bundles the Lua start never completes, and the carrier,
+// which waits for it, never starts.
+TEST(GameCoreChain, WithoutScriptsRunsEveryStepOfTheFirstLoadingButNotTheCarrier) {
     StartSceneFixture f;
     f.WriteVersionFile("1.2.3.4", "1.2.3.9");
     // The update check has nothing to do in this test: as after a check earlier in the run.
@@ -152,40 +154,59 @@ TEST(GameCoreChain, RunsEveryStepThroughTheFirstLoadingToTheCarrier) {
     client::EventDispatcher::instance().DispatchEvent("GAME_PRELOADER_DESTROY_PANEL");
     f.frames().Step(1);
     EXPECT_EQ(f.core().firstPreloader(), nullptr);
+    f.frames().Step(30);
 
-    std::vector<std::string> expected = {"3a",       "3b",       "3c",       "3d",       "3e",
-                                         "3f",       "preload1", "preload2", "preload3", "preload4",
-                                         "preload5", "preload6", "preload7"};
-    // The carrier starts when, and only when, the Lua start has completed
-    // (a start without script bundles never completes).
-    const bool luaStarted = f.core().Reached("luaStarted");
-    if (luaStarted) expected.push_back("luaStarted");
-    EXPECT_EQ(Steps(f.core()), expected);
-
+    EXPECT_EQ(Steps(f.core()),
+              (std::vector<std::string>{"3a", "3b", "3c", "3d", "3e", "3f", "preload1", "preload2",
+                                        "preload3", "preload4", "preload5", "preload6", "preload7"}));
     // The logged road, in order.
-    std::vector<std::string> lines = {"GameCore OnAwake......",
-                                      "GameCore OnStart",
-                                      "CheckOnlineUpdate",
-                                      "Region = ",
-                                      "StartFirstLoading",
-                                      "ResourceManager.instance.Initialize() ok",
-                                      "TimerThread.instance.Initialize() ok",
-                                      "TimerThread.instance.SetTimer_Loop ok",
-                                      "I18NS.instance.initialize() ok",
-                                      "MonsterSpawnMgr.instance.Init() ok"};
-    if (luaStarted) {
-        lines.push_back("BaseGameCarrier OnStart");
-        lines.push_back("Version: appVer: 1.2.3.4, resVer: 1.2.3.9");
-    }
     int last = -1;
-    for (const auto& line : lines) {
+    for (const char* line : {"GameCore OnAwake......", "GameCore OnStart", "CheckOnlineUpdate",
+                             "Region = ", "StartFirstLoading", "ResourceManager.instance.Initialize() ok",
+                             "TimerThread.instance.Initialize() ok", "TimerThread.instance.SetTimer_Loop ok",
+                             "I18NS.instance.initialize() ok", "MonsterSpawnMgr.instance.Init() ok"}) {
         int at = f.IndexOf(line);
         EXPECT_GT(at, last) << line;
         last = std::max(last, at);
     }
-    EXPECT_EQ(f.log().Count("BaseGameCarrier OnStart"), luaStarted ? 1u : 0u);
+    EXPECT_EQ(f.log().Count("BaseGameCarrier OnStart"), 0u);
+    EXPECT_EQ(f.log().Count("Version: appVer: "), 0u);
     ASSERT_NE(client::ParamMgr::param, nullptr);
     EXPECT_EQ(client::ParamMgr::param->channelName(), "wc");
+}
+
+// On the packed sample the scripts start, and the carrier starts once, after them.
+TEST(GameCoreChain, OnThePackedSampleTheCarrierStartsOnceTheScriptsHaveStarted) {
+    StartSceneFixture f;
+    engine::Settings::SetValue("resources.res_screct_key", "sampleBundlePassword01");
+    engine::Settings::SetValue("resources.LuaSecretKey", "sampleScriptKey0123456");
+    engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
+    engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
+    client::pack::BuildStreamingAssets(SourceDir() / "resources" / "sample", f.streaming().str(),
+                                       {"sampleBundlePassword01", "sampleScriptKey0123456"});
+    client::UpdateUiMain::skipFlag = true;
+    f.AddRunner();
+    ASSERT_TRUE(f.frames().StepUntil([&] { return f.core().Reached("luaStarted"); }, 900))
+        << "reached: " << ::testing::PrintToString(Steps(f.core()));
+    f.frames().Step(30);
+
+    EXPECT_EQ(Steps(f.core()), (std::vector<std::string>{"3a", "3b", "3c", "3d", "3e", "3f", "preload1",
+                                                         "preload2", "preload3", "preload4", "preload5",
+                                                         "preload6", "preload7", "luaStarted"}));
+    int last = -1;
+    for (const char* line : {"GameCore OnStart", "StartFirstLoading", "MonsterSpawnMgr.instance.Init() ok",
+                             "LuaManager StartMain: LuaFileList.lua", "Lua Main", "BaseGameCarrier OnStart",
+                             "Version: appVer: 1.0.0.0, resVer: 1.0.0.0"}) {
+        int at = f.IndexOf(line);
+        EXPECT_GT(at, last) << line;
+        last = std::max(last, at);
+    }
+    EXPECT_EQ(f.log().Count("BaseGameCarrier OnStart"), 1u);
+    // What the sample's start left in the process-wide services.
+    client::AssetBundleMgr::instance().ResetForTests();
+    client::ResourceManager::instance().Reset();
+    client::LocalizationMgr::instance().ResetForTests();
+    client::I18NS::instance().ResetForTests();
 }
 
 // On the packed sample the first loading shows its panel: the bar moves
