@@ -26,8 +26,8 @@ namespace {
 // Positions through two cameras agree to this many world or screen units.
 constexpr float kTol = 1e-2f;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    testsupport::ExpectNear(a, b, kTol);
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = kTol) {
+    testsupport::ExpectNear(a, b, tol);
 }
 
 // A main camera (perspective, turned a little) and a UI camera whose object

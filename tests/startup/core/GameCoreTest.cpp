@@ -244,9 +244,11 @@ TEST(GameCoreChain, FirstLoadingShowsItsProgressOnThePanelOfTheSample) {
         bar.push_back(slider->value());
         EXPECT_EQ(label->text, std::to_string(static_cast<int>(slider->value() * 100.0 + 1e-4)) + "%");
         // Step k starts after step k-1 has shown (k-2)/7.
-        for (int k = 2; k <= 7; ++k)
-            if (f.core().Reached("preload" + std::to_string(k)))
+        for (int k = 2; k <= 7; ++k) {
+            if (f.core().Reached("preload" + std::to_string(k))) {
                 EXPECT_GE(slider->value(), (k - 2) / 7.0f - 1e-6f) << "preload" << k;
+            }
+        }
         f.frames().Step(1);
     }
     ASSERT_FALSE(bar.empty());
