@@ -1,4 +1,5 @@
 #include "effects/Fps.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 
 namespace client {

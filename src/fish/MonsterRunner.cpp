@@ -1,6 +1,6 @@
 #include "fish/MonsterRunner.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 
 namespace client {
 

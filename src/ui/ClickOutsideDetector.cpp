@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Input.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/log/GameLogger.h"

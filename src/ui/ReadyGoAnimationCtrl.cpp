@@ -1,6 +1,6 @@
 #include "ui/ReadyGoAnimationCtrl.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "foundation/log/GameLogger.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ScreenAnchor.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "ui/UIButtonEx.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/ui/UICamera.h"
 
 namespace client {

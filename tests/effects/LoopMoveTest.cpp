@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "effects/LoopMove.h"
 #include "engine/assets/ComponentRegistry.h"
 

@@ -1,5 +1,7 @@
 #include "support/GameServerFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Settings.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/SecureRandom.h"

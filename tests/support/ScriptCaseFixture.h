@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LuaTestFixture.h"
 #include "engine/core/TracedError.h"
+#include "engine/script/LuaBinder.h"
+#include "support/LuaTestFixture.h"
 #include "support/Paths.h"
 
 namespace client::luatest {

@@ -1,10 +1,9 @@
-#include "engine/assets/ComponentRegistry.h"
-
 #include <cstdio>
 #include <map>
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"

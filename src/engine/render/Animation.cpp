@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

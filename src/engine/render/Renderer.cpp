@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -27,10 +27,9 @@
 #include <vector>
 
 #include "engine/script/LuaStack.h"
+#include "engine/script/LuaState.h"
 
 namespace engine {
-
-class LuaState;
 
 namespace script_detail {
 
@@ -304,5 +303,16 @@ private:
     lua_State* L_;
     int ref_;
 };
+
+template <class T>
+LuaClass<T>::LuaClass(LuaState& state, std::string_view path) : LuaClass(state.L(), path) {}
+
+template <class E>
+LuaEnum<E>::LuaEnum(LuaState& state, std::string_view path) : LuaEnum(state.L(), path) {}
+
+template <class F>
+void LuaState::Function(std::string_view path, F f) {
+    script_detail::AddFreeFunction(L_, path, script_detail::FreeOverload(std::move(f)));
+}
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/script/LuaState.h"
+#include "engine/script/LuaStack.h"
+#include "engine/script/ScriptValue.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Console.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/detail/Registry.h"
 
 extern "C" {
@@ -299,6 +300,11 @@ void LuaState::Collect() {
 size_t LuaState::MemoryInUse() const {
     return static_cast<size_t>(lua_gc(L_, LUA_GCCOUNT, 0)) * 1024 +
            static_cast<size_t>(lua_gc(L_, LUA_GCCOUNTB, 0));
+}
+
+void LuaState::RawFunction(std::string_view path, lua_CFunction fn) {
+    lua_pushcfunction(L_, fn);
+    script_detail::SetPath(L_, path);
 }
 
 }  // namespace engine

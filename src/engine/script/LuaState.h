@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "engine/core/Value.h"
-#include "engine/script/LuaBinder.h"
 #include "engine/script/ScriptLoader.h"
 #include "engine/script/ScriptValue.h"
+
+struct lua_State;
+typedef int (*lua_CFunction)(lua_State* L);
 
 namespace engine {
 
@@ -69,17 +71,13 @@ public:
     ScriptValue NewTable(int arraySize = 0, int recordSize = 0);
     // A Lua function that calls native code; its arguments and results cross as values.
     ScriptValue NewFunction(std::function<ValueList(const ValueList&)> fn);
-    // A native function (any callable, see LuaStack.h) at a dotted path.
+    // A native function (any callable, see LuaStack.h) at a dotted path;
+    // defined in LuaBinder.h, which the registering code includes.
     template <class F>
-    void Function(std::string_view path, F f) {
-        script_detail::AddFreeFunction(L_, path, script_detail::FreeOverload(std::move(f)));
-    }
+    void Function(std::string_view path, F f);
 
     // A plain Lua C function at a dotted path.
-    void RawFunction(std::string_view path, lua_CFunction fn) {
-        lua_pushcfunction(L_, fn);
-        script_detail::SetPath(L_, path);
-    }
+    void RawFunction(std::string_view path, lua_CFunction fn);
 
     // The per-frame entries: they call the scripts' global functions
     // Update(deltaTime, unscaledDeltaTime), LateUpdate() and
@@ -103,11 +101,5 @@ private:
     ScriptLoader* loader_;
     std::unique_ptr<script_detail::Registry> registry_;
 };
-
-template <class T>
-LuaClass<T>::LuaClass(LuaState& state, std::string_view path) : LuaClass(state.L(), path) {}
-
-template <class E>
-LuaEnum<E>::LuaEnum(LuaState& state, std::string_view path) : LuaEnum(state.L(), path) {}
 
 }  // namespace engine

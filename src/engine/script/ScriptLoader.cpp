@@ -1,5 +1,6 @@
 #include "engine/script/ScriptLoader.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Console.h"

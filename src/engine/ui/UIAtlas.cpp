@@ -1,6 +1,16 @@
 #include "engine/ui/UIAtlas.h"
 
+#include "engine/assets/ComponentFields.h"
+
 namespace engine {
+
+void UISpriteData::DescribeFields(FieldList<UISpriteData>& f) {
+    f.Field("name", &UISpriteData::name)
+        .Field("x", &UISpriteData::x)
+        .Field("y", &UISpriteData::y)
+        .Field("width", &UISpriteData::width)
+        .Field("height", &UISpriteData::height);
+}
 
 const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
     for (const auto& s : sprites)

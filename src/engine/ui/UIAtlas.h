@@ -19,13 +19,7 @@ struct UISpriteData {
     int width = 0;
     int height = 0;
 
-    static void DescribeFields(FieldList<UISpriteData>& f) {
-        f.Field("name", &UISpriteData::name)
-            .Field("x", &UISpriteData::x)
-            .Field("y", &UISpriteData::y)
-            .Field("width", &UISpriteData::width)
-            .Field("height", &UISpriteData::height);
-    }
+    static void DescribeFields(FieldList<UISpriteData>& f);
 };
 
 // A sprite atlas: one texture and the named rectangles packed into it. An

@@ -1,6 +1,6 @@
 #include "engine/ui/UIDragScrollView.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIScrollView.h"
 

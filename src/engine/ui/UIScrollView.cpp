@@ -1,6 +1,6 @@
 #include "engine/ui/UIScrollView.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 

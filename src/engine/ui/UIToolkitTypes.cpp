@@ -1,6 +1,6 @@
 #include "engine/ui/UIToolkitTypes.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"

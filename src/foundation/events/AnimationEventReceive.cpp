@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "foundation/log/GameLogger.h"
 
 namespace client {

@@ -1,4 +1,5 @@
 #include "engine/core/TracedError.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/DelayCallMgr.h"
 

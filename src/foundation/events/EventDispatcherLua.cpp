@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/EventDispatcher.h"
 

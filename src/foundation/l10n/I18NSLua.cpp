@@ -1,3 +1,4 @@
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/l10n/I18NS.h"
 

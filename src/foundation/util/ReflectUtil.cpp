@@ -1,5 +1,7 @@
 #include "foundation/util/ReflectUtil.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace client {
 
 std::string ReflectUtil::s_text;

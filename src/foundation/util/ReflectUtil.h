@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "foundation/Error.h"
 
 namespace client {

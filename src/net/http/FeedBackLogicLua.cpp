@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptValue.h"
 #include "net/http/FeedBackLogic.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TracedError.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/util/EngineUtils.h"
 #include "net/http/HttpRequest.h"

@@ -1,3 +1,4 @@
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "net/socket/NetworkManager.h"
 #include "net/sproto/SpStream.h"

@@ -1,6 +1,6 @@
 #include "startup/core/Base.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "foundation/events/EventDispatcher.h"
 #include "startup/core/AppFacade.h"
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/events/EventDispatcherLua.h"
 #include "startup/core/AppFacade.h"

@@ -1,7 +1,7 @@
 #include "startup/core/LuaBehaviour.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "foundation/Error.h"

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "startup/core/LuaBehaviour.h"
 

@@ -1,4 +1,5 @@
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "net/socket/NetworkManager.h"
 #include "startup/core/LuaHelper.h"

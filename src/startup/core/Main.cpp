@@ -1,6 +1,6 @@
 #include "startup/core/Main.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "startup/core/AppFacade.h"
 
 namespace client {

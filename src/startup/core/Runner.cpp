@@ -1,6 +1,6 @@
 #include "startup/core/Runner.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "startup/core/GameCore.h"
 #include "startup/core/PreventMultipleExecution.h"
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/render/Animation.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/UITexture.h"
 #include "startup/core/Util.h"

@@ -1,6 +1,6 @@
 #include "startup/lua/CallLuaBehaviour.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/util/LuaCallHelper.h"
 #include "startup/lua/LuaManager.h"

@@ -1,5 +1,6 @@
 #include "startup/lua/LuaManager.h"
 
+#include "engine/script/LuaBinder.h"
 #include "engine/script/ScriptLoader.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/LuaCallHelper.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 
 namespace client {

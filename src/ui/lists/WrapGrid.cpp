@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIScrollView.h"
 #include "foundation/log/GameLogger.h"

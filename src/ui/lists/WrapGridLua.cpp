@@ -1,4 +1,5 @@
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "ui/lists/WrapGrid.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"

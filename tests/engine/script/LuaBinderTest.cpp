@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"

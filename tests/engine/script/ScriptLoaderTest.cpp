@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Settings.h"
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Settings.h"
 #include "engine/runtime/CryptoError.h"
 #include "engine/runtime/Hash.h"

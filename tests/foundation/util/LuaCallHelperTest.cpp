@@ -1,9 +1,10 @@
-#include "support/LuaTestFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/LuaBinder.h"
 #include "foundation/util/LuaCallHelper.h"
 #include "startup/core/CommonTransfer.h"
 #include "startup/lua/CallLuaBehaviour.h"
+#include "support/LuaTestFixture.h"
 
 using namespace client;
 using client::luatest::LuaTest;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "foundation/util/ReflectUtil.h"
 
 using client::ReflectUtil;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "net/sproto/GameSchemas.h"
 #include "net/sproto/SpObject.h"

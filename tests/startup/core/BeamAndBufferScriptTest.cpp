@@ -1,9 +1,10 @@
-#include "support/ScriptCaseFixture.h"
 #include "combat/ColliderManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/script/LuaBinder.h"
 #include "foundation/util/GlobalObjs.h"
 #include "startup/core/Util.h"
+#include "support/ScriptCaseFixture.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"

@@ -1,9 +1,10 @@
 #include <cstdlib>
 
-#include "support/LuaTestFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/script/LuaBinder.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
+#include "support/LuaTestFixture.h"
 #include "support/Paths.h"
 
 using namespace client;
