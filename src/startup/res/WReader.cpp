@@ -23,6 +23,9 @@ void WReader::Read(const std::string& url, ResultKind kind, Callback cb) {
 engine::Routine WReader::ReadRoutine(std::string url, ResultKind kind) {
     request_ = engine::WebRequest::Get(url);
     request_->Send();
+    // The result never comes inside Read, however fast the request is: the
+    // caller sets its callback and state after Read returns.
+    co_await engine::NextFrame();
     // Dispose may drop the request while this waits.
     co_await engine::WaitUntil([this] { return !request_ || request_->IsDone(); });
     if (!request_) co_return;

@@ -102,7 +102,8 @@ TEST_F(WReaderTest, DisposeDuringTheReadDropsTheCallback) {
     kept->Read(path.string(), WReader::ResultKind::Text, [&](const engine::Value&) { keptCalled = true; });
     disposed->Read(path.string(), WReader::ResultKind::Text,
                    [&](const engine::Value&) { disposedCalled = true; });
-    frames.Step();
+    // Before any frame: the read is under way (a result never comes inside Read).
+    EXPECT_FALSE(keptCalled || disposedCalled);
     disposed->Dispose();
     // The same read on a reader that was kept has long finished.
     ASSERT_TRUE(StepUntilRead([&] { return keptCalled; }));
