@@ -470,6 +470,13 @@ void WebRequest::Send() {
     if (multipart_) s->multipart = std::make_unique<WebForm>(*multipart_);
     s->timeoutSeconds = timeoutSeconds_;
     shared_ = s;
+    if (IsFileRequest(s->url)) {
+        // A file of the device is there at once: read it now, so that its
+        // outcome does not wait on a thread's timing. It still shows only
+        // through IsDone(), as every outcome does.
+        Run(s);
+        return;
+    }
     {
         std::lock_guard lock(g_workers.mutex);
         g_workers.live.insert(s);
