@@ -1,6 +1,7 @@
 #include "fish/MonsterRunner.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "fish/paths/PathBinFile2CPath.h"
 
 namespace client {
 
@@ -13,7 +14,7 @@ void MonsterRunner::RegisterType() {
 }
 
 namespace {
-const bool s_registered = (MonsterRunner::RegisterType(), true);
+const bool s_registered = (MonsterRunner::RegisterType(), PathBinFile2CPath::RegisterType(), true);
 }
 
 }  // namespace client
