@@ -75,8 +75,8 @@ public:
     // reader or on a fault (logged).
     static CPathPtr ReadPathRecord(engine::BinaryReader* reader, const std::string& assetName = "");
 
-    // The smallest record: the fixed fields with no points and no events.
-    static constexpr std::size_t kMinRecordBytes = 41;
+    // The smallest record: the fixed fields (nine int32 and a bool), no points, no events.
+    static constexpr std::size_t kMinRecordBytes = 37;
 
 private:
     std::int32_t id_;

@@ -1,5 +1,6 @@
 #include "fish/paths/CurveSpline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -218,6 +219,12 @@ void CurveLengthTable::BuildLengthTable(CurveSpline& curve) {
             sampleLengths[static_cast<size_t>(s * n + k)] = len;
             totalLength += len;
         }
+    // Coincident points measure a few rounding errors at most: they have no length.
+    const auto& pts = curve.points();
+    if (std::all_of(pts.begin(), pts.end(), [&](const engine::Vector3& p) {
+            return p.x == pts.front().x && p.y == pts.front().y && p.z == pts.front().z;
+        }))
+        totalLength = 0.0f;
     if (count > 0 && !(totalLength > 0.0f && std::isfinite(totalLength))) {
         // Coincident points (or coordinates too large to measure): spread the
         // parameter evenly so that every lookup stays defined.
