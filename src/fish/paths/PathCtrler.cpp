@@ -37,14 +37,22 @@ void PathCtrler::Finish() {
 bool PathCtrler::Init(std::int32_t pathId) {
     Reset();
     CPathPtr path = FishPathLib::instance().GetPath(pathId);
-    if (!path) return false;
+    if (!path) return Clear();
     CurveSpline* curve = &path->curve();
     return Setup(std::move(path), curve, false);
 }
 
+// Without a path the mover stands: it does not go on with the one before.
+bool PathCtrler::Clear() {
+    path_ = nullptr;
+    curve_ = nullptr;
+    ownCurve_.reset();
+    return false;
+}
+
 bool PathCtrler::InitWithPath(CPathPtr path) {
     Reset();
-    if (!path) return false;
+    if (!path) return Clear();
     CurveSpline* curve = &path->curve();
     return Setup(std::move(path), curve, true);
 }
@@ -53,7 +61,7 @@ bool PathCtrler::Init(std::int32_t pathId, const Vector3& offset, const Vector3&
     if (offset == Vector3::zero && range == Vector3::zero) return Init(pathId);
     Reset();
     CPathPtr path = FishPathLib::instance().GetPath(pathId);
-    if (!path) return false;
+    if (!path) return Clear();
     ownCurve_ = std::make_unique<CurveSpline>(
         path->closed, path->curveType, OffsetPoints(*path, offset, range, scale, false), kSamplesPerSegment);
     return Setup(std::move(path), ownCurve_.get(), false);
@@ -62,7 +70,7 @@ bool PathCtrler::Init(std::int32_t pathId, const Vector3& offset, const Vector3&
 bool PathCtrler::InitWithPath(CPathPtr path, const Vector3& offset, const Vector3& range, float scale) {
     if (offset == Vector3::zero && range == Vector3::zero) return InitWithPath(std::move(path));
     Reset();
-    if (!path) return false;
+    if (!path) return Clear();
     ownCurve_ = std::make_unique<CurveSpline>(
         path->closed, path->curveType, OffsetPoints(*path, offset, range, scale, true), kSamplesPerSegment);
     return Setup(std::move(path), ownCurve_.get(), false);
@@ -126,7 +134,10 @@ void PathCtrler::ApplyFirstRotation() {
     engine::Transform* t = transform();
     if (!path_ || !t || path_->hasRotations != 1) return;
     const auto& rotations = path_->rotations();
-    if (rotations && !rotations->empty()) t->SetLocalRotation(rotations->front());
+    if (rotations && !rotations->empty()) {
+        t->SetLocalRotation(rotations->front());
+        rotation_ = t->localRotation();
+    }
 }
 
 void PathCtrler::BuildPointTimes() {

@@ -72,6 +72,7 @@ public:
 
 private:
     bool Setup(CPathPtr path, CurveSpline* curve, bool firstRotation);
+    bool Clear();
     std::vector<engine::Vector3> OffsetPoints(CPath& path, const engine::Vector3& offset,
                                               const engine::Vector3& range, float scale, bool inFishFrame);
     void BuildPointTimes();

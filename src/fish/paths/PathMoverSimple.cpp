@@ -9,8 +9,8 @@ using engine::Vector3;
 
 bool PathMoverSimple::Init(CPathPtr path) {
     Reset();
-    if (!path) return false;
     path_ = std::move(path);
+    if (!path_) return false;
     speedMultiplier = 1.6f;
     PickTarget();
     return true;

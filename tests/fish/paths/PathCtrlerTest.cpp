@@ -301,7 +301,7 @@ TEST_F(PathCtrlerTest, TheFishFacesItsOwnRotationUntilItsFirstMove) {
     EXPECT_LT(Quaternion::Angle(model->transform().localRotation(), roll), 1.0f);
 }
 
-TEST_F(PathCtrlerTest, WithoutATransformEveryStepSaysSo) {
+TEST_F(PathCtrlerTest, WithoutATransformEveryStepSaysSoAndWithoutAPathItStands) {
     testsupport::LogCapture log;
     ASSERT_TRUE(mover.InitWithPath(MakePath(Line(3))));
     Step(3);
@@ -309,6 +309,16 @@ TEST_F(PathCtrlerTest, WithoutATransformEveryStepSaysSo) {
     PathCtrler idle;
     EXPECT_FALSE(idle.InitWithPath(nullptr));
     EXPECT_EQ(idle.GetRotation(), Quaternion::identity);
+
+    // A failed init does not go on with the path before it.
+    ASSERT_TRUE(Start(MakePath(Line(6))));
+    Step(5);
+    EXPECT_FALSE(mover.InitWithPath(nullptr));
+    EXPECT_FALSE(mover.GetPath());
+    EXPECT_EQ(mover.GetProgress(), 0.0f);
+    const Vector3 at = fish->transform().localPosition();
+    Step(5);
+    EXPECT_EQ(fish->transform().localPosition(), at);
 }
 
 TEST(PathMoverSimpleTest, WandersToRandomPointsOfItsPath) {
