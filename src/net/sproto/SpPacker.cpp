@@ -7,11 +7,14 @@
 namespace client {
 namespace {
 
+// One pass over each group: every byte is stored at the next output place
+// and the place moves on only for a non-zero byte, so the group's packed
+// bytes and its bitmask come out of the same loop. A group that turns out to
+// be full is then copied raw instead (0xFF runs).
 void PackData(const uint8_t* src, int length, SpStream& dest) {
     int groups = length / 8;
     // Worst case: a run of one group between bitmask groups costs 10 bytes.
-    dest.Expand(groups * 10 + 2);
-    uint8_t* start = dest.At(dest.Position());
+    uint8_t* start = dest.Reserve(groups * 10 + 2);
     uint8_t* o = start;
     uint8_t* runHeader = nullptr;
     int runCount = 0;
@@ -23,16 +26,17 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
     };
     for (int g = 0; g < groups; ++g) {
         const uint8_t* p = src + g * 8;
+        uint8_t* q = o + 1;
+        unsigned mask = 0;
         int n = 0;
-        uint8_t mask = 0;
         for (int i = 0; i < 8; ++i) {
-            if (p[i]) {
-                ++n;
-                mask |= static_cast<uint8_t>(1u << i);
-            }
+            uint8_t b = p[i];
+            q[n] = b;
+            unsigned nz = b != 0;
+            mask |= nz << i;
+            n += static_cast<int>(nz);
         }
-        bool full = n == 8 || ((n == 6 || n == 7) && runHeader);
-        if (full) {
+        if (n == 8 || (n >= 6 && runHeader)) {
             if (!runHeader) {
                 runHeader = o;
                 o += 2;
@@ -42,9 +46,8 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
             if (++runCount == 256) closeRun();
         } else {
             if (runHeader) closeRun();
-            *o++ = mask;
-            for (int i = 0; i < 8; ++i)
-                if (p[i]) *o++ = p[i];
+            *o = static_cast<uint8_t>(mask);
+            o += 1 + n;
         }
     }
     if (runHeader) closeRun();
