@@ -76,9 +76,9 @@ SpTypeManager& S2c() {
 SpObjectPtr FishNet() {
     auto victims = SpObject::NewArray(30);
     for (int i = 0; i < 30; ++i) {
-        victims->Append(SpObject::Table({"type", 101 + (i * 7) % 40, "tag_id", 1048576 + i * 131, "pos",
-                                         SpObject::Table({"x", -54000 + i * 3611, "y", 21000 - i * 1517, "z",
-                                                          (i % 4) * 250})}));
+        victims->Append(SpObject::Table(
+            {"type", 101 + (i * 7) % 40, "tag_id", 1048576 + i * 131, "pos",
+             SpObject::Table({"x", -54000 + i * 3611, "y", 21000 - i * 1517, "z", (i % 4) * 250})}));
     }
     return SpObject::Table({"net_type", 1, "victims", victims, "factor", 100, "frozen", 0, "is_combo_net", 0,
                             "violent", false, "count", 30, "fire_enhance", false, "fire_id",
@@ -97,15 +97,48 @@ SpObjectPtr SpawnFishClassic() {
 
 // The answer to a login, with the account's texts.
 SpObjectPtr LoginResponse() {
-    auto account = SpObject::Table({"uid", "10000482913", "nickname", "fisher_king_77", "gender", "1", "is_vip",
-                                    1, "is_svip", 0, "xg_alias", "alias_10000482913", "member_id", 77, "guild_id",
-                                    120034, "url_pic", "https://img.example/head/10000482913.png", "openid",
-                                    "oXy12AbCdEfGhIjKlMnOpQrStUv", "picbg", 3, "pic", "12"});
-    return SpObject::Table({"errorCode", 0, "accountInfo", account, "errorMsg", "", "now", 1767052800,
-                            "attach_msg", "{\"notice\":1,\"mail\":3}", "update_bonus", "", "update_text", "",
-                            "authen_cooldown", 0, "is_authen", 1, "anti_max_online", 0, "anti_rest_time", 0,
-                            "srv_type", "kv", "lianxu_login_day", 3, "mi_md5", "d41d8cd98f00b204e9800998ecf8427e",
-                            "review_state", 0});
+    auto account = SpObject::Table({"uid",       "10000482913",
+                                    "nickname",  "fisher_king_77",
+                                    "gender",    "1",
+                                    "is_vip",    1,
+                                    "is_svip",   0,
+                                    "xg_alias",  "alias_10000482913",
+                                    "member_id", 77,
+                                    "guild_id",  120034,
+                                    "url_pic",   "https://img.example/head/10000482913.png",
+                                    "openid",    "oXy12AbCdEfGhIjKlMnOpQrStUv",
+                                    "picbg",     3,
+                                    "pic",       "12"});
+    return SpObject::Table({"errorCode",
+                            0,
+                            "accountInfo",
+                            account,
+                            "errorMsg",
+                            "",
+                            "now",
+                            1767052800,
+                            "attach_msg",
+                            "{\"notice\":1,\"mail\":3}",
+                            "update_bonus",
+                            "",
+                            "update_text",
+                            "",
+                            "authen_cooldown",
+                            0,
+                            "is_authen",
+                            1,
+                            "anti_max_online",
+                            0,
+                            "anti_rest_time",
+                            0,
+                            "srv_type",
+                            "kv",
+                            "lianxu_login_day",
+                            3,
+                            "mi_md5",
+                            "d41d8cd98f00b204e9800998ecf8427e",
+                            "review_state",
+                            0});
 }
 
 struct Message {
@@ -128,13 +161,17 @@ std::unique_ptr<SpStream> Encoded(const Message& msg) {
     return m.Codec().Encode(msg.type(m), msg.value().get());
 }
 
-// Allocations per message, over the whole timed loop.
+// Allocations per message over the whole timed loop, and the bytes counted
+// for each message (so that every row has the same columns).
 class AllocCount {
 public:
     AllocCount() : start_(g_allocs.load(std::memory_order_relaxed)) {}
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state, int64_t bytes) const {
         double n = static_cast<double>(g_allocs.load(std::memory_order_relaxed) - start_);
         state.counters["allocs"] = benchmark::Counter(n, benchmark::Counter::kAvgIterations);
+        state.counters["msg_bytes"] =
+            benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+        state.SetBytesProcessed(bytes);
     }
 
 private:
@@ -161,9 +198,26 @@ void BM_Encode(benchmark::State& state, const Message& msg) {
         if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
         bytes += s.Length();
     }
-    allocs.Report(state);
-    state.SetBytesProcessed(bytes);
-    state.counters["wire_bytes"] = s.Length();
+    allocs.Report(state, bytes);
+}
+
+// Encoding a tree over the type's own keys, as decoded trees and the trees
+// sproto.core builds for scripts are.
+void BM_EncodeTyped(benchmark::State& state, const Message& msg) {
+    SpTypeManager& m = msg.manager();
+    SpType* type = msg.type(m);
+    auto encoded = Encoded(msg);
+    encoded->SetPosition(0);
+    auto value = m.Codec().Decode(type, *encoded);
+    SpStream s;
+    int64_t bytes = 0;
+    AllocCount allocs;
+    for (auto _ : state) {
+        s.Reset();
+        if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
+        bytes += s.Length();
+    }
+    allocs.Report(state, bytes);
 }
 
 // Building the tree from the values, then encoding it.
@@ -179,8 +233,7 @@ void BM_BuildEncode(benchmark::State& state, const Message& msg) {
         if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
         bytes += s.Length();
     }
-    allocs.Report(state);
-    state.SetBytesProcessed(bytes);
+    allocs.Report(state, bytes);
 }
 
 // Decoding into the tree the caller receives, and destroying it.
@@ -197,23 +250,22 @@ void BM_Decode(benchmark::State& state, const Message& msg) {
         benchmark::DoNotOptimize(v.get());
         bytes += encoded->Length();
     }
-    allocs.Report(state);
-    state.SetBytesProcessed(bytes);
+    allocs.Report(state, bytes);
 }
 
+// Counted over the encoded bytes (before the padding packing adds).
 void BM_Pack(benchmark::State& state, const Message& msg) {
     auto encoded = Encoded(msg);
+    const int length = encoded->Length();
     SpStream out;
     int64_t bytes = 0;
     AllocCount allocs;
     for (auto _ : state) {
         out.Reset();
         SpPacker::Pack(*encoded, out);
-        bytes += encoded->Length();
+        bytes += length;
     }
-    allocs.Report(state);
-    state.SetBytesProcessed(bytes);
-    state.counters["packed_bytes"] = out.Length();
+    allocs.Report(state, bytes);
 }
 
 // Counted over the packed bytes read.
@@ -228,15 +280,15 @@ void BM_Unpack(benchmark::State& state, const Message& msg) {
         if (!SpPacker::Unpack(*packed, out)) state.SkipWithError("unpack failed");
         bytes += packed->Length();
     }
-    allocs.Report(state);
-    state.SetBytesProcessed(bytes);
+    allocs.Report(state, bytes);
 }
 
-#define SPROTO_CASES(name, msg)                                          \
-    BENCHMARK_CAPTURE(BM_Encode, name, msg)->UseRealTime();              \
-    BENCHMARK_CAPTURE(BM_BuildEncode, name, msg)->UseRealTime();         \
-    BENCHMARK_CAPTURE(BM_Decode, name, msg)->UseRealTime();              \
-    BENCHMARK_CAPTURE(BM_Pack, name, msg)->UseRealTime();                \
+#define SPROTO_CASES(name, msg)                                  \
+    BENCHMARK_CAPTURE(BM_Encode, name, msg)->UseRealTime();      \
+    BENCHMARK_CAPTURE(BM_EncodeTyped, name, msg)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_BuildEncode, name, msg)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_Decode, name, msg)->UseRealTime();      \
+    BENCHMARK_CAPTURE(BM_Pack, name, msg)->UseRealTime();        \
     BENCHMARK_CAPTURE(BM_Unpack, name, msg)->UseRealTime()
 
 SPROTO_CASES(fish_net_30_victims, kFishNet);
@@ -267,11 +319,11 @@ public:
         ConsoleReporter::Finalize();
         auto& os = GetOutputStream();
         if (results_.empty()) return;
-        os << "\nRates over the unpack rate of the same message (bytes/s of the encoded form; unpack over\n"
-              "its packed bytes), and in brackets unpack time over the operation's time per message:\n";
+        os << "\nEach rate over the unpack rate of the same message (bytes/s of the encoded form; unpack\n"
+              "over its packed bytes), and in brackets unpack time over the operation's time:\n";
         char line[256];
-        std::snprintf(line, sizeof(line), "%-26s %18s %18s %18s %18s\n", "message", "encode/unpack",
-                      "build+encode/unpack", "decode/unpack", "pack/unpack");
+        std::snprintf(line, sizeof(line), "%-24s %14s %14s %14s %14s %14s\n", "message", "encode",
+                      "encode typed", "build+encode", "decode", "pack");
         os << line;
         for (auto& [message, ops] : results_) {
             auto unpack = ops.find("BM_Unpack");
@@ -284,9 +336,9 @@ public:
                               unpack->second.time / it->second.time);
                 return std::string(c);
             };
-            std::snprintf(line, sizeof(line), "%-26s %18s %18s %18s %18s\n", message.c_str(),
-                          cell("BM_Encode").c_str(), cell("BM_BuildEncode").c_str(), cell("BM_Decode").c_str(),
-                          cell("BM_Pack").c_str());
+            std::snprintf(line, sizeof(line), "%-24s %14s %14s %14s %14s %14s\n", message.c_str(),
+                          cell("BM_Encode").c_str(), cell("BM_EncodeTyped").c_str(),
+                          cell("BM_BuildEncode").c_str(), cell("BM_Decode").c_str(), cell("BM_Pack").c_str());
             os << line;
         }
     }

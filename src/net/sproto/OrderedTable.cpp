@@ -16,8 +16,8 @@ OrderedTable::OrderedTable(SpFieldNames keys) : keys_(std::move(keys)) {
     values_.resize(Keys().size());
 }
 
-OrderedTable::OrderedTable(SpFieldNames keys, std::pmr::memory_resource* memory)
-    : keys_(std::move(keys)), values_(Keys().size(), memory) {}
+OrderedTable::OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena)
+    : keys_(SpFieldNames(), keptKeys), values_(keptKeys ? keptKeys->size() : 0, arena) {}
 
 OrderedTable::OrderedTable(const OrderedTable& other) : keys_(other.CountedKeys()) {
     values_.reserve(other.values_.size());

@@ -24,8 +24,8 @@ using SpObjectList = std::pmr::vector<SpObjectPtr>;
 class OrderedTable {
 public:
     explicit OrderedTable(SpFieldNames keys);
-    // The slots in the given memory (a decoded tree's arena).
-    OrderedTable(SpFieldNames keys, std::pmr::memory_resource* memory);
+    // Over keys the arena keeps (uncounted), with the slots in the arena.
+    OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena);
     // A copy counts its keys and values on its own (on the heap).
     OrderedTable(const OrderedTable& other);
     OrderedTable& operator=(const OrderedTable& other);

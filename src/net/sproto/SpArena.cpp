@@ -6,12 +6,11 @@
 
 namespace client {
 SpArena::~SpArena() {
+    if (runs_) runs_->end = nodeNext_;
     // Nothing to release in a node that holds no value, a bool or a number.
     for (NodeRun* r = runs_; r; r = r->next) {
-        for (int i = 0; i < r->count; ++i) {
-            SpObject* n = NodeAt(r, i);
+        for (SpObject* n = First(r); n != r->end; ++n)
             if (n->raw_.index() > 3) n->~SpObject();
-        }
     }
     for (NameRef* n = names_; n; n = n->next) n->~NameRef();
     for (Block* b = blocks_; b;) {
@@ -33,25 +32,27 @@ void* SpArena::Grow(size_t bytes, size_t align) {
     return do_allocate(bytes, align);
 }
 
-SpArena::NodeRun* SpArena::NewRun() {
+void SpArena::NewRun() {
     static_assert(kRunHeader >= sizeof(NodeRun) && kRunHeader % alignof(SpObject) == 0);
-    int capacity = runs_ ? std::min(runs_->capacity * 2, 256) : 4;
-    void* p = do_allocate(kRunHeader + sizeof(SpObject) * static_cast<size_t>(capacity), alignof(SpObject));
+    if (runs_) runs_->end = nodeNext_;
+    runCapacity_ = 32;
+    void* p =
+        do_allocate(kRunHeader + sizeof(SpObject) * static_cast<size_t>(runCapacity_), alignof(SpObject));
     auto* run = static_cast<NodeRun*>(p);
     run->next = runs_;
-    run->count = 0;
-    run->capacity = capacity;
+    run->end = nullptr;
     runs_ = run;
-    return run;
+    nodeNext_ = First(run);
+    nodeEnd_ = nodeNext_ + runCapacity_;
 }
 
-SpFieldNames SpArena::Borrow(const SpFieldNames& names) {
-    if (!names) return names;
+void SpArena::Keep(const SpFieldNames& names) {
+    lastNames_ = names.get();
+    if (!names) return;
     for (NameRef* n = names_; n; n = n->next)
-        if (n->names == names) return SpFieldNames(SpFieldNames(), names.get());
+        if (n->names == names) return;
     void* p = do_allocate(sizeof(NameRef), alignof(NameRef));
     names_ = new (p) NameRef{names_, names};
-    return SpFieldNames(SpFieldNames(), names.get());
 }
 
 SpFieldNames SpArena::Counted(const SpFieldNames& names) const {

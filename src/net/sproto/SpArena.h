@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <new>
-#include <cstdint>
 #include <utility>
 
 #include "net/sproto/SpType.h"
@@ -32,9 +32,12 @@ public:
     template <class... A>
     [[gnu::always_inline]] inline SpObject* Make(A&&... args);
 
-    // Keeps one counted reference to the key array for the arena's life and
-    // gives back an uncounted one for the tables of the tree.
-    SpFieldNames Borrow(const SpFieldNames& names);
+    // Keeps one counted reference to the key array for the arena's life, for
+    // the tables of the tree to point at without counting.
+    const std::vector<std::string>* Borrow(const SpFieldNames& names) {
+        if (names.get() != lastNames_) Keep(names);
+        return names.get();
+    }
     // The counted key array behind one that Borrow gave (for copies that
     // leave the tree); any other array comes back as it is.
     SpFieldNames Counted(const SpFieldNames& names) const;
@@ -49,14 +52,14 @@ private:
         Block* next;
     };
     // Nodes are placed in runs so that the arena can destroy them; the
-    // nodes of a run follow its header.
+    // nodes of a run follow its header, and the run being filled ends at
+    // nodeNext_.
     struct NodeRun {
         NodeRun* next;
-        int count;
-        int capacity;
+        SpObject* end;
     };
-    static constexpr size_t kRunHeader = 16;  // a multiple of the nodes' alignment
-    static inline SpObject* NodeAt(NodeRun* run, int i);  // defined with SpObject
+    static constexpr size_t kRunHeader = 16;      // a multiple of the nodes' alignment
+    static inline SpObject* First(NodeRun* run);  // defined with SpObject
     struct NameRef {
         NameRef* next;
         SpFieldNames names;
@@ -71,10 +74,13 @@ private:
     }
     // Single-use memory: it comes back with the arena.
     void do_deallocate(void*, size_t, size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
 
     void* Grow(size_t bytes, size_t align);
-    NodeRun* NewRun();
+    void NewRun();
+    void Keep(const SpFieldNames& names);
 
     char inline_[512];
     char* cur_ = inline_;
@@ -83,7 +89,11 @@ private:
     size_t lastBlock_ = 0;
     Block* blocks_ = nullptr;
     NodeRun* runs_ = nullptr;
+    SpObject* nodeNext_ = nullptr;
+    SpObject* nodeEnd_ = nullptr;
+    int runCapacity_ = 0;
     NameRef* names_ = nullptr;
+    const void* lastNames_ = nullptr;
 };
 
 }  // namespace client

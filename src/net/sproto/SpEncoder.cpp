@@ -162,6 +162,21 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
     return nullptr;
 }
 
+// The dictionary's entry for a field, trying the one after the previous hit
+// first.
+[[gnu::always_inline]] inline const SpObject* FindEntry(const SpObject::Dictionary& d,
+                                                        const std::string& name, size_t& hint) {
+    size_t n = d.size();
+    size_t i = hint;
+    if (i >= n || !SameName(d[i].first, name)) {
+        for (i = 0; i < n && !SameName(d[i].first, name); ++i) {
+        }
+        if (i == n) return nullptr;
+    }
+    hint = i + 1;
+    return d[i].second.get();
+}
+
 // The bytes a text element or field writes: a text as it is, bytes as they
 // are, anything else nothing.
 std::span<const uint8_t> TextOf(const SpObject* node) {
@@ -229,9 +244,10 @@ size_t ExpectedTreeBytes(ptrdiff_t wire) {
     return std::min<size_t>(n * 28 + 256, size_t{1} << 20);
 }
 
-// An uncounted pointer to a node of the tree being decoded.
-SpObjectPtr Link(SpObject* node) {
-    return SpObjectPtr(SpObjectPtr(), node);
+// Stores a link over a slot of the tree being decoded, which holds nothing
+// or another uncounted link (nothing to release).
+[[gnu::always_inline]] inline void SetLink(SpObjectPtr& slot, SpObject* node) {
+    new (&slot) SpObjectPtr(SpObjectPtr(), node);
 }
 
 }  // namespace
@@ -283,8 +299,11 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     const size_t n = layout.fields.size();
     // A table over this type's own keys (decoded, or built over the type's
     // names) holds field i's value in slot i; any other table is searched.
-    const OrderedTable* ordered = value && value->IsTable() ? value->AsOrderedTable() : nullptr;
-    const SpObjectPtr* slots = ordered && layout.names && ordered->KeyArray().get() == layout.names.get()
+    const bool table = value && value->kind_ == SpObjectKind::Table;
+    const OrderedTable* ordered = table ? std::get_if<OrderedTable>(&value->raw_) : nullptr;
+    const SpObject::Dictionary* dict = table ? std::get_if<SpObject::Dictionary>(&value->raw_) : nullptr;
+    const SpObjectPtr* slots = ordered && layout.names && ordered->KeyArray().get() == layout.names.get() &&
+                                       ordered->Values().size() == n
                                    ? ordered->Values().data()
                                    : nullptr;
 
@@ -309,7 +328,9 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     size_t hint = 0;
     for (size_t i = 0; i < n; ++i) {
         SpField* f = layout.fields[i];
-        const SpObject* node = slots ? slots[i].get() : FindNode(value, f->Name, hint);
+        const SpObject* node = slots  ? slots[i].get()
+                               : dict ? FindEntry(*dict, f->Name, hint)
+                                      : FindNode(value, f->Name, hint);
         if (!node) continue;
         SpType* ft = TypeOf(*f, manager_);
         Wire w = WireOf(builtins_, ft);
@@ -364,7 +385,8 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 } else {
                     uint8_t* p = s.Reserve(8);
                     Put32(p, 4);
-                    const int32_t* v = node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+                    const int32_t* v =
+                        node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
                     Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
                     s.Advance(8);
                 }
@@ -482,8 +504,8 @@ SpObjectPtr SpEncoder::Decode(std::string_view typeName, SpStream& stream) {
     return Decode(manager_.GetType(typeName), stream);
 }
 
-SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p, const uint8_t* end,
-                                  int depth, SpArena& arena) {
+SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
+                                  const uint8_t* end, int depth, SpArena& arena) {
     if (depth > kMaxDepth) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + ": nested too deep");
         return nullptr;
@@ -511,8 +533,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     } else {
         result = arena.Make();
     }
-    const int* slots = layout.slots.data();
-    const int* byTag = layout.byTag.data();
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
     const size_t tags = layout.byTag.size();
 
     int count = static_cast<int16_t>(ReadU16(p, end));
@@ -531,10 +552,12 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             tag += (v + 1) / 2;
             continue;
         }
-        int index = static_cast<size_t>(tag) < tags ? byTag[tag] : -1;
-        ++tag;
-        if (index < 0) continue;
-        SpField* f = layout.fields[static_cast<size_t>(index)];
+        if (static_cast<size_t>(tag) >= tags || !byTag[tag].field) {
+            ++tag;
+            continue;  // an inline value for an unknown tag is ignored
+        }
+        const SpTypeLayout::TagSlot& at = byTag[tag++];
+        SpField* f = at.field;
         Wire w = WireOf(builtins_, TypeOf(*f, manager_));
         SpObject* node;
         if (!f->IsArray && w == Wire::Integer) {
@@ -545,7 +568,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             DecodeError(type, f, "an inline value for a field that is neither integer nor boolean");
             return nullptr;
         }
-        if (values) values[slots[index]] = Link(node);
+        if (values) SetLink(values[at.slot], node);
     }
 
     for (size_t i = 0; i < dataTags.size(); ++i) {
@@ -553,10 +576,10 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
         const uint8_t* q = p;
         p = partEnd;
         int len = static_cast<int>(partEnd - q);
-        int t = dataTags[i];
-        int index = static_cast<size_t>(t) < tags ? byTag[t] : -1;
-        if (index < 0) continue;  // unknown tag: skipped by its length
-        SpField* f = layout.fields[static_cast<size_t>(index)];
+        size_t t = static_cast<size_t>(dataTags[i]);
+        if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        SpField* f = at.field;
         SpType* ft = TypeOf(*f, manager_);
         if (!ft) continue;  // unresolved type: skipped by its length
         Wire w = WireOf(builtins_, ft);
@@ -582,7 +605,8 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
                                       reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
                     break;
                 case Wire::Bytes:
-                    node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd, memory);
+                    node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd,
+                                      memory);
                     break;
                 default:
                     node = DecodeNested(*ft, *f, q, partEnd, depth + 1, arena);
@@ -601,10 +625,11 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
                 auto& list = std::get<SpObject::List>(node->raw_);
                 list.resize(static_cast<size_t>(n));
                 for (int k = 0; k < n; ++k, q += size)
-                    list[static_cast<size_t>(k)] =
-                        Link(size == 8 ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
-                                       : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                                    static_cast<int32_t>(ReadU32(q))));
+                    SetLink(list[static_cast<size_t>(k)],
+                            size == 8
+                                ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
+                                : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                             static_cast<int32_t>(ReadU32(q))));
             }
         } else {
             try {
@@ -614,7 +639,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
                 continue;
             }
         }
-        if (values) values[slots[index]] = Link(node);
+        if (values) SetLink(values[at.slot], node);
     }
 
     if (values) {
@@ -644,23 +669,26 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
     if (q == end) return arena.Make();
     SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
     auto& list = std::get<SpObject::List>(arr->raw_);
-    list.reserve(n);
+    list.resize(n);
+    SpObjectPtr* slot = list.data();
     if (w == Wire::Boolean) {
-        for (; q < end; ++q) list.push_back(Link(arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0)));
+        for (; q < end; ++q)
+            SetLink(*slot++, arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0));
         return arr;
     }
+    size_t k = 0;
     while (q < end) {
         const uint8_t* eEnd = ReadPart(q, end, "an array element");
         SpObject* e;
         if (w == Wire::String) {
-            e = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>, reinterpret_cast<const char*>(q),
-                           static_cast<size_t>(eEnd - q), memory);
+            e = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                           reinterpret_cast<const char*>(q), static_cast<size_t>(eEnd - q), memory);
         } else if (w == Wire::Bytes) {
             e = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, eEnd, memory);
         } else {
             e = DecodeNested(type, field, q, eEnd, depth + 1, arena);
         }
-        list.push_back(Link(e));
+        SetLink(slot[k++], e);
         q = eEnd;
     }
     return arr;

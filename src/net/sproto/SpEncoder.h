@@ -72,7 +72,8 @@ private:
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
     bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
     // Nodes of the decoded tree are made in its arena.
-    SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth, SpArena& arena);
+    SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
+                           SpArena& arena);
     // An array other than of integers from its data part; an empty one is a
     // Null node.
     SpObject* DecodeArray(Wire wire, const SpType& type, const SpField& field, const uint8_t* p,

@@ -72,11 +72,14 @@ SpObject& SpObject::operator=(const SpObject& other) {
     if (this != &other) {
         Raw copy = CopyRaw(other.raw_);
         if (auto* l = std::get_if<List>(&copy)) {
-            List mine(arena_ ? static_cast<std::pmr::memory_resource*>(arena_) : std::pmr::new_delete_resource());
+            List mine(arena_ ? static_cast<std::pmr::memory_resource*>(arena_)
+                             : std::pmr::new_delete_resource());
             for (auto& e : *l) mine.push_back(Adopt(arena_, e));
             copy = std::move(mine);
         } else if (auto* d = std::get_if<Dictionary>(&copy)) {
             for (auto& [k, v] : *d) v = Adopt(arena_, v);
+        } else if (auto* t = std::get_if<OrderedTable>(&copy)) {
+            for (auto& v : t->Values()) v = Adopt(arena_, v);
         }
         kind_ = other.kind_;
         raw_ = std::move(copy);

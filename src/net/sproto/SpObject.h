@@ -254,16 +254,15 @@ private:
     SpArena* arena_ = nullptr;
 };
 
-inline SpObject* SpArena::NodeAt(NodeRun* run, int i) {
-    return reinterpret_cast<SpObject*>(reinterpret_cast<char*>(run) + kRunHeader) + i;
+inline SpObject* SpArena::First(NodeRun* run) {
+    return reinterpret_cast<SpObject*>(reinterpret_cast<char*>(run) + kRunHeader);
 }
 
 template <class... A>
 SpObject* SpArena::Make(A&&... args) {
-    NodeRun* run = runs_;
-    if (!run || run->count == run->capacity) run = NewRun();
-    SpObject* node = new (NodeAt(run, run->count)) SpObject(this, std::forward<A>(args)...);
-    ++run->count;
+    if (nodeNext_ == nodeEnd_) NewRun();
+    SpObject* node = new (nodeNext_) SpObject(this, std::forward<A>(args)...);
+    ++nodeNext_;
     return node;
 }
 

@@ -1,5 +1,7 @@
 #include "net/sproto/SpPacker.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "net/sproto/SpStreamPool.h"
@@ -7,10 +9,27 @@
 namespace client {
 namespace {
 
-// One pass over each group: every byte is stored at the next output place
-// and the place moves on only for a non-zero byte, so the group's packed
-// bytes and its bitmask come out of the same loop. A group that turns out to
-// be full is then copied raw instead (0xFF runs).
+// Bit i set for each non-zero byte i of the group, read as one word: the
+// high bit of each byte is set when the byte is not zero, then the eight
+// high bits are gathered into one byte.
+unsigned NonZeroMask(uint64_t w) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    uint64_t high = ((w & kLow7) + kLow7) | w;
+    return static_cast<unsigned>((((high >> 7) & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
+uint64_t LittleWord(const uint8_t* p) {
+    uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+    }
+    return w;
+}
+
+// One pass over the groups: each group's bitmask comes from the group read
+// as one word, and only its non-zero bytes are then copied.
 void PackData(const uint8_t* src, int length, SpStream& dest) {
     int groups = length / 8;
     // Worst case: a run of one group between bitmask groups costs 10 bytes.
@@ -26,16 +45,8 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
     };
     for (int g = 0; g < groups; ++g) {
         const uint8_t* p = src + g * 8;
-        uint8_t* q = o + 1;
-        unsigned mask = 0;
-        int n = 0;
-        for (int i = 0; i < 8; ++i) {
-            uint8_t b = p[i];
-            q[n] = b;
-            unsigned nz = b != 0;
-            mask |= nz << i;
-            n += static_cast<int>(nz);
-        }
+        unsigned mask = NonZeroMask(LittleWord(p));
+        int n = std::popcount(mask);
         if (n == 8 || (n >= 6 && runHeader)) {
             if (!runHeader) {
                 runHeader = o;
@@ -44,11 +55,11 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
             std::memcpy(o, p, 8);
             o += 8;
             if (++runCount == 256) closeRun();
-        } else {
-            if (runHeader) closeRun();
-            *o = static_cast<uint8_t>(mask);
-            o += 1 + n;
+            continue;
         }
+        if (runHeader) closeRun();
+        *o++ = static_cast<uint8_t>(mask);
+        for (unsigned m = mask; m; m &= m - 1) *o++ = p[std::countr_zero(m)];
     }
     if (runHeader) closeRun();
     dest.Advance(static_cast<int>(o - start));

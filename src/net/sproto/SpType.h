@@ -47,11 +47,14 @@ struct SpTypeLayout {
     SpFieldNames names;
     // The present fields in tag order, parallel to the names.
     std::vector<SpField*> fields;
-    // Per present field: where its value sits in a table over `names`, the
-    // first key equal to its name (the same unless two fields share a name).
-    std::vector<int> slots;
-    // Per tag (as `Fields`): the index of its present field, or -1.
-    std::vector<int> byTag;
+    // Per tag (as `Fields`): its field (null for an empty slot) and where
+    // its value sits in a table over `names`: at the first key equal to its
+    // name (its own place unless two fields share a name).
+    struct TagSlot {
+        SpField* field;
+        int slot;
+    };
+    std::vector<TagSlot> byTag;
 };
 
 // One message structure: fields indexed by tag, slots may be empty.
@@ -83,8 +86,9 @@ public:
     // type without present fields is not cached); fields must not change
     // afterwards.
     const SpTypeLayout& Layout() const {
+        static const SpTypeLayout kNone;
         const SpTypeLayout* l = layout_.load(std::memory_order_acquire);
-        return l ? *l : BuildLayout();
+        return l ? *l : Fields.empty() ? kNone : BuildLayout();
     }
 
 private:
