@@ -35,7 +35,9 @@ void* SpArena::Grow(size_t bytes, size_t align) {
 void SpArena::NewRun() {
     static_assert(kRunHeader >= sizeof(NodeRun) && kRunHeader % alignof(SpObject) == 0);
     if (runs_) runs_->end = nodeNext_;
-    runCapacity_ = 32;
+    // A first run small enough for the inline memory (package headers), then
+    // runs of a few kilobytes.
+    runCapacity_ = runs_ ? 32 : 4;
     void* p =
         do_allocate(kRunHeader + sizeof(SpObject) * static_cast<size_t>(runCapacity_), alignof(SpObject));
     auto* run = static_cast<NodeRun*>(p);
