@@ -24,7 +24,7 @@ std::string UrlMd5(const std::string& url) {
 
 NoticePicCache::TexturePtr Decode(const engine::WebRequest& request) {
     auto texture = std::make_shared<engine::Texture2D>();
-    if (!texture->LoadImage(request.Data())) return nullptr;
+    if (!texture->LoadImage(request.Data(), request.Url())) return nullptr;
     return texture;
 }
 
@@ -66,6 +66,7 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
     const std::string path = PicPath(url);
     {
         auto file = engine::WebRequest::Get("file://" + path);
+        file->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
         file->Send();
         auto* r = file.get();
         co_await engine::WaitUntil([r] { return r->IsDone(); });
@@ -78,6 +79,7 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
         }
     }
     auto web = engine::WebRequest::Get(url);
+    web->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
     web->Send();
     auto* r = web.get();
     co_await engine::WaitUntil([r] { return r->IsDone(); });

@@ -22,6 +22,7 @@ void WReader::Read(const std::string& url, ResultKind kind, Callback cb) {
 
 engine::Routine WReader::ReadRoutine(std::string url, ResultKind kind) {
     request_ = engine::WebRequest::Get(url);
+    if (kind == ResultKind::Texture) request_->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
     request_->Send();
     // Dispose may drop the request while this waits.
     co_await engine::WaitUntil([this] { return !request_ || request_->IsDone(); });

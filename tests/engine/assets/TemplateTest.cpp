@@ -158,6 +158,39 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateAndThePath) {
     EXPECT_EQ(Scene::Active().objectCount(), 0u);
 }
 
+// A chain of objects `depth` deep.
+std::string Chain(size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
+    text += R"({"name":"leaf"})";
+    for (size_t i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(TemplateTest, DeepTreesAreRefusedBeforeTheyOverflow) {
+    // The root is level 1: 99 objects above the leaf make 100 levels.
+    auto ok = Template::Parse(Chain(Template::kMaxDepth - 1), "T");
+    EXPECT_EQ(ok->root().children.size(), 1u);
+    try {
+        Template::Parse(Chain(Template::kMaxDepth), "T");
+        ADD_FAILURE() << "a tree deeper than the limit was taken";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("objects nest deeper than 100 levels"), std::string::npos)
+            << e.what();
+        // The path of the object that went too deep names each level once.
+        EXPECT_NE(std::string(e.what()).find("object \"n/n/"), std::string::npos) << e.what();
+    }
+    // Far deeper JSON is refused by the parse itself.
+    try {
+        Template::Parse(Chain(50000), "T");
+        ADD_FAILURE() << "a 50000-level tree was taken";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("not valid JSON: the JSON nests deeper than"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Scene::Active().objectCount(), 0u);
+}
+
 TEST_F(TemplateTest, LoadsASceneFileKeepingPersistentObjects) {
     testsupport::TempDir dir;
     auto file = dir.Write("Main.json", R"({"name":"Main","children":[
