@@ -358,7 +358,7 @@ int NetSocket::SplitFrames(uint8_t* buffer, int& held, const ProtoEncrypt* ciphe
     return frames;
 }
 
-void NetSocket::ParseFrames(Connection&) {
+void NetSocket::ParseFrames() {
     ProtoEncrypt* cipher = nullptr;
     {
         Lock lock(lock_);
@@ -366,6 +366,20 @@ void NetSocket::ParseFrames(Connection&) {
     }
     parseOffset_ = 0;
     SplitFrames(buffer_.get(), held_, cipher, recvQueue_);
+}
+
+void NetSocket::Received(size_t n) {
+    s_recvBytes += static_cast<int32_t>(n);
+    held_ += static_cast<int>(n);
+    ParseFrames();
+}
+
+size_t NetSocket::TakeReceived(std::span<const uint8_t> bytes, bool fresh) {
+    if (fresh) held_ = 0;
+    size_t n = std::min(bytes.size(), static_cast<size_t>(kRecvBufferSize - held_));
+    std::memcpy(buffer_.get() + held_, bytes.data(), n);
+    Received(n);
+    return n;
 }
 
 void NetSocket::OnReceive(const std::shared_ptr<Connection>& c, std::error_code ec, size_t n) {
@@ -386,9 +400,7 @@ void NetSocket::OnReceive(const std::shared_ptr<Connection>& c, std::error_code 
             QueueState(NetState::Disconnect);
             return;
         }
-        s_recvBytes += static_cast<int32_t>(n);
-        held_ += static_cast<int>(n);
-        ParseFrames(*c);
+        Received(n);
         Lock lock(lock_);
         if (c->closed) return;
         StartReceive(c);
@@ -533,7 +545,8 @@ void NetSocket::Resend(bool renumber) {
         WriteFrame(entry.protoName, entry.session,
                    BuildFrame(entry.protoName, entry.value.get(), entry.session));
         // The scripts' bridge learns the session its response will carry.
-        if (NetworkManager* nm = NetworkManager::Current()) nm->OnResendData(old, entry.session, entry.protoName);
+        if (NetworkManager* nm = NetworkManager::Current())
+            nm->OnResendData(old, entry.session, entry.protoName);
     }
 }
 
