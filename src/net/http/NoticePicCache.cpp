@@ -22,9 +22,9 @@ std::string UrlMd5(const std::string& url) {
     return url.empty() ? std::string() : engine::Md5Hex(engine::AsBytes(url));
 }
 
-NoticePicCache::TexturePtr Decode(const engine::WebRequest& request) {
+NoticePicCache::TexturePtr Decode(const engine::WebRequest& request, std::string* error = nullptr) {
     auto texture = std::make_shared<engine::Texture2D>();
-    if (!texture->LoadImage(request.Data(), request.Url())) return nullptr;
+    if (!texture->LoadImage(request.Data(), request.Url(), error)) return nullptr;
     return texture;
 }
 
@@ -83,7 +83,10 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
     web->Send();
     auto* r = web.get();
     co_await engine::WaitUntil([r] { return r->IsDone(); });
-    TexturePtr texture = web->IsError() ? nullptr : Decode(*web);
+    std::string why;
+    TexturePtr texture = web->IsError() ? nullptr : Decode(*web, &why);
+    if (!texture && !web->IsError())
+        GameLogger::LogError("NoticePicCache: " + url + " is no picture: " + why);
     if (!texture) {
         call(nullptr);
         co_return;
