@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
@@ -156,6 +159,42 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateAndThePath) {
     }
     // Checking builds nothing in the running scene.
     EXPECT_EQ(Scene::Active().objectCount(), 0u);
+}
+
+// Whole-number fields take integers and whole floats that fit; anything
+// else is an error, never a conversion out of range.
+TEST_F(TemplateTest, IntegerFieldsAreRangeChecked) {
+    struct Case {
+        const char* value;
+        std::optional<int> depth;
+    };
+    const Case cases[] = {
+        {"7", 7},
+        {"3.0", 3},
+        {"-2147483648", INT32_MIN},
+        {"2147483647.0", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"9223372036854775808.0", std::nullopt},
+        {"5.12111e+129", std::nullopt},  // found by fuzzing
+        {"2.5", std::nullopt},
+        {"\"7\"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string json =
+            std::string(R"({"name":"R","components":[{"type":"TestGadget","depth":)") + c.value + "}]}";
+        try {
+            auto t = Template::Parse(json, "T");
+            ASSERT_TRUE(c.depth) << c.value << " was taken";
+            SceneObject* o = t->Instantiate();
+            EXPECT_EQ(o->GetComponent<Gadget>()->depth, *c.depth) << c.value;
+            DestroyImmediate(o);
+        } catch (const TemplateError& e) {
+            EXPECT_FALSE(c.depth) << c.value << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("field \"depth\""), std::string::npos) << e.what();
+        }
+    }
 }
 
 // A chain of objects `depth` deep.
