@@ -1,11 +1,21 @@
-// Throughput of the sproto stack on the game's own messages: schema parsing,
-// encoding and decoding of typical packages, and zero-packing. The
-// "allocs" counter is the number of heap allocations per iteration.
+// What a user of the sproto stack pays, on the game's own messages with the
+// values a full table sends: schema parsing, encoding (from a tree built
+// beforehand, and with building the tree from the values, as scripts and
+// SpRpc do per message), decoding (building the tree the caller receives and
+// destroying it), zero-packing and unpacking. Times are wall-clock; rates are
+// bytes of the encoded form per second, except for unpacking, which is
+// counted over the packed bytes it reads. The "allocs" counter is the number
+// of heap allocations per message. After the table, the rates of encoding,
+// decoding and packing are set against unpacking the same message (the
+// medians when run with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <string>
 
 #include "net/sproto/GameSchemas.h"
 #include "net/sproto/SpPacker.h"
@@ -13,17 +23,38 @@
 
 namespace {
 std::atomic<long> g_allocs{0};
-}
 
-void* operator new(std::size_t n) {
+void* Allocate(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
@@ -41,35 +72,39 @@ SpTypeManager& S2c() {
     return *m;
 }
 
+// 30 victims of one net, each with its kind, its guid and its position.
 SpObjectPtr FishNet() {
     auto victims = SpObject::NewArray(30);
     for (int i = 0; i < 30; ++i) {
-        victims->Append(SpObject::Table({"type", 2000 + i, "tag_id", 40000 + i * 7, "pos",
-                                         SpObject::Table({"x", 12345 + i, "y", -150000, "z", 200000})}));
+        victims->Append(SpObject::Table(
+            {"type", 101 + (i * 7) % 40, "tag_id", 1048576 + i * 131, "pos",
+             SpObject::Table({"x", -54000 + i * 3611, "y", 21000 - i * 1517, "z", (i % 4) * 250})}));
     }
-    return SpObject::Table({"net_type", 0, "victims", victims, "factor", 100, "frozen", 0, "is_combo_net", 0,
-                            "violent", false, "count", 3, "fire_enhance", false, "fire_id",
-                            SpObject::Array({1001, 1002, 1003})});
+    return SpObject::Table({"net_type", 1, "victims", victims, "factor", 100, "frozen", 0, "is_combo_net", 0,
+                            "violent", false, "count", 30, "fire_enhance", false, "fire_id",
+                            SpObject::Array({8123401, 8123402, 8123403})});
 }
 
+// 20 fish, each with its kind, guid, path id, group size and bonus.
 SpObjectPtr SpawnFishClassic() {
     auto fishs = SpObject::NewArray(20);
     for (int i = 0; i < 20; ++i) {
-        fishs->Append(SpObject::Table({"type", 10 + i, "tag_id", 70000 + i, "path_id", 300 + i, "quantity",
-                                       1 + i % 3, "fixed_bonus", 0}));
+        fishs->Append(SpObject::Table({"type", 101 + i % 17, "tag_id", 2000000 + i, "path_id", 4000 + i * 13,
+                                       "quantity", 1 + i % 3, "fixed_bonus", i % 5 == 0 ? 50 : 0}));
     }
     return SpObject::Table({"fishs", fishs});
 }
 
+// The answer to a login, with the account's texts.
 SpObjectPtr LoginResponse() {
     auto account = SpObject::Table({"uid",       "10000482913",
-                                    "nickname",  "fisher",
+                                    "nickname",  "fisher_king_77",
                                     "gender",    "1",
                                     "is_vip",    1,
                                     "is_svip",   0,
                                     "xg_alias",  "alias_10000482913",
                                     "member_id", 77,
-                                    "guild_id",  0,
+                                    "guild_id",  120034,
                                     "url_pic",   "https://img.example/head/10000482913.png",
                                     "openid",    "oXy12AbCdEfGhIjKlMnOpQrStUv",
                                     "picbg",     3,
@@ -83,7 +118,7 @@ SpObjectPtr LoginResponse() {
                             "now",
                             1767052800,
                             "attach_msg",
-                            "{\"notice\":1}",
+                            "{\"notice\":1,\"mail\":3}",
                             "update_bonus",
                             "",
                             "update_text",
@@ -121,6 +156,28 @@ const Message kLogin{C2s,
                      [](SpTypeManager& m) { return m.GetProtocolByName("login_openid2")->Response.get(); },
                      LoginResponse};
 
+std::unique_ptr<SpStream> Encoded(const Message& msg) {
+    SpTypeManager& m = msg.manager();
+    return m.Codec().Encode(msg.type(m), msg.value().get());
+}
+
+// Allocations per message over the whole timed loop, and the bytes counted
+// for each message (so that every row has the same columns).
+class AllocCount {
+public:
+    AllocCount() : start_(g_allocs.load(std::memory_order_relaxed)) {}
+    void Report(benchmark::State& state, int64_t bytes) const {
+        double n = static_cast<double>(g_allocs.load(std::memory_order_relaxed) - start_);
+        state.counters["allocs"] = benchmark::Counter(n, benchmark::Counter::kAvgIterations);
+        state.counters["msg_bytes"] =
+            benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+        state.SetBytesProcessed(bytes);
+    }
+
+private:
+    long start_;
+};
+
 void BM_ParseClientToServer(benchmark::State& state) {
     auto text = GameSchemas::ClientToServer();
     for (auto _ : state) benchmark::DoNotOptimize(SpTypeManager::Parse(text));
@@ -128,86 +185,180 @@ void BM_ParseClientToServer(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseClientToServer)->Unit(benchmark::kMillisecond);
 
+// Encoding a tree built beforehand, into a stream that has grown already.
 void BM_Encode(benchmark::State& state, const Message& msg) {
     SpTypeManager& m = msg.manager();
     SpType* type = msg.type(m);
     auto value = msg.value();
     SpStream s;
     int64_t bytes = 0;
-    long allocs = 0;
+    AllocCount allocs;
     for (auto _ : state) {
         s.Reset();
-        long before = g_allocs.load(std::memory_order_relaxed);
         if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
-        allocs += g_allocs.load(std::memory_order_relaxed) - before;
         bytes += s.Length();
     }
-    state.SetBytesProcessed(bytes);
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
-    state.counters["wire_bytes"] = s.Length();
+    allocs.Report(state, bytes);
 }
 
+// Encoding a tree over the type's own keys, as decoded trees and the trees
+// sproto.core builds for scripts are.
+void BM_EncodeTyped(benchmark::State& state, const Message& msg) {
+    SpTypeManager& m = msg.manager();
+    SpType* type = msg.type(m);
+    auto encoded = Encoded(msg);
+    encoded->SetPosition(0);
+    auto value = m.Codec().Decode(type, *encoded);
+    SpStream s;
+    int64_t bytes = 0;
+    AllocCount allocs;
+    for (auto _ : state) {
+        s.Reset();
+        if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
+        bytes += s.Length();
+    }
+    allocs.Report(state, bytes);
+}
+
+// Building the tree from the values, then encoding it.
+void BM_BuildEncode(benchmark::State& state, const Message& msg) {
+    SpTypeManager& m = msg.manager();
+    SpType* type = msg.type(m);
+    SpStream s;
+    int64_t bytes = 0;
+    AllocCount allocs;
+    for (auto _ : state) {
+        s.Reset();
+        auto value = msg.value();
+        if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
+        bytes += s.Length();
+    }
+    allocs.Report(state, bytes);
+}
+
+// Decoding into the tree the caller receives, and destroying it.
 void BM_Decode(benchmark::State& state, const Message& msg) {
     SpTypeManager& m = msg.manager();
     SpType* type = msg.type(m);
-    auto encoded = m.Codec().Encode(type, msg.value().get());
+    auto encoded = Encoded(msg);
     int64_t bytes = 0;
-    long allocs = 0;
+    AllocCount allocs;
     for (auto _ : state) {
         encoded->SetPosition(0);
-        long before = g_allocs.load(std::memory_order_relaxed);
         auto v = m.Codec().Decode(type, *encoded);
-        allocs += g_allocs.load(std::memory_order_relaxed) - before;
-        benchmark::DoNotOptimize(v);
+        if (!v) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(v.get());
         bytes += encoded->Length();
     }
-    state.SetBytesProcessed(bytes);
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    allocs.Report(state, bytes);
 }
 
+// Counted over the encoded bytes (before the padding packing adds).
 void BM_Pack(benchmark::State& state, const Message& msg) {
-    SpTypeManager& m = msg.manager();
-    auto encoded = m.Codec().Encode(msg.type(m), msg.value().get());
+    auto encoded = Encoded(msg);
+    const int length = encoded->Length();
     SpStream out;
     int64_t bytes = 0;
+    AllocCount allocs;
     for (auto _ : state) {
         out.Reset();
         SpPacker::Pack(*encoded, out);
-        bytes += encoded->Length();
+        bytes += length;
     }
-    state.SetBytesProcessed(bytes);
-    state.counters["packed_bytes"] = out.Length();
+    allocs.Report(state, bytes);
 }
 
+// Counted over the packed bytes read.
 void BM_Unpack(benchmark::State& state, const Message& msg) {
-    SpTypeManager& m = msg.manager();
-    auto encoded = m.Codec().Encode(msg.type(m), msg.value().get());
+    auto encoded = Encoded(msg);
     auto packed = SpPacker::Pack(*encoded);
     SpStream out;
     int64_t bytes = 0;
+    AllocCount allocs;
     for (auto _ : state) {
         out.Reset();
         if (!SpPacker::Unpack(*packed, out)) state.SkipWithError("unpack failed");
-        bytes += out.Length();
+        bytes += packed->Length();
     }
-    state.SetBytesProcessed(bytes);
+    allocs.Report(state, bytes);
 }
 
-BENCHMARK_CAPTURE(BM_Encode, fish_net_30_victims, kFishNet);
-BENCHMARK_CAPTURE(BM_Decode, fish_net_30_victims, kFishNet);
-BENCHMARK_CAPTURE(BM_Pack, fish_net_30_victims, kFishNet);
-BENCHMARK_CAPTURE(BM_Unpack, fish_net_30_victims, kFishNet);
-BENCHMARK_CAPTURE(BM_Encode, spawn_fish_classic_20, kSpawn);
-BENCHMARK_CAPTURE(BM_Decode, spawn_fish_classic_20, kSpawn);
-BENCHMARK_CAPTURE(BM_Pack, spawn_fish_classic_20, kSpawn);
-BENCHMARK_CAPTURE(BM_Unpack, spawn_fish_classic_20, kSpawn);
-BENCHMARK_CAPTURE(BM_Encode, login_openid2_response, kLogin);
-BENCHMARK_CAPTURE(BM_Decode, login_openid2_response, kLogin);
-BENCHMARK_CAPTURE(BM_Pack, login_openid2_response, kLogin);
-BENCHMARK_CAPTURE(BM_Unpack, login_openid2_response, kLogin);
+#define SPROTO_CASES(name, msg)                                  \
+    BENCHMARK_CAPTURE(BM_Encode, name, msg)->UseRealTime();      \
+    BENCHMARK_CAPTURE(BM_EncodeTyped, name, msg)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_BuildEncode, name, msg)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_Decode, name, msg)->UseRealTime();      \
+    BENCHMARK_CAPTURE(BM_Pack, name, msg)->UseRealTime();        \
+    BENCHMARK_CAPTURE(BM_Unpack, name, msg)->UseRealTime()
+
+SPROTO_CASES(fish_net_30_victims, kFishNet);
+SPROTO_CASES(spawn_fish_classic_20, kSpawn);
+SPROTO_CASES(login_openid2_response, kLogin);
+
+// The console table, then each operation's rate over the unpack rate of the
+// same message, from the medians of repeated runs (or the single run).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string& name = r.run_name.function_name;
+            auto slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            auto rate = r.counters.find("bytes_per_second");
+            if (rate == r.counters.end()) continue;
+            Result& out = results_[name.substr(slash + 1)][name.substr(0, slash)];
+            if (median || !out.median) out = {rate->second.value, r.GetAdjustedRealTime(), median};
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& os = GetOutputStream();
+        if (results_.empty()) return;
+        os << "\nEach rate over the unpack rate of the same message (bytes/s of the encoded form; unpack\n"
+              "over its packed bytes), and in brackets unpack time over the operation's time:\n";
+        char line[256];
+        std::snprintf(line, sizeof(line), "%-24s %14s %14s %14s %14s %14s\n", "message", "encode",
+                      "encode typed", "build+encode", "decode", "pack");
+        os << line;
+        for (auto& [message, ops] : results_) {
+            auto unpack = ops.find("BM_Unpack");
+            if (unpack == ops.end()) continue;
+            auto cell = [&](const char* op) {
+                auto it = ops.find(op);
+                if (it == ops.end() || it->second.rate <= 0) return std::string("-");
+                char c[64];
+                std::snprintf(c, sizeof(c), "%.2f (%.2f)", it->second.rate / unpack->second.rate,
+                              unpack->second.time / it->second.time);
+                return std::string(c);
+            };
+            std::snprintf(line, sizeof(line), "%-24s %14s %14s %14s %14s %14s\n", message.c_str(),
+                          cell("BM_Encode").c_str(), cell("BM_EncodeTyped").c_str(),
+                          cell("BM_BuildEncode").c_str(), cell("BM_Decode").c_str(), cell("BM_Pack").c_str());
+            os << line;
+        }
+    }
+
+private:
+    struct Result {
+        double rate = 0;
+        double time = 0;
+        bool median = false;
+    };
+    std::map<std::string, std::map<std::string, Result>> results_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/log/GameLogger.h"
 #include "update/UpdateData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static bool quiet = (client::GameLogger::s_logToggleArr.fill(false), true);
+    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     client::UpdateData update;
     const bool ok = update.Initialize(text, "", std::nullopt);

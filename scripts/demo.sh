@@ -69,6 +69,8 @@ road=(
   "update check|^CheckOnlineUpdate"
   "preload 1|^CoPreLoadAssetBundlePart1 done"
   "first loading|^StartFirstLoading"
+  "fish paths|^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$"
+  "formations|^LoadAssetBundle ok, fullPath: .*/fa_ath\\.bundle$"
   "preload 2|^CoPreLoadAssetBundlePart2 done"
   "preload 3|^CoPreLoadAssetBundlePart3 done"
   "managers|^ResourceManager.instance.Initialize\(\) ok"

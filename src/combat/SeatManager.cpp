@@ -1,7 +1,7 @@
 #include "combat/SeatManager.h"
 
 #include "combat/MyInfoMgr.h"
-#include "fish/PathCtrler.h"
+#include "fish/paths/PathCtrler.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 

@@ -1,11 +1,13 @@
 #include "fish/FishRegistration.h"
 
 #include "fish/MonsterRunner.h"
+#include "fish/paths/PathBinFile2CPath.h"
 
 namespace client {
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
+    PathBinFile2CPath::RegisterType();
 }
 
 void RegisterFishScripts(engine::LuaState& state) {

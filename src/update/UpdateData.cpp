@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/runtime/JsonReader.h"
 #include "foundation/Error.h"
 #include "foundation/log/GameLogger.h"
 #include "update/UpdateFileUtil.h"
@@ -87,15 +87,12 @@ std::shared_ptr<PackageInfo> ParsePackage(const Json& obj, size_t index, Package
     }
     std::int32_t size = 0;
     if (auto it = obj.find("size"); it != obj.end()) {
-        const bool fits = it->is_number_unsigned()
-                              ? it->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                              : it->is_number_integer() && it->get<std::int64_t>() >= 0 &&
-                                    it->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        if (!fits) {
+        const auto listed = engine::JsonReader::ToInteger<std::int32_t>(*it);
+        if (!listed || *listed < 0) {
             GameLogger::LogError(which + "size is not a non-negative integer: " + Shown(*it));
             return nullptr;
         }
-        size = static_cast<std::int32_t>(it->get<std::int64_t>());
+        size = *listed;
     }
     const std::string m = md5.get<std::string>();
     return std::make_shared<PackageInfo>(url.get<std::string>(), m, UpdateData::LocalName(type, m), size);
@@ -133,20 +130,18 @@ ManifestResult UpdateData::Parse(const std::string& text) {
         throw Error("the manifest has " + std::to_string(text.size()) + " bytes, more than " +
                     std::to_string(kMaxManifestBytes));
 
-    const Json j = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw Error("the manifest nests deeper than " + std::to_string(kMaxDepth));
-        return true;
-    });
+    std::string why;
+    const Json j = engine::JsonReader::Parse(text, "UpdateData", &why, kMaxDepth);
+    if (j.is_discarded()) throw Error("the manifest is no JSON: " + why);
     std::string missing;
     if (!UpdateFileUtil::CheckKeys(j, {"update_type"}, missing)) {
         GameLogger::LogError("not contain key, " + missing);
         return j.is_object() && j.empty() ? ManifestResult::NothingToUpdate : ManifestResult::Broken;
     }
     const Json& type = j["update_type"];
-    if (!type.is_number_integer() || type.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-        type.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())
-        throw Error("update_type is not a 32-bit integer: " + Shown(type));
-    updateType_ = static_cast<UpdateType>(type.get<std::int32_t>());
+    const auto typeNumber = engine::JsonReader::ToInteger<std::int32_t>(type);
+    if (!typeNumber) throw Error("update_type is not a 32-bit integer: " + Shown(type));
+    updateType_ = static_cast<UpdateType>(*typeNumber);
     if (updateType_ == UpdateType::DontNeed) {
         GameLogger::Log("dont need update.");
         return ManifestResult::NothingToUpdate;
@@ -158,9 +153,8 @@ ManifestResult UpdateData::Parse(const std::string& text) {
     const Json& pt = j["package_type"];
     if (pt.is_null())
         packageType_ = PackageType::None;
-    else if (pt.is_number_integer())
-        packageType_ =
-            static_cast<PackageType>(DecimalInt(std::to_string(pt.get<std::int64_t>()), "package_type"));
+    else if (const auto n = engine::JsonReader::ToInteger<std::int32_t>(pt))
+        packageType_ = static_cast<PackageType>(*n);
     else if (pt.is_string())
         packageType_ = static_cast<PackageType>(DecimalInt(pt.get<std::string>(), "package_type"));
     else

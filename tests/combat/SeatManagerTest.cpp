@@ -2,7 +2,7 @@
 
 #include "combat/MyInfoMgr.h"
 #include "combat/SeatManager.h"
-#include "fish/PathCtrler.h"
+#include "fish/paths/PathCtrler.h"
 #include "foundation/events/EventDispatcher.h"
 
 using client::MyInfoMgr;

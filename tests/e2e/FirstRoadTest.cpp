@@ -41,6 +41,8 @@ const std::vector<std::string> kMainRoad = {
     "^CoPreLoadAssetBundlePart1 done",
     "^StartFirstLoading",
     "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
+    "^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$",
+    "^LoadAssetBundle ok, fullPath: .*/fa_ath\\.bundle$",
     "^CoPreLoadAssetBundlePart2 done",
     "^LoadAssetBundle ok, fullPath: .*lua_code\\.bundle",
     "^CoPreLoadAssetBundlePart3 done",

@@ -86,6 +86,14 @@ TEST_F(VersionFixture, MissingEmptyOrUnparsablePackagedFileNeverCallsBack) {
     EXPECT_FALSE(VersionMgr::packTime().has_value()) << "no packTimeCfg in the package";
 }
 
+TEST_F(VersionFixture, DeeplyNestedFileIsRefusedWithALoggedError) {
+    streaming.Write("ver_info.txt", "{\"bundleVersion\": " + std::string(100000, '[') + "}");
+    Run();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(logs.Contains("VersionData: the JSON nests deeper than 256 levels"));
+    EXPECT_TRUE(logs.Contains("version data == null."));
+}
+
 // What is in force for each downloaded copy, and whether the downloads go.
 TEST_F(VersionFixture, InternalAgainstExternal) {
     struct Case {

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/Settings.h"
 #include "foundation/util/EncodingUtil.h"
 #include "net/sproto/GameSchemas.h"
+#include "pack/PathWriter.h"
 #include "pack/SchemaBin.h"
 #include "startup/res/AssetBundleMgr.h"
 
@@ -42,9 +44,32 @@ bool IsStreamFile(const std::string& rel) {
     return false;
 }
 
+// How a bundle's entries come from its folder.
+enum class Content {
+    Files,           // every file as it is (scripts enciphered)
+    PathFiles,       // N.json compiled to the path file N.bytes
+    FormationPaths,  // name.json compiled to the formation path name.bytes
+};
+
+// The path bundles are authored as JSON under paths/ and stored compiled.
+const std::vector<std::tuple<std::string, std::string, Content>>& PathFolders() {
+    static const std::vector<std::tuple<std::string, std::string, Content>> table = {
+        {"path", "config/path.bundle", Content::PathFiles},
+        {"fa_path", "config/fa_path.bundle", Content::FormationPaths},
+    };
+    return table;
+}
+constexpr const char* kPathsGroup = "paths";
+
+struct SourceBundle {
+    std::string logical;
+    fs::path folder;
+    Content content = Content::Files;
+};
+
 struct Source {
-    std::vector<std::pair<std::string, fs::path>> bundles;  // logical path, folder
-    std::vector<std::pair<std::string, fs::path>> files;    // logical name, file
+    std::vector<SourceBundle> bundles;
+    std::vector<std::pair<std::string, fs::path>> files;  // logical name, file
     std::vector<std::string> skipped;
 };
 
@@ -54,10 +79,22 @@ Source Scan(const fs::path& source) {
     std::vector<fs::path> bundleDirs;
     for (const fs::path& group : SortedChildren(source, true))
         for (const fs::path& dir : SortedChildren(group, true)) {
-            s.bundles.emplace_back(group.filename().string() + "/" + dir.filename().string() + ".bundle",
-                                   dir);
+            const std::string name = dir.filename().string();
+            if (group.filename() == kPathsGroup) {
+                auto it = std::find_if(PathFolders().begin(), PathFolders().end(),
+                                       [&](const auto& f) { return std::get<0>(f) == name; });
+                if (it == PathFolders().end())
+                    throw std::runtime_error("unknown path folder " + dir.string() +
+                                             " (paths/path and paths/fa_path are packed)");
+                s.bundles.push_back({std::get<1>(*it), dir, std::get<2>(*it)});
+            } else {
+                s.bundles.push_back(
+                    {group.filename().string() + "/" + name + ".bundle", dir, Content::Files});
+            }
             bundleDirs.push_back(dir);
         }
+    std::sort(s.bundles.begin(), s.bundles.end(),
+              [](const SourceBundle& a, const SourceBundle& b) { return a.logical < b.logical; });
     for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
         if (it->is_directory() &&
             std::find(bundleDirs.begin(), bundleDirs.end(), it->path()) != bundleDirs.end()) {
@@ -74,6 +111,35 @@ Source Scan(const fs::path& source) {
     std::sort(s.files.begin(), s.files.end());
     std::sort(s.skipped.begin(), s.skipped.end());
     return s;
+}
+
+// The compiled path bundle entries of a folder of authored paths.
+ZipEntries PathEntries(const fs::path& folder, Content content) {
+    ZipEntries entries;
+    for (const fs::path& f : SortedChildren(folder, false)) {
+        if (f.extension() != ".json") throw std::runtime_error("not an authored path (.json): " + f.string());
+        const engine::Bytes text = ReadAll(f);
+        const std::string stem = f.stem().string();
+        const std::string_view json(reinterpret_cast<const char*>(text.data()), text.size());
+        try {
+            if (content == Content::PathFiles) {
+                size_t used = 0;
+                int number = -1;
+                try {
+                    number = std::stoi(stem, &used);
+                } catch (const std::exception&) {
+                }
+                if (number < 0 || used != stem.size())
+                    throw std::runtime_error("a path file is named by its number (N.json)");
+                entries.emplace_back(stem + ".bytes", CompilePathFile(json, number));
+            } else {
+                entries.emplace_back(stem + ".bytes", CompileFormationPath(json));
+            }
+        } catch (const std::exception& e) {
+            throw std::runtime_error(f.string() + ": " + e.what());
+        }
+    }
+    return entries;
 }
 
 }  // namespace
@@ -147,8 +213,10 @@ PackReport Build(const fs::path& source, const fs::path& out, const PackKeys& ke
     Source s = Scan(source);
     PackReport r;
     r.skipped = s.skipped;
-    for (auto& [logical, dir] : s.bundles) {
-        ZipEntries entries = BundleEntries(dir, keys);
+    for (const SourceBundle& b : s.bundles) {
+        const std::string& logical = b.logical;
+        ZipEntries entries =
+            b.content == Content::Files ? BundleEntries(b.folder, keys) : PathEntries(b.folder, b.content);
         if (entries.empty()) continue;
         if (logical == kLuaScriptsBundle) AddSchemaScripts(entries, keys);
         std::string fileName = fs::path(logical).filename().string();

@@ -1,36 +1,33 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
-#include <random>
 
+#include "engine/core/RandomGenerator.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
 namespace {
-std::mt19937& Gen() {
-    static std::mt19937 g{std::random_device{}()};
+RandomGenerator& Gen() {
+    static RandomGenerator g;
     return g;
 }
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-    Gen().seed(seed);
+    Gen().Seed(seed);
 }
 
 int Random::Range(int lo, int hi) {
-    if (hi <= lo) return lo;
-    std::uniform_int_distribution<long long> d(lo, static_cast<long long>(hi) - 1);
-    return static_cast<int>(d(Gen()));
+    return Gen().Range(lo, hi);
 }
 
 float Random::value() {
-    // 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.
-    return static_cast<float>(Gen()() >> 8) / 16777215.0f;
+    return Gen().value();
 }
 
 float Random::Range(float lo, float hi) {
-    return lo + (hi - lo) * value();
+    return Gen().Range(lo, hi);
 }
 
 Vector2 Random::insideUnitCircle() {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/runtime/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -42,7 +44,7 @@ bool Settings::Load(const std::string& path, std::string* error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto parsed = engine::JsonReader::Parse(ss.str(), "Settings: " + path);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (error) *error = "settings file " + path + " is not a JSON object";
         return false;

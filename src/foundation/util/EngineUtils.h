@@ -199,7 +199,7 @@ public:
                 else if constexpr (std::is_same_v<T, std::int64_t>)
                     list.push_back(v->AsLong());
                 else if constexpr (std::is_same_v<T, std::string>)
-                    list.push_back(v->AsString() ? *v->AsString() : std::string());
+                    list.push_back(v->AsString() ? std::string(*v->AsString()) : std::string());
             }
         } catch (const std::exception& e) {
             LogFillError("", e);

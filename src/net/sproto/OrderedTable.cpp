@@ -1,5 +1,8 @@
 #include "net/sproto/OrderedTable.h"
 
+#include "net/sproto/SpArena.h"
+#include "net/sproto/SpObject.h"
+
 namespace client {
 
 namespace {
@@ -11,6 +14,31 @@ const std::vector<std::string>& NoKeys() {
 
 OrderedTable::OrderedTable(SpFieldNames keys) : keys_(std::move(keys)) {
     values_.resize(Keys().size());
+}
+
+OrderedTable::OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena)
+    : keys_(SpFieldNames(), keptKeys), values_(keptKeys ? keptKeys->size() : 0, arena) {}
+
+OrderedTable::OrderedTable(const OrderedTable& other) : keys_(other.CountedKeys()) {
+    values_.reserve(other.values_.size());
+    for (auto& v : other.values_) values_.push_back(SpObject::Share(v));
+}
+
+OrderedTable& OrderedTable::operator=(const OrderedTable& other) {
+    if (this != &other) {
+        OrderedTable copy(other);
+        SpArena* arena = SpArena::Of(values_.get_allocator().resource());
+        keys_ = std::move(copy.keys_);
+        values_.clear();
+        for (auto& v : copy.values_) values_.push_back(SpObject::Adopt(arena, v));
+    }
+    return *this;
+}
+
+SpFieldNames OrderedTable::CountedKeys() const {
+    if (!keys_ || keys_.use_count() != 0) return keys_;
+    SpArena* arena = SpArena::Of(values_.get_allocator().resource());
+    return arena ? arena->Counted(keys_) : keys_;
 }
 
 const std::vector<std::string>& OrderedTable::Keys() const {
@@ -26,12 +54,14 @@ int OrderedTable::IndexOf(std::string_view key) const {
 
 SpObjectPtr OrderedTable::Get(std::string_view key) const {
     int i = IndexOf(key);
-    return i < 0 ? nullptr : values_[static_cast<size_t>(i)];
+    return i < 0 ? nullptr : SpObject::Share(values_[static_cast<size_t>(i)]);
 }
 
 void OrderedTable::Set(std::string_view key, SpObjectPtr value) {
     int i = IndexOf(key);
-    if (i >= 0) values_[static_cast<size_t>(i)] = std::move(value);
+    if (i >= 0)
+        values_[static_cast<size_t>(i)] =
+            SpObject::Adopt(SpArena::Of(values_.get_allocator().resource()), std::move(value));
 }
 
 bool OrderedTable::Remove(std::string_view key) {
@@ -43,7 +73,7 @@ bool OrderedTable::Remove(std::string_view key) {
 
 bool OrderedTable::TryGetValue(std::string_view key, SpObjectPtr& value) const {
     int i = IndexOf(key);
-    value = i < 0 ? nullptr : values_[static_cast<size_t>(i)];
+    value = i < 0 ? nullptr : SpObject::Share(values_[static_cast<size_t>(i)]);
     return i >= 0;
 }
 

@@ -25,7 +25,7 @@ void RawText(const SpObject::Raw& raw, std::string& out) {
             out += std::to_string(std::get<int64_t>(raw));
             break;
         case 4:
-            out += std::get<std::string>(raw);
+            out += std::get<SpObject::String>(raw);
             break;
         case 5:
             out += "bytes[" + std::to_string(std::get<SpObject::Bytes>(raw).size()) + "]";

@@ -1,5 +1,7 @@
 #include "net/sproto/SpEncoder.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -33,16 +35,113 @@ private:
     size_t size_ = 0;
 };
 
-// Finds the node for a field, trying the slot after the previous hit first:
-// tables built or decoded in tag order then cost one comparison per field.
+using Wire = SpEncoder::Wire;
+
+[[gnu::always_inline]] inline Wire WireOf(const SpEncoder::Builtins& b, const SpType* t) {
+    if (t == b.integer) return Wire::Integer;
+    if (t == b.string) return Wire::String;
+    if (t == b.boolean) return Wire::Boolean;
+    if (t == b.bytes) return Wire::Bytes;
+    return t ? Wire::Struct : Wire::Unresolved;
+}
+
+// The field's type, resolved on first use; null when it cannot be found.
+[[gnu::always_inline]] inline SpType* TypeOf(SpField& f, const SpTypeManager& m) {
+    SpType* t = f.Type();
+    if (t || !f.Resolve(m)) return t;
+    return f.Type();
+}
+
+[[gnu::always_inline]] inline bool Matches(bool isArray, Wire w, const SpObject& node) {
+    if (isArray) return node.IsArray();
+    SpObjectKind k = node.Kind();
+    switch (w) {
+        case Wire::String:
+            return k == SpObjectKind::String || k == SpObjectKind::Bytes;
+        case Wire::Boolean:
+            return k == SpObjectKind::Boolean;
+        case Wire::Integer:
+            return k == SpObjectKind::Int || k == SpObjectKind::Long;
+        case Wire::Bytes:
+            return k == SpObjectKind::Bytes;
+        case Wire::Struct:
+            return k == SpObjectKind::Table;
+        default:
+            return false;
+    }
+}
+
+// Names compared without a call for the short ones fields have.
+[[gnu::always_inline]] inline bool SameName(const std::string& a, const std::string& b) {
+    size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n > 16) return std::memcmp(x, y, n) == 0;
+    if (n >= 8) {
+        uint64_t u0, v0, u1, v1;
+        std::memcpy(&u0, x, 8);
+        std::memcpy(&v0, y, 8);
+        std::memcpy(&u1, x + n - 8, 8);
+        std::memcpy(&v1, y + n - 8, 8);
+        return ((u0 ^ v0) | (u1 ^ v1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t u0, v0, u1, v1;
+        std::memcpy(&u0, x, 4);
+        std::memcpy(&v0, y, 4);
+        std::memcpy(&u1, x + n - 4, 4);
+        std::memcpy(&v1, y + n - 4, 4);
+        return ((u0 ^ v0) | (u1 ^ v1)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+// Little-endian stores into room already reserved.
+void Put16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void Put32(uint8_t* p, uint32_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+void Put64(uint8_t* p, uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+}  // namespace
+
+struct SpEncoder::Pending {
+    SpField* field;
+    const SpObject* node;
+    SpType* type;
+    Wire wire;
+};
+
+namespace {
+
+// Finds the node for a field by name, trying the slot after the previous hit
+// first: tables built in tag order then cost one comparison per field.
 const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hint) {
     if (!v || !v->IsTable()) return nullptr;
     if (auto* t = v->AsOrderedTable()) {
         const auto& keys = t->Keys();
         size_t n = keys.size();
-        size_t i = hint < n && keys[hint] == name ? hint : n;
+        size_t i = hint < n && SameName(keys[hint], name) ? hint : n;
         if (i == n) {
-            for (i = 0; i < n && keys[i] != name; ++i) {
+            for (i = 0; i < n && !SameName(keys[i], name); ++i) {
             }
         }
         if (i == n) return nullptr;
@@ -51,9 +150,9 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
     }
     if (auto* d = v->AsDictionary()) {
         size_t n = d->size();
-        size_t i = hint < n && (*d)[hint].first == name ? hint : n;
+        size_t i = hint < n && SameName((*d)[hint].first, name) ? hint : n;
         if (i == n) {
-            for (i = 0; i < n && (*d)[i].first != name; ++i) {
+            for (i = 0; i < n && !SameName((*d)[i].first, name); ++i) {
             }
         }
         if (i == n) return nullptr;
@@ -63,19 +162,37 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
     return nullptr;
 }
 
-void PatchInt32(SpStream& s, int at, int32_t v) {
-    auto u = static_cast<uint32_t>(v);
-    uint8_t* p = s.At(at);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+// The dictionary's entry for a field, trying the one after the previous hit
+// first.
+[[gnu::always_inline]] inline const SpObject* FindEntry(const SpObject::Dictionary& d,
+                                                        const std::string& name, size_t& hint) {
+    size_t n = d.size();
+    size_t i = hint;
+    if (i >= n || !SameName(d[i].first, name)) {
+        for (i = 0; i < n && !SameName(d[i].first, name); ++i) {
+        }
+        if (i == n) return nullptr;
+    }
+    hint = i + 1;
+    return d[i].second.get();
 }
 
-void WriteText(SpStream& s, const SpObject* node) {
-    if (!node) return;
-    if (auto* t = node->AsString()) {
-        s.Write(reinterpret_cast<const uint8_t*>(t->data()), static_cast<int>(t->size()));
-    } else if (auto* b = node->AsBytes()) {
-        s.Write(b->data(), static_cast<int>(b->size()));
-    }
+// The bytes a text element or field writes: a text as it is, bytes as they
+// are, anything else nothing.
+std::span<const uint8_t> TextOf(const SpObject* node) {
+    if (!node) return {};
+    if (auto* t = node->AsString()) return {reinterpret_cast<const uint8_t*>(t->data()), t->size()};
+    if (auto* b = node->AsBytes()) return {b->data(), b->size()};
+    return {};
+}
+
+// A data part whose content is known: its length, then the bytes.
+void WritePart(SpStream& s, std::span<const uint8_t> bytes) {
+    int n = static_cast<int>(bytes.size());
+    uint8_t* p = s.Reserve(4 + n);
+    Put32(p, static_cast<uint32_t>(n));
+    if (n) std::memcpy(p + 4, bytes.data(), bytes.size());
+    s.Advance(4 + n);
 }
 
 class Overrun : public Error {
@@ -120,17 +237,29 @@ void DecodeError(const SpType& type, const SpField* field, const std::string& wh
                          (field ? "." + field->Name : std::string()) + ": " + what);
 }
 
+// Memory to expect for the tree decoded from that many bytes: about one node
+// per two or three bytes with its slot.
+size_t ExpectedTreeBytes(ptrdiff_t wire) {
+    size_t n = static_cast<size_t>(wire < 0 ? 0 : wire);
+    return std::min<size_t>(n * 28 + 256, size_t{1} << 20);
+}
+
+// Stores a link over a slot of the tree being decoded, which holds nothing
+// or another uncounted link (nothing to release).
+[[gnu::always_inline]] inline void SetLink(SpObjectPtr& slot, SpObject* node) {
+    new (&slot) SpObjectPtr(SpObjectPtr(), node);
+}
+
 }  // namespace
 
+SpEncoder::SpEncoder(SpTypeManager& manager)
+    : manager_(manager),
+      builtins_{manager.Integer(), manager.StringType(), manager.BooleanType(), manager.BytesType()} {}
+
 bool SpEncoder::MatchesField(SpField* field, const SpObject* node) const {
-    if (!field || !node || !field->Resolve(manager_)) return false;
-    if (field->IsArray) return node->IsArray();
-    SpType* t = field->Type();
-    if (t == manager_.StringType()) return node->IsString() || node->IsBytes();
-    if (t == manager_.BooleanType()) return node->IsBoolean();
-    if (t == manager_.Integer()) return node->IsInt() || node->IsLong();
-    if (t == manager_.BytesType()) return node->IsBytes();
-    return node->IsTable();
+    if (!field || !node) return false;
+    SpType* t = TypeOf(*field, manager_);
+    return t && Matches(field->IsArray, WireOf(builtins_, t), *node);
 }
 
 bool SpEncoder::Encode(SpType* type, const SpObject* value, SpStream& stream) {
@@ -166,118 +295,194 @@ bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, std::sp
 
 bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth) {
     if (depth > kMaxDepth) return false;
-    struct Pending {
-        SpField* field;
-        const SpObject* node;
-    };
-    SmallList<Pending, 64> pending;
-    int header = s.Position();
-    s.WriteInt16(0);
+    const SpTypeLayout& layout = type.Layout();
+    const size_t n = layout.fields.size();
+    // A table over this type's own keys (decoded, or built over the type's
+    // names) holds field i's value in slot i; any other table is searched.
+    const bool table = value && value->kind_ == SpObjectKind::Table;
+    const OrderedTable* ordered = table ? std::get_if<OrderedTable>(&value->raw_) : nullptr;
+    const SpObject::Dictionary* dict = table ? std::get_if<SpObject::Dictionary>(&value->raw_) : nullptr;
+    const SpObjectPtr* slots = ordered && layout.names && ordered->KeyArray().get() == layout.names.get() &&
+                                       ordered->Values().size() == n
+                                   ? ordered->Values().data()
+                                   : nullptr;
+
+    // The entries are gathered here and written at once; the data parts
+    // follow them in the order of their entries.
+    constexpr size_t kInline = 64;
+    uint8_t entryBuffer[2 + 4 * kInline];
+    Pending pendingBuffer[kInline];
+    std::unique_ptr<uint8_t[]> bigEntries;
+    std::unique_ptr<Pending[]> bigPending;
+    uint8_t* entries = entryBuffer;
+    Pending* pending = pendingBuffer;
+    if (n > kInline) {
+        bigEntries = std::make_unique<uint8_t[]>(2 + 4 * n);
+        bigPending = std::make_unique<Pending[]>(n);
+        entries = bigEntries.get();
+        pending = bigPending.get();
+    }
+    uint8_t* e = entries + 2;
+    size_t pendingCount = 0;
     int lastTag = -1;
-    int entries = 0;
     size_t hint = 0;
-    for (auto& slot : type.Fields) {
-        SpField* f = slot.get();
-        if (!f) continue;
-        const SpObject* node = FindNode(value, f->Name, hint);
-        if (!node || !MatchesField(f, node)) continue;
-        if (f->Tag <= lastTag) return false;
-        int gap = f->Tag - lastTag;
-        if (gap > 1) {
-            s.WriteInt16(static_cast<int16_t>(2 * gap - 3));
-            ++entries;
+    for (size_t i = 0; i < n; ++i) {
+        SpField* f = layout.fields[i];
+        const SpObject* node = slots  ? slots[i].get()
+                               : dict ? FindEntry(*dict, f->Name, hint)
+                                      : FindNode(value, f->Name, hint);
+        if (!node) continue;
+        SpType* ft = TypeOf(*f, manager_);
+        Wire w = WireOf(builtins_, ft);
+        if (w == Wire::Unresolved || !Matches(f->IsArray, w, *node)) continue;
+        int tag = f->Tag;
+        if (tag <= lastTag) return false;
+        if (tag - lastTag > 1) {
+            Put16(e, static_cast<uint32_t>(2 * (tag - lastTag) - 3));
+            e += 2;
         }
-        SpType* ft = f->Type();
-        if (!f->IsArray && ft == manager_.BooleanType()) {
-            s.WriteInt16(node->AsBoolean() ? 4 : 2);
-        } else if (!f->IsArray && ft == manager_.Integer() && node->IsInt() &&
-                   std::get_if<int32_t>(&node->Value()) && *std::get_if<int32_t>(&node->Value()) >= 0 &&
-                   *std::get_if<int32_t>(&node->Value()) <= 32766) {
-            s.WriteInt16(static_cast<int16_t>(2 * *std::get_if<int32_t>(&node->Value()) + 2));
-        } else {
-            s.WriteInt16(0);
-            pending.push_back({f, node});
+        lastTag = tag;
+        if (!f->IsArray) {
+            if (w == Wire::Boolean) {
+                const bool* b = std::get_if<bool>(&node->raw_);
+                Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+                e += 2;
+                continue;
+            }
+            if (w == Wire::Integer && node->kind_ == SpObjectKind::Int) {
+                const int32_t* v = std::get_if<int32_t>(&node->raw_);
+                if (v && *v >= 0 && *v <= 32766) {
+                    Put16(e, static_cast<uint32_t>(2 * *v + 2));
+                    e += 2;
+                    continue;
+                }
+            }
         }
-        ++entries;
-        lastTag = f->Tag;
+        Put16(e, 0);
+        e += 2;
+        pending[pendingCount++] = {f, node, ft, w};
     }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        int lenAt = s.Position();
-        s.WriteInt32(0);
-        int start = s.Position();
-        if (!EncodeData(*pending[i].field, pending[i].node, s, depth, value)) return false;
-        PatchInt32(s, lenAt, s.Position() - start);
-    }
-    int end = s.Position();
-    uint8_t* h = s.At(header);
-    h[0] = static_cast<uint8_t>(entries);
-    h[1] = static_cast<uint8_t>(entries >> 8);
-    s.SetPosition(end);
+    size_t headerLength = static_cast<size_t>(e - entries);
+    Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
+    std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
+    s.Advance(static_cast<int>(headerLength));
+    for (size_t i = 0; i < pendingCount; ++i)
+        if (!EncodeData(pending[i], s, depth, value)) return false;
     return true;
 }
 
-bool SpEncoder::EncodeData(SpField& f, const SpObject* node, SpStream& s, int depth, const SpObject* owner) {
-    SpType* t = f.Type();
+bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner) {
+    SpField& f = *item.field;
+    const SpObject* node = item.node;
     if (!f.IsArray) {
-        if (t == manager_.Integer()) {
-            if (node->IsLong()) {
-                s.WriteInt64(node->AsLong());
-            } else {
-                s.WriteInt32(node->AsInt());
+        switch (item.wire) {
+            case Wire::Integer: {
+                if (node->IsLong()) {
+                    uint8_t* p = s.Reserve(12);
+                    Put32(p, 8);
+                    Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
+                    s.Advance(12);
+                } else {
+                    uint8_t* p = s.Reserve(8);
+                    Put32(p, 4);
+                    const int32_t* v =
+                        node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+                    Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
+                    s.Advance(8);
+                }
+                return true;
             }
-        } else if (t == manager_.StringType()) {
-            if (node->IsString() && !node->AsString()) {
-                SpDebugDump::LogDump(owner);
-                SpDebugDump::LogDump(node);
-                GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
+            case Wire::String:
+                if (node->IsString() && !node->AsString()) {
+                    SpDebugDump::LogDump(owner);
+                    SpDebugDump::LogDump(node);
+                    GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
+                }
+                WritePart(s, TextOf(node));
+                return true;
+            case Wire::Bytes: {
+                auto* b = node->AsBytes();
+                WritePart(s, b ? std::span<const uint8_t>(b->data(), b->size()) : std::span<const uint8_t>());
+                return true;
             }
-            WriteText(s, node);
-        } else if (t == manager_.BytesType()) {
-            if (auto* b = node->AsBytes()) s.Write(b->data(), static_cast<int>(b->size()));
-        } else {
-            return EncodeStruct(*t, node, s, depth + 1);
+            default: {
+                int lenAt = s.Position();
+                s.Reserve(4);
+                s.Advance(4);
+                if (!EncodeStruct(*item.type, node, s, depth + 1)) return false;
+                Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
+                return true;
+            }
         }
-        return true;
     }
     static const SpObject::List kEmpty;
     const SpObject::List& items = node->AsList() ? *node->AsList() : kEmpty;
-    if (t == manager_.Integer()) {
-        bool wide = false;
-        for (auto& e : items) wide = wide || (e && e->IsLong());
-        s.WriteByte(wide ? 8 : 4);
-        for (auto& e : items) {
-            if (wide) {
-                s.WriteInt64(e ? e->AsLong() : 0);
-            } else {
-                if (!e) GameLogger::LogError("SpObject AsInt is Error");
-                s.WriteInt32(e ? e->AsInt() : 0);
+    int count = static_cast<int>(items.size());
+    switch (item.wire) {
+        case Wire::Integer: {
+            bool wide = false;
+            for (auto& e : items) wide = wide || (e && e->IsLong());
+            int size = wide ? 8 : 4;
+            int len = 1 + size * count;
+            uint8_t* p = s.Reserve(4 + len);
+            Put32(p, static_cast<uint32_t>(len));
+            p[4] = static_cast<uint8_t>(size);
+            p += 5;
+            for (auto& e : items) {
+                if (wide) {
+                    Put64(p, static_cast<uint64_t>(e ? e->AsLong() : 0));
+                } else {
+                    if (!e) GameLogger::LogError("SpObject AsInt is Error");
+                    Put32(p, static_cast<uint32_t>(e ? e->AsInt() : 0));
+                }
+                p += size;
             }
+            s.Advance(4 + len);
+            return true;
         }
-    } else if (t == manager_.BooleanType()) {
-        for (auto& e : items) {
-            if (!e) GameLogger::LogError("SpObject AsBoolean is Error");
-            s.WriteByte(e && e->AsBoolean() ? 1 : 0);
+        case Wire::Boolean: {
+            uint8_t* p = s.Reserve(4 + count);
+            Put32(p, static_cast<uint32_t>(count));
+            p += 4;
+            for (auto& e : items) {
+                if (!e) GameLogger::LogError("SpObject AsBoolean is Error");
+                *p++ = e && e->AsBoolean() ? 1 : 0;
+            }
+            s.Advance(4 + count);
+            return true;
         }
-    } else if (t == manager_.StringType()) {
-        for (auto& e : items) {
-            int lenAt = s.Position();
-            s.WriteInt32(0);
-            int start = s.Position();
-            WriteText(s, e.get());
-            PatchInt32(s, lenAt, s.Position() - start);
+        case Wire::String: {
+            int len = 0;
+            for (auto& e : items) len += 4 + static_cast<int>(TextOf(e.get()).size());
+            uint8_t* p = s.Reserve(4 + len);
+            Put32(p, static_cast<uint32_t>(len));
+            p += 4;
+            for (auto& e : items) {
+                auto text = TextOf(e.get());
+                Put32(p, static_cast<uint32_t>(text.size()));
+                if (!text.empty()) std::memcpy(p + 4, text.data(), text.size());
+                p += 4 + text.size();
+            }
+            s.Advance(4 + len);
+            return true;
         }
-    } else if (t == manager_.BytesType()) {
-        return false;  // arrays of bytes have no encoding
-    } else {
-        for (auto& e : items) {
-            int lenAt = s.Position();
-            s.WriteInt32(0);
-            int start = s.Position();
-            if (!EncodeStruct(*t, e.get(), s, depth + 1)) return false;
-            PatchInt32(s, lenAt, s.Position() - start);
+        case Wire::Bytes:
+            return false;  // arrays of bytes have no encoding
+        default: {
+            int partAt = s.Position();
+            s.Reserve(4);
+            s.Advance(4);
+            for (auto& e : items) {
+                int lenAt = s.Position();
+                s.Reserve(4);
+                s.Advance(4);
+                if (!EncodeStruct(*item.type, e.get(), s, depth + 1)) return false;
+                Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
+            }
+            Put32(s.At(partAt), static_cast<uint32_t>(s.Position() - partAt - 4));
+            return true;
         }
     }
-    return true;
 }
 
 SpObjectPtr SpEncoder::Decode(SpType* type, SpStream& stream) {
@@ -287,23 +492,26 @@ SpObjectPtr SpEncoder::Decode(SpType* type, SpStream& stream) {
         throw Error("SpEncoder Decode: the stream position is outside its data");
     const uint8_t* p = stream.Buffer() + pos;
     const uint8_t* end = stream.Buffer() + stream.Tail();
-    SpObjectPtr result = DecodeStruct(*type, p, end, 0);
+    auto arena = std::make_shared<SpArena>(ExpectedTreeBytes(end - p));
+    SpObject* root = DecodeStruct(*type, p, end, 0, *arena);
     stream.SetPosition(static_cast<int>(p - stream.Buffer()));
-    return result;
+    if (!root) return nullptr;
+    if (root->IsNull()) return SpObject::New();  // nothing to keep the arena for
+    return SpObjectPtr(std::move(arena), root);
 }
 
 SpObjectPtr SpEncoder::Decode(std::string_view typeName, SpStream& stream) {
     return Decode(manager_.GetType(typeName), stream);
 }
 
-SpObjectPtr SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
-                                    const uint8_t* end, int depth) {
+SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
+                                  const uint8_t* end, int depth, SpArena& arena) {
     if (depth > kMaxDepth) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + ": nested too deep");
         return nullptr;
     }
     try {
-        return DecodeStruct(type, p, end, depth);
+        return DecodeStruct(type, p, end, depth, arena);
     } catch (const Overrun& e) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + " (" + type.Name +
                              "): " + e.what());
@@ -311,13 +519,22 @@ SpObjectPtr SpEncoder::DecodeNested(const SpType& type, const SpField& field, co
     }
 }
 
-SpObjectPtr SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth) {
-    SpFieldNames names = type.FieldNames();
-    SpObjectPtr result = names ? SpObject::NewTable(names) : SpObject::New();
-    OrderedTable* table = result->AsOrderedTable();
-    auto store = [&](const SpField& f, SpObjectPtr node) {
-        if (table) table->Set(f.Name, std::move(node));
-    };
+SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
+                                  SpArena& arena) {
+    const SpTypeLayout& layout = type.Layout();
+    std::pmr::memory_resource* memory = &arena;
+    SpObject* result;
+    // Each value goes to its field's slot as an uncounted link.
+    SpObjectPtr* values = nullptr;
+    if (layout.names) {
+        result = arena.Make(SpObjectKind::Table, std::in_place_type<OrderedTable>, arena.Borrow(layout.names),
+                            memory);
+        values = std::get<OrderedTable>(result->raw_).Values().data();
+    } else {
+        result = arena.Make();
+    }
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
+    const size_t tags = layout.byTag.size();
 
     int count = static_cast<int16_t>(ReadU16(p, end));
     if (count < 0) count = 0;
@@ -335,18 +552,23 @@ SpObjectPtr SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const
             tag += (v + 1) / 2;
             continue;
         }
-        SpField* f = type.GetField(tag++);
-        if (!f) continue;
-        f->Resolve(manager_);
-        SpType* ft = f->Type();
-        if (!f->IsArray && ft == manager_.Integer()) {
-            store(*f, SpObject::New(static_cast<int32_t>(v / 2 - 1)));
-        } else if (!f->IsArray && ft == manager_.BooleanType()) {
-            store(*f, SpObject::New(v != 2));
+        if (static_cast<size_t>(tag) >= tags || !byTag[tag].field) {
+            ++tag;
+            continue;  // an inline value for an unknown tag is ignored
+        }
+        const SpTypeLayout::TagSlot& at = byTag[tag++];
+        SpField* f = at.field;
+        Wire w = WireOf(builtins_, TypeOf(*f, manager_));
+        SpObject* node;
+        if (!f->IsArray && w == Wire::Integer) {
+            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, v / 2 - 1);
+        } else if (!f->IsArray && w == Wire::Boolean) {
+            node = arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
         } else {
             DecodeError(type, f, "an inline value for a field that is neither integer nor boolean");
             return nullptr;
         }
+        if (values) SetLink(values[at.slot], node);
     }
 
     for (size_t i = 0; i < dataTags.size(); ++i) {
@@ -354,87 +576,122 @@ SpObjectPtr SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const
         const uint8_t* q = p;
         p = partEnd;
         int len = static_cast<int>(partEnd - q);
-        SpField* f = type.GetField(dataTags[i]);
-        if (!f || !f->Resolve(manager_)) continue;  // unknown tag or type: skipped by its length
-        SpType* ft = f->Type();
+        size_t t = static_cast<size_t>(dataTags[i]);
+        if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        SpField* f = at.field;
+        SpType* ft = TypeOf(*f, manager_);
+        if (!ft) continue;  // unresolved type: skipped by its length
+        Wire w = WireOf(builtins_, ft);
+        SpObject* node = nullptr;
         if (!f->IsArray) {
-            if (ft == manager_.Integer()) {
-                if (len == 4) {
-                    store(*f, SpObject::New(static_cast<int32_t>(ReadU32(q))));
-                } else if (len == 8) {
-                    store(*f, SpObject::New(ReadI64(q)));
-                } else {
-                    DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
+            switch (w) {
+                case Wire::Integer:
+                    if (len == 4) {
+                        node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                          static_cast<int32_t>(ReadU32(q)));
+                    } else if (len == 8) {
+                        node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
+                    } else {
+                        DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
+                        return nullptr;
+                    }
+                    break;
+                case Wire::Boolean:
+                    DecodeError(type, f, "a boolean in a data part");
+                    return nullptr;
+                case Wire::String:
+                    node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                                      reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
+                    break;
+                case Wire::Bytes:
+                    node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd,
+                                      memory);
+                    break;
+                default:
+                    node = DecodeNested(*ft, *f, q, partEnd, depth + 1, arena);
+                    break;
+            }
+        } else if (w == Wire::Integer) {
+            node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
+            // A peer may send an empty integer array as an empty part.
+            if (len > 0) {
+                int size = *q++;
+                int n = size ? (len - 1) / size : 0;
+                if (n > 0 && size != 4 && size != 8) {
+                    DecodeError(type, f, "an integer array of element size " + std::to_string(size));
                     return nullptr;
                 }
-            } else if (ft == manager_.BooleanType()) {
-                DecodeError(type, f, "a boolean in a data part");
-                return nullptr;
-            } else if (ft == manager_.StringType()) {
-                store(*f,
-                      SpObject::New(std::string(reinterpret_cast<const char*>(q), static_cast<size_t>(len))));
-            } else if (ft == manager_.BytesType()) {
-                store(*f, SpObject::New(SpObject::Bytes(q, partEnd)));
-            } else {
-                store(*f, DecodeNested(*ft, *f, q, partEnd, depth + 1));
+                auto& list = std::get<SpObject::List>(node->raw_);
+                list.resize(static_cast<size_t>(n));
+                for (int k = 0; k < n; ++k, q += size)
+                    SetLink(list[static_cast<size_t>(k)],
+                            size == 8
+                                ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
+                                : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                             static_cast<int32_t>(ReadU32(q))));
             }
-            continue;
-        }
-        if (ft == manager_.Integer()) {
-            // A peer may send an empty integer array as an empty part.
-            if (len == 0) {
-                store(*f, SpObject::NewArray(0));
+        } else {
+            try {
+                node = DecodeArray(w, *ft, *f, q, partEnd, depth, arena);
+            } catch (const Overrun& e) {
+                DecodeError(type, f, e.what());
                 continue;
             }
-            int size = *q++;
-            int n = size ? (len - 1) / size : 0;
-            if (n > 0 && size != 4 && size != 8) {
-                DecodeError(type, f, "an integer array of element size " + std::to_string(size));
-                return nullptr;
-            }
-            auto arr = SpObject::NewArray(n);
-            auto* list = arr->AsList();
-            for (int k = 0; k < n; ++k, q += size)
-                list->push_back(size == 8 ? SpObject::New(ReadI64(q))
-                                          : SpObject::New(static_cast<int32_t>(ReadU32(q))));
-            store(*f, std::move(arr));
-            continue;
         }
-        SpObjectPtr arr;
-        auto append = [&](SpObjectPtr e) {
-            if (!arr) arr = SpObject::NewArray(4);
-            arr->AsList()->push_back(std::move(e));
-        };
-        try {
-            if (ft == manager_.BooleanType()) {
-                arr = len ? SpObject::NewArray(len) : nullptr;
-                for (; q < partEnd; ++q) append(SpObject::New(*q != 0));
-            } else {
-                while (q < partEnd) {
-                    const uint8_t* eEnd = ReadPart(q, partEnd, "an array element");
-                    if (ft == manager_.StringType()) {
-                        append(SpObject::New(
-                            std::string(reinterpret_cast<const char*>(q), static_cast<size_t>(eEnd - q))));
-                    } else if (ft == manager_.BytesType()) {
-                        append(SpObject::New(SpObject::Bytes(q, eEnd)));
-                    } else {
-                        append(DecodeNested(*ft, *f, q, eEnd, depth + 1));
-                    }
-                    q = eEnd;
-                }
-            }
-            store(*f, arr ? std::move(arr) : SpObject::New());
-        } catch (const Overrun& e) {
-            DecodeError(type, f, e.what());
-        }
+        if (values) SetLink(values[at.slot], node);
     }
 
-    if (table) {
-        for (auto& v : table->Values())
-            if (v) return result;
-        return SpObject::New();
+    if (values) {
+        for (size_t i = 0, n = layout.fields.size(); i < n; ++i)
+            if (values[i]) return result;
+        return arena.Make();
     }
     return result;
+}
+
+SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& field, const uint8_t* q,
+                                 const uint8_t* end, int depth, SpArena& arena) {
+    std::pmr::memory_resource* memory = &arena;
+    // Counted first, so that the list is made at its size; an empty array is
+    // a Null node.
+    size_t n = 0;
+    if (w == Wire::Boolean) {
+        n = static_cast<size_t>(end - q);
+    } else {
+        for (const uint8_t* r = q; end - r >= 4; ++n) {
+            uint32_t l = ReadU32(r);
+            r += 4;
+            if (static_cast<uint64_t>(end - r) < l) break;
+            r += l;
+        }
+    }
+    if (q == end) return arena.Make();
+    SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
+    auto& list = std::get<SpObject::List>(arr->raw_);
+    list.resize(n);
+    SpObjectPtr* slot = list.data();
+    if (w == Wire::Boolean) {
+        for (; q < end; ++q)
+            SetLink(*slot++, arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0));
+        return arr;
+    }
+    size_t k = 0;
+    while (q < end) {
+        const uint8_t* eEnd = ReadPart(q, end, "an array element");
+        SpObject* e;
+        if (w == Wire::String) {
+            e = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                           reinterpret_cast<const char*>(q), static_cast<size_t>(eEnd - q), memory);
+        } else if (w == Wire::Bytes) {
+            e = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, eEnd, memory);
+        } else {
+            e = DecodeNested(type, field, q, eEnd, depth + 1, arena);
+        }
+        SetLink(slot[k++], e);
+        q = eEnd;
+    }
+    return arr;
 }
 
 }  // namespace client

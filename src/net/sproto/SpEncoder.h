@@ -13,17 +13,21 @@ namespace client {
 class SpTypeManager;
 
 // The sproto wire form of one structure type, both ways. Encoding writes
-// straight into the destination stream (lengths as placeholders, patched
-// afterwards). Integer width follows the node's kind: an Int node is inline
+// straight into the destination stream: each structure reserves room for its
+// entries once, data parts of known size are written with their length, and
+// only nested structures get a length patched afterwards. Fields are taken
+// in the type's layout (SpTypeLayout); a table over the type's own keys is
+// read slot by slot. Integer width follows the node's kind: an Int node is inline
 // when 0..32766 and 4 bytes otherwise, a Long node always 8 bytes. Decoding
 // reads every width a peer may send and keeps each nested structure inside
-// its own data part.
+// its own data part; the tree it builds lives in one arena (SpArena), so a
+// message costs a few blocks, not one per node.
 class SpEncoder {
 public:
     // Nesting deeper than this fails the encoding or the nested field.
     static constexpr int kMaxDepth = 64;
 
-    explicit SpEncoder(SpTypeManager& manager) : manager_(manager) {}
+    explicit SpEncoder(SpTypeManager& manager);
 
     // Writes the value as one structure at the stream's position (the
     // position ends after it). False when the type or value is missing, the
@@ -51,15 +55,35 @@ public:
 
     SpTypeManager& Manager() const { return manager_; }
 
+    // How a field's type goes on the wire.
+    enum class Wire : uint8_t { Unresolved, Integer, Boolean, String, Bytes, Struct };
+    // The manager's built-in types (fixed for its life).
+    struct Builtins {
+        const SpType* integer;
+        const SpType* string;
+        const SpType* boolean;
+        const SpType* bytes;
+    };
+
 private:
+    // A field whose value goes in a data part.
+    struct Pending;
+
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
-    bool EncodeData(SpField& field, const SpObject* node, SpStream& s, int depth, const SpObject* owner);
-    SpObjectPtr DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth);
+    bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
+    // Nodes of the decoded tree are made in its arena.
+    SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
+                           SpArena& arena);
+    // An array other than of integers from its data part; an empty one is a
+    // Null node.
+    SpObject* DecodeArray(Wire wire, const SpType& type, const SpField& field, const uint8_t* p,
+                          const uint8_t* end, int depth, SpArena& arena);
     // A structure inside a data part; malformed content leaves it absent.
-    SpObjectPtr DecodeNested(const SpType& type, const SpField& field, const uint8_t* p, const uint8_t* end,
-                             int depth);
+    SpObject* DecodeNested(const SpType& type, const SpField& field, const uint8_t* p, const uint8_t* end,
+                           int depth, SpArena& arena);
 
     SpTypeManager& manager_;
+    Builtins builtins_;
 };
 
 }  // namespace client

@@ -8,7 +8,8 @@
 namespace client {
 
 SpObject::Arg::Arg(const char* s) : node(SpObject::New(s)) {}
-SpObject::Arg::Arg(std::string s) : node(SpObject::New(std::move(s))) {}
+SpObject::Arg::Arg(const std::string& s) : node(SpObject::New(s)) {}
+SpObject::Arg::Arg(std::string_view s) : node(SpObject::New(s)) {}
 SpObject::Arg::Arg(bool b) : node(SpObject::New(b)) {}
 SpObject::Arg::Arg(Bytes b) : node(SpObject::New(std::move(b))) {}
 
@@ -42,6 +43,60 @@ SpObject::SpObject(Raw raw) : raw_(std::move(raw)) {
     }
 }
 
+namespace {
+
+// The list with every element counted on its own, on the heap.
+SpObject::List SharedCopy(const SpObject::List& list) {
+    SpObject::List copy;
+    copy.reserve(list.size());
+    for (auto& e : list) copy.push_back(SpObject::Share(e));
+    return copy;
+}
+
+SpObject::Raw CopyRaw(const SpObject::Raw& raw) {
+    if (auto* l = std::get_if<SpObject::List>(&raw)) return SharedCopy(*l);
+    if (auto* d = std::get_if<SpObject::Dictionary>(&raw)) {
+        SpObject::Dictionary copy;
+        copy.reserve(d->size());
+        for (auto& [k, v] : *d) copy.emplace_back(k, SpObject::Share(v));
+        return copy;
+    }
+    return raw;  // texts and bytes copy to the heap, tables count on their own
+}
+
+}  // namespace
+
+SpObject::SpObject(const SpObject& other) : kind_(other.kind_), raw_(CopyRaw(other.raw_)) {}
+
+SpObject& SpObject::operator=(const SpObject& other) {
+    if (this != &other) {
+        Raw copy = CopyRaw(other.raw_);
+        if (auto* l = std::get_if<List>(&copy)) {
+            List mine(arena_ ? static_cast<std::pmr::memory_resource*>(arena_)
+                             : std::pmr::new_delete_resource());
+            for (auto& e : *l) mine.push_back(Adopt(arena_, e));
+            copy = std::move(mine);
+        } else if (auto* d = std::get_if<Dictionary>(&copy)) {
+            for (auto& [k, v] : *d) v = Adopt(arena_, v);
+        } else if (auto* t = std::get_if<OrderedTable>(&copy)) {
+            for (auto& v : t->Values()) v = Adopt(arena_, v);
+        }
+        kind_ = other.kind_;
+        raw_ = std::move(copy);
+    }
+    return *this;
+}
+
+SpObjectPtr SpObject::ShareTree(const SpObjectPtr& node) {
+    return SpObjectPtr(node->arena_->shared_from_this(), node.get());
+}
+
+SpObjectPtr SpObject::Adopt(SpArena* arena, SpObjectPtr node) {
+    if (!node || !node->arena_) return node;
+    if (node->arena_ == arena) return node.use_count() == 0 ? node : SpObjectPtr(SpObjectPtr(), node.get());
+    return Share(node);
+}
+
 SpObjectPtr SpObject::NewTable(SpFieldNames keys) {
     return std::make_shared<SpObject>(Raw(OrderedTable(std::move(keys))));
 }
@@ -67,7 +122,7 @@ SpObjectPtr SpObject::Make(SpObjectKind kind, std::initializer_list<Arg> args) {
         for (auto it = args.begin(); it != args.end(); ++it) {
             const SpObjectPtr& key = it->node;
             if (++it == args.end()) throw Error("SpObject table arguments must come in key and value pairs");
-            const std::string* text = key ? key->AsString() : nullptr;
+            const String* text = key ? key->AsString() : nullptr;
             if (!text) throw Error("SpObject table key is not a text");
             node->Insert(*text, it->node);
         }
@@ -75,12 +130,25 @@ SpObjectPtr SpObject::Make(SpObjectKind kind, std::initializer_list<Arg> args) {
     return node;
 }
 
+const SpObject* SpObject::Find(std::string_view key) const {
+    if (kind_ != SpObjectKind::Table) return nullptr;
+    if (auto* t = AsOrderedTable()) {
+        int i = t->IndexOf(key);
+        return i < 0 ? nullptr : t->Values()[static_cast<size_t>(i)].get();
+    }
+    if (auto* d = AsDictionary()) {
+        for (auto& [k, v] : *d)
+            if (k == key) return v.get();
+    }
+    return nullptr;
+}
+
 SpObjectPtr SpObject::Get(std::string_view key) const {
     if (kind_ != SpObjectKind::Table) return nullptr;
     if (auto* t = AsOrderedTable()) return t->Get(key);
     if (auto* d = AsDictionary()) {
         for (auto& [k, v] : *d)
-            if (k == key) return v;
+            if (k == key) return Share(v);
     }
     return nullptr;
 }
@@ -90,6 +158,7 @@ void SpObject::Set(std::string_view key, SpObjectPtr value) {
     if (auto* t = AsOrderedTable()) {
         t->Set(key, std::move(value));
     } else if (auto* d = AsDictionary()) {
+        value = Adopt(arena_, std::move(value));
         for (auto& [k, v] : *d) {
             if (k == key) {
                 v = std::move(value);
@@ -104,14 +173,14 @@ SpObjectPtr SpObject::At(int index) const {
     if (kind_ != SpObjectKind::Array) return nullptr;
     auto* l = AsList();
     if (!l || index < 0 || static_cast<size_t>(index) >= l->size()) return nullptr;
-    return (*l)[static_cast<size_t>(index)];
+    return Share((*l)[static_cast<size_t>(index)]);
 }
 
 void SpObject::Set(int index, SpObjectPtr value) {
     if (kind_ != SpObjectKind::Array) return;
     auto* l = AsList();
     if (!l || index < 0 || static_cast<size_t>(index) >= l->size()) return;
-    (*l)[static_cast<size_t>(index)] = std::move(value);
+    (*l)[static_cast<size_t>(index)] = Adopt(arena_, std::move(value));
 }
 
 int SpObject::Count() const {
@@ -136,7 +205,7 @@ void SpObject::Append(SpObjectPtr value) {
         kind_ = SpObjectKind::Array;
         raw_ = List{};
     }
-    AsList()->push_back(std::move(value));
+    AsList()->push_back(Adopt(arena_, std::move(value)));
 }
 
 int32_t SpObject::AsInt() const {
@@ -166,14 +235,14 @@ int64_t SpObject::AsLong() const {
         case 3:
             return std::get<int64_t>(raw_);
         case 4: {
-            std::string_view s = std::get<std::string>(raw_);
+            std::string_view s = std::get<String>(raw_);
             while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
             while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
             if (!s.empty() && s.front() == '+') s.remove_prefix(1);
             int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-                throw Error("SpObject AsLong: not a number: \"" + std::get<std::string>(raw_) + "\"");
+                throw Error("SpObject AsLong: not a number: \"" + std::string(std::get<String>(raw_)) + "\"");
             return v;
         }
         default:
@@ -190,7 +259,7 @@ SpObjectPtr SpObject::Clone() const {
         case 3:
             return New(std::get<int64_t>(raw_));
         case 4:
-            return New(std::get<std::string>(raw_));
+            return New(std::string_view(std::get<String>(raw_)));
         case 5: {
             auto& b = std::get<Bytes>(raw_);
             if (b.empty()) {
@@ -198,7 +267,7 @@ SpObjectPtr SpObject::Clone() const {
                 n->kind_ = SpObjectKind::Bytes;
                 return n;
             }
-            return New(b);
+            return New(Bytes(b.begin(), b.end()));
         }
         case 6: {
             auto& l = std::get<List>(raw_);
@@ -214,7 +283,7 @@ SpObjectPtr SpObject::Clone() const {
         }
         case 8: {
             auto& t = std::get<OrderedTable>(raw_);
-            OrderedTable copy(t.KeyArray());
+            OrderedTable copy(t.CountedKeys());
             for (size_t i = 0; i < t.Values().size(); ++i)
                 if (t.Values()[i]) copy.Values()[i] = t.Values()[i]->Clone();
             return std::make_shared<SpObject>(Raw(std::move(copy)));
@@ -227,10 +296,10 @@ SpObjectPtr SpObject::Clone() const {
 namespace {
 
 const SpObject* Present(const SpObject* node, std::string_view key, bool logMissing, const char* what) {
-    SpObjectPtr v = node ? node->Get(key) : nullptr;
+    const SpObject* v = node ? node->Find(key) : nullptr;
     if (!v && logMissing)
         GameLogger::LogError(std::string("SpObject ") + what + " Error, key: " + std::string(key));
-    return v.get();  // owned by the node, which the caller holds
+    return v;  // owned by the node, which the caller holds
 }
 
 SpVector3 ReadVector(const SpObject* v) {
@@ -266,14 +335,14 @@ std::string SpObject::GetString(const SpObject* node, std::string_view key, std:
     auto* v = Present(node, key, logMissing, "AsString");
     if (!v) return std::string(def);
     auto* s = v->AsString();
-    return s ? *s : std::string();
+    return s ? std::string(*s) : std::string();
 }
 
 SpObject::List SpObject::GetObjectList(const SpObject* node, std::string_view key, bool logMissing) {
     auto* v = Present(node, key, logMissing, "AsList");
     if (!v) return {};
     auto* l = v->AsList();
-    return l ? *l : List{};
+    return l ? SharedCopy(*l) : List{};
 }
 
 template <>
@@ -301,7 +370,7 @@ std::vector<std::string> SpObject::GetList<std::string>(const SpObject* node, st
         if (!e || e->Value().index() == 0) {
             out.emplace_back();
         } else if (auto* s = e->AsString()) {
-            out.push_back(*s);
+            out.emplace_back(*s);
         } else {
             throw Error("SpObject GetList: an element under \"" + std::string(key) + "\" is not a text");
         }

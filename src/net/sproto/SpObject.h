@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "net/sproto/OrderedTable.h"
+#include "net/sproto/SpArena.h"
 
 namespace client {
 
@@ -39,22 +41,32 @@ using SpObjectPtr = std::shared_ptr<SpObject>;
 // such trees. Nodes are held by shared pointer; subtrees may be shared. The
 // kind says how the encoder writes the node: an `Int` is written in 4 bytes
 // (or inline), a `Long` always in 8.
+//
+// A decoded tree lives in one arena (SpArena): its nodes, slots, lists and
+// texts come from a few blocks, its inner links are not counted, and every
+// pointer that leaves the tree through Get, At, GetObjectList or as the root
+// counts on the whole tree. The raw slots (AsList, Values) of a decoded tree
+// are valid while the tree is held; what is stored into a tree through Set,
+// Insert and Append is kept by it, whichever tree it comes from.
 class SpObject {
 public:
-    using Bytes = std::vector<uint8_t>;
-    using List = std::vector<SpObjectPtr>;
+    // Texts, byte arrays and lists allocate like the standard ones, except
+    // in a decoded tree, where they live in its arena.
+    using String = std::pmr::string;
+    using Bytes = std::pmr::vector<uint8_t>;
+    using List = SpObjectList;
     // Insertion order, one entry per key.
     using Dictionary = std::vector<std::pair<std::string, SpObjectPtr>>;
-    using Raw = std::variant<std::monostate, bool, int32_t, int64_t, std::string, Bytes, List, Dictionary,
-                             OrderedTable>;
+    using Raw =
+        std::variant<std::monostate, bool, int32_t, int64_t, String, Bytes, List, Dictionary, OrderedTable>;
 
     // A raw value or a node, as the table and array builders take them.
     struct Arg {
         SpObjectPtr node;
         Arg(SpObjectPtr n) : node(std::move(n)) {}
         Arg(const char* s);
-        Arg(std::string s);
-        Arg(std::string_view s) : Arg(std::string(s)) {}
+        Arg(const std::string& s);
+        Arg(std::string_view s);
         Arg(bool b);
         Arg(Bytes b);
         template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
@@ -65,15 +77,21 @@ public:
     // Kind by the raw value's type: int64 Long, int32 Int, text String, bool
     // Boolean, bytes Bytes, lists Array, tables Table, nothing Null.
     explicit SpObject(Raw raw);
+    // A copy is a node of its own on the heap: it counts what it shares with
+    // the original (moving copies too).
+    SpObject(const SpObject& other);
+    SpObject& operator=(const SpObject& other);
+    ~SpObject() = default;
 
     static SpObjectPtr New() { return std::make_shared<SpObject>(); }
     static SpObjectPtr New(bool b) { return std::make_shared<SpObject>(Raw(b)); }
-    static SpObjectPtr New(const char* s) {
-        return s ? std::make_shared<SpObject>(Raw(std::string(s))) : New();
+    static SpObjectPtr New(const char* s) { return s ? New(std::string_view(s)) : New(); }
+    static SpObjectPtr New(const std::string& s) { return New(std::string_view(s)); }
+    static SpObjectPtr New(std::string_view s) {
+        return std::make_shared<SpObject>(Raw(std::in_place_type<String>, s.data(), s.size()));
     }
-    static SpObjectPtr New(std::string s) { return std::make_shared<SpObject>(Raw(std::move(s))); }
-    static SpObjectPtr New(std::string_view s) { return New(std::string(s)); }
     static SpObjectPtr New(Bytes b) { return std::make_shared<SpObject>(Raw(std::move(b))); }
+    static SpObjectPtr New(const std::vector<uint8_t>& b) { return New(Bytes(b.begin(), b.end())); }
     // 32-bit and smaller signed integers make an Int node, wider ones a Long.
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
     static SpObjectPtr New(T n) {
@@ -107,6 +125,9 @@ public:
     // Table only: the node under the key, or null.
     SpObjectPtr Get(std::string_view key) const;
     SpObjectPtr operator[](std::string_view key) const { return Get(key); }
+    // Table only: the node under the key without taking a count (valid while
+    // this node is held), or null.
+    const SpObject* Find(std::string_view key) const;
     // Table only; an OrderedTable ignores keys it does not have.
     void Set(std::string_view key, SpObjectPtr value);
     // Array only: the element, or null outside the array.
@@ -142,7 +163,7 @@ public:
     // a text that is not a number throw client::Error.
     int64_t AsLong() const;
     // The raw value when it is of that type, else null.
-    const std::string* AsString() const { return std::get_if<std::string>(&raw_); }
+    const String* AsString() const { return std::get_if<String>(&raw_); }
     const Bytes* AsBytes() const { return std::get_if<Bytes>(&raw_); }
     const List* AsList() const { return std::get_if<List>(&raw_); }
     List* AsList() { return std::get_if<List>(&raw_); }
@@ -153,6 +174,17 @@ public:
 
     // Deep copy by the raw value's type.
     SpObjectPtr Clone() const;
+
+    // A pointer to a node of a decoded tree that counts on the tree, for use
+    // outside it; any other pointer comes back as it is.
+    static SpObjectPtr Share(const SpObjectPtr& node) {
+        return node && node.use_count() == 0 && node->arena_ ? ShareTree(node) : node;
+    }
+    // The pointer to store in a container in the arena (null: on the heap):
+    // uncounted for a node of that same tree, counted for any other.
+    static SpObjectPtr Adopt(SpArena* arena, SpObjectPtr node);
+    // The arena of a decoded node, null for a node built on the heap.
+    SpArena* Arena() const { return arena_; }
 
     // Keyed reads for message handlers. A key is missing when the node is not
     // a Table or holds nothing under it: the default comes back (with an
@@ -206,9 +238,33 @@ public:
     }
 
 private:
+    friend class SpArena;
+    friend class SpEncoder;
+
+    // A node in the arena: Null, or the kind with its raw value built in place.
+    explicit SpObject(SpArena* arena) : arena_(arena) {}
+    template <class T, class... A>
+    SpObject(SpArena* arena, SpObjectKind kind, std::in_place_type_t<T> type, A&&... args)
+        : kind_(kind), raw_(type, std::forward<A>(args)...), arena_(arena) {}
+
+    static SpObjectPtr ShareTree(const SpObjectPtr& node);
+
     SpObjectKind kind_ = SpObjectKind::Null;
     Raw raw_;
+    SpArena* arena_ = nullptr;
 };
+
+inline SpObject* SpArena::First(NodeRun* run) {
+    return reinterpret_cast<SpObject*>(reinterpret_cast<char*>(run) + kRunHeader);
+}
+
+template <class... A>
+SpObject* SpArena::Make(A&&... args) {
+    if (nodeNext_ == nodeEnd_) NewRun();
+    SpObject* node = new (nodeNext_) SpObject(this, std::forward<A>(args)...);
+    ++nodeNext_;
+    return node;
+}
 
 template <>
 std::vector<int32_t> SpObject::GetList<int32_t>(const SpObject* node, std::string_view key, bool logMissing);

@@ -16,7 +16,7 @@ nlohmann::json PlainJsonOf(const SpObject& value) {
     if (auto* b = std::get_if<bool>(&raw)) return *b;
     if (auto* i = std::get_if<std::int32_t>(&raw)) return *i;
     if (auto* l = std::get_if<std::int64_t>(&raw)) return *l;
-    if (auto* s = std::get_if<std::string>(&raw)) return *s;
+    if (auto* s = std::get_if<SpObject::String>(&raw)) return std::string(*s);
     if (auto* bytes = std::get_if<SpObject::Bytes>(&raw)) return std::string(bytes->begin(), bytes->end());
     throw Error("not a plain value");
 }

@@ -1,5 +1,7 @@
 #include "net/sproto/SpPacker.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "net/sproto/SpStreamPool.h"
@@ -7,11 +9,31 @@
 namespace client {
 namespace {
 
+// Bit i set for each non-zero byte i of the group, read as one word: the
+// high bit of each byte is set when the byte is not zero, then the eight
+// high bits are gathered into one byte.
+unsigned NonZeroMask(uint64_t w) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    uint64_t high = ((w & kLow7) + kLow7) | w;
+    return static_cast<unsigned>((((high >> 7) & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
+uint64_t LittleWord(const uint8_t* p) {
+    uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+    }
+    return w;
+}
+
+// One pass over the groups: each group's bitmask comes from the group read
+// as one word, and only its non-zero bytes are then copied.
 void PackData(const uint8_t* src, int length, SpStream& dest) {
     int groups = length / 8;
     // Worst case: a run of one group between bitmask groups costs 10 bytes.
-    dest.Expand(groups * 10 + 2);
-    uint8_t* start = dest.At(dest.Position());
+    uint8_t* start = dest.Reserve(groups * 10 + 2);
     uint8_t* o = start;
     uint8_t* runHeader = nullptr;
     int runCount = 0;
@@ -23,16 +45,9 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
     };
     for (int g = 0; g < groups; ++g) {
         const uint8_t* p = src + g * 8;
-        int n = 0;
-        uint8_t mask = 0;
-        for (int i = 0; i < 8; ++i) {
-            if (p[i]) {
-                ++n;
-                mask |= static_cast<uint8_t>(1u << i);
-            }
-        }
-        bool full = n == 8 || ((n == 6 || n == 7) && runHeader);
-        if (full) {
+        unsigned mask = NonZeroMask(LittleWord(p));
+        int n = std::popcount(mask);
+        if (n == 8 || (n >= 6 && runHeader)) {
             if (!runHeader) {
                 runHeader = o;
                 o += 2;
@@ -40,12 +55,11 @@ void PackData(const uint8_t* src, int length, SpStream& dest) {
             std::memcpy(o, p, 8);
             o += 8;
             if (++runCount == 256) closeRun();
-        } else {
-            if (runHeader) closeRun();
-            *o++ = mask;
-            for (int i = 0; i < 8; ++i)
-                if (p[i]) *o++ = p[i];
+            continue;
         }
+        if (runHeader) closeRun();
+        *o++ = static_cast<uint8_t>(mask);
+        for (unsigned m = mask; m; m &= m - 1) *o++ = p[std::countr_zero(m)];
     }
     if (runHeader) closeRun();
     dest.Advance(static_cast<int>(o - start));

@@ -76,6 +76,13 @@ public:
         return {data_ + offset_, static_cast<size_t>(tail_ > offset_ ? tail_ - offset_ : 0)};
     }
 
+    // Room for n more bytes at the position (growing as Expand does), and
+    // where they go; the caller stores them and then calls Advance(n).
+    uint8_t* Reserve(int n) {
+        if (n > bound_ - position_) Expand(n);
+        return data_ + position_;
+    }
+
     // Writers that have already expanded: store without checks.
     uint8_t* At(int index) { return data_ + index; }
     void Advance(int n) {

@@ -41,15 +41,32 @@ SpField* SpType::GetField(std::string_view name) const {
     return nullptr;
 }
 
-SpFieldNames SpType::FieldNames() const {
-    std::lock_guard<std::mutex> lock(namesMutex_);
-    if (names_) return names_;
+const SpTypeLayout& SpType::BuildLayout() const {
+    static const SpTypeLayout kEmpty;
+    std::lock_guard<std::mutex> lock(layoutMutex_);
+    if (const SpTypeLayout* l = layout_.load(std::memory_order_acquire)) return *l;
+    auto layout = std::make_unique<SpTypeLayout>();
     auto names = std::make_shared<std::vector<std::string>>();
-    for (auto& f : Fields)
-        if (f) names->push_back(f->Name);
-    if (names->empty()) return nullptr;
-    names_ = std::move(names);
-    return names_;
+    layout->byTag.assign(Fields.size(), SpTypeLayout::TagSlot{nullptr, -1});
+    for (size_t tag = 0; tag < Fields.size(); ++tag) {
+        SpField* f = Fields[tag].get();
+        if (!f) continue;
+        int slot = static_cast<int>(names->size());
+        for (size_t k = 0; k < names->size(); ++k) {
+            if ((*names)[k] == f->Name) {
+                slot = static_cast<int>(k);
+                break;
+            }
+        }
+        layout->byTag[tag] = {f, slot};
+        layout->fields.push_back(f);
+        names->push_back(f->Name);
+    }
+    if (names->empty()) return kEmpty;
+    layout->names = std::move(names);
+    owned_ = std::move(layout);
+    layout_.store(owned_.get(), std::memory_order_release);
+    return *owned_;
 }
 
 void SpProtocol::SetPart(const SpTypePtr& type) {

@@ -39,6 +39,24 @@ private:
 using SpFieldPtr = std::shared_ptr<SpField>;
 using SpFieldNames = std::shared_ptr<const std::vector<std::string>>;
 
+// The present fields of one type in tag order, worked out once so that the
+// codec goes from a tag to its field and its value slot by index.
+struct SpTypeLayout {
+    // The names of the present fields in tag order (the keys of a decoded
+    // table); null when no field is present.
+    SpFieldNames names;
+    // The present fields in tag order, parallel to the names.
+    std::vector<SpField*> fields;
+    // Per tag (as `Fields`): its field (null for an empty slot) and where
+    // its value sits in a table over `names`: at the first key equal to its
+    // name (its own place unless two fields share a name).
+    struct TagSlot {
+        SpField* field;
+        int slot;
+    };
+    std::vector<TagSlot> byTag;
+};
+
 // One message structure: fields indexed by tag, slots may be empty.
 class SpType {
 public:
@@ -63,11 +81,22 @@ public:
     }
     // The names of the present fields in tag order, cached on first use;
     // null when no field is present.
-    SpFieldNames FieldNames() const;
+    SpFieldNames FieldNames() const { return Layout().names; }
+    // Built on first use from the fields of that moment, like the names (a
+    // type without present fields is not cached); fields must not change
+    // afterwards.
+    const SpTypeLayout& Layout() const {
+        static const SpTypeLayout kNone;
+        const SpTypeLayout* l = layout_.load(std::memory_order_acquire);
+        return l ? *l : Fields.empty() ? kNone : BuildLayout();
+    }
 
 private:
-    mutable std::mutex namesMutex_;
-    mutable SpFieldNames names_;
+    const SpTypeLayout& BuildLayout() const;
+
+    mutable std::mutex layoutMutex_;
+    mutable std::unique_ptr<const SpTypeLayout> owned_;
+    mutable std::atomic<const SpTypeLayout*> layout_{nullptr};
 };
 
 using SpTypePtr = std::shared_ptr<SpType>;

@@ -129,7 +129,7 @@ const SpObject* Child(const SpObject* node, const char* key) {
 std::string Text(const SpObject* node, const char* key) {
     const SpObject* c = Child(node, key);
     if (!c) return {};
-    if (const std::string* s = c->AsString()) return *s;
+    if (const SpObject::String* s = c->AsString()) return std::string(*s);
     throw CoreError(std::string("newproto: ") + key + " is not a text");
 }
 
@@ -449,7 +449,7 @@ void PushScalar(lua_State* L, const CoreSchema& s, const CoreField& f, const SpO
             return;
         case Kind::String:
         case Kind::Binary:
-            if (const std::string* text = node->AsString()) {
+            if (const SpObject::String* text = node->AsString()) {
                 lua_pushlstring(L, text->data(), text->size());
             } else if (const SpObject::Bytes* bytes = node->AsBytes()) {
                 lua_pushlstring(L, reinterpret_cast<const char*>(bytes->data()), bytes->size());

@@ -6,7 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "fish/MonsterSpawnMgr.h"
+#include "fish/paths/PathCtrler.h"
 #include "foundation/config/GlobalCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/events/DelayCallMgr.h"
@@ -66,6 +68,7 @@ void GameCore::OnAwake() {
     carrier_->OnAwake();
     Logger::instance().StartLogging();
     GlobalObjs::Init();
+    if (auto* cam = GlobalObjs::s_mainCam.Get()) PathCtrler::SetMirrorCentre(cam->transform().position());
     ClientNet::Initialize();
     PlatformSdkMgr::instance().InitSdk();
     ScreenAnchor::InitAnchorPos(GlobalObjs::s_gamePanel.Get());

@@ -37,7 +37,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToolkitTypes.h"
 #include "engine/ui/UIWidget.h"
-#include "fish/PathCtrler.h"
+#include "fish/paths/PathCtrler.h"
 #include "foundation/Error.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "fish/PathCtrler.h"
+#include "fish/paths/PathCtrler.h"
 #include "foundation/util/GlobalObjs.h"
 #include "startup/core/Util.h"
 #include "support/FrameDriver.h"

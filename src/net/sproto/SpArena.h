@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <memory_resource>
+#include <new>
+#include <utility>
+
+#include "net/sproto/SpType.h"
+
+namespace client {
+
+class SpObject;
+
+// The memory of one decoded value tree: its nodes and the slots, lists,
+// texts and byte arrays they hold, carved from a few large blocks that are
+// given back together. Inside the tree nodes point at each other without
+// counting; what the tree hands out (Get, At, GetObjectList, the root
+// itself) counts on the arena, so the whole tree lives while any of those
+// pointers does. Destroying it runs each node's destructor (which releases
+// whatever a caller stored into the tree) and frees the blocks.
+class SpArena final : public std::pmr::memory_resource, public std::enable_shared_from_this<SpArena> {
+public:
+    // Memory to expect for the tree, taken in one block when first needed.
+    explicit SpArena(size_t expected) : expected_(expected) {}
+    ~SpArena() override;
+    SpArena(const SpArena&) = delete;
+    SpArena& operator=(const SpArena&) = delete;
+
+    // A node constructed in the arena with SpObject's arena constructor.
+    template <class... A>
+    [[gnu::always_inline]] inline SpObject* Make(A&&... args);
+
+    // Keeps one counted reference to the key array for the arena's life, for
+    // the tables of the tree to point at without counting.
+    const std::vector<std::string>* Borrow(const SpFieldNames& names) {
+        if (names.get() != lastNames_) Keep(names);
+        return names.get();
+    }
+    // The counted key array behind one that Borrow gave (for copies that
+    // leave the tree); any other array comes back as it is.
+    SpFieldNames Counted(const SpFieldNames& names) const;
+
+    // The arena behind a memory resource, or null for any other resource.
+    static SpArena* Of(std::pmr::memory_resource* resource) {
+        return resource == std::pmr::new_delete_resource() ? nullptr : dynamic_cast<SpArena*>(resource);
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    // Nodes are placed in runs so that the arena can destroy them; the
+    // nodes of a run follow its header, and the run being filled ends at
+    // nodeNext_.
+    struct NodeRun {
+        NodeRun* next;
+        SpObject* end;
+    };
+    static constexpr size_t kRunHeader = 16;      // a multiple of the nodes' alignment
+    static inline SpObject* First(NodeRun* run);  // defined with SpObject
+    struct NameRef {
+        NameRef* next;
+        SpFieldNames names;
+    };
+
+    void* do_allocate(size_t bytes, size_t align) override {
+        auto p = reinterpret_cast<uintptr_t>(cur_);
+        uintptr_t at = (p + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
+        if (at + bytes > reinterpret_cast<uintptr_t>(end_)) return Grow(bytes, align);
+        cur_ = reinterpret_cast<char*>(at + bytes);
+        return reinterpret_cast<void*>(at);
+    }
+    // Single-use memory: it comes back with the arena.
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    void* Grow(size_t bytes, size_t align);
+    void NewRun();
+    void Keep(const SpFieldNames& names);
+
+    char inline_[512];
+    char* cur_ = inline_;
+    char* end_ = inline_ + sizeof(inline_);
+    size_t expected_;
+    size_t lastBlock_ = 0;
+    Block* blocks_ = nullptr;
+    NodeRun* runs_ = nullptr;
+    SpObject* nodeNext_ = nullptr;
+    SpObject* nodeEnd_ = nullptr;
+    int runCapacity_ = 0;
+    NameRef* names_ = nullptr;
+    const void* lastNames_ = nullptr;
+};
+
+}  // namespace client
