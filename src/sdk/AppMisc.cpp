@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/core/Application.h"
 #include "foundation/log/GameLogger.h"
 
 namespace client::OrbSdk {
@@ -57,6 +60,25 @@ bool AppMisc::IsEmulator() {
 }
 void AppMisc::SetClipboard(const std::string&) {}
 bool AppMisc::OpenFaceBookApp(const std::string&) {
+    return false;
+}
+
+bool AppMisc::IsNetworkAvailable() {
+    return true;
+}
+
+std::string AppMisc::GetDownloadPathByNeedSize(std::int64_t) {
+    return engine::Application::persistentDataPath() + "/Brinx3d_update";
+}
+
+bool AppMisc::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    if (!path.empty()) {
+        std::filesystem::create_directories(path, ec);
+        if (!ec && std::filesystem::is_directory(path, ec)) return true;
+    }
+    GameLogger::LogError("CreateDirectory error.");
+    GameLogger::LogError(ec ? ec.message() + ": " + path : "not a folder: " + path);
     return false;
 }
 

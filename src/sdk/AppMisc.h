@@ -19,6 +19,15 @@ public:
     static std::string GetChannelMsg();
     static bool IsEmulator();
     static void SetClipboard(const std::string& text);
+    // The network is there whenever the device has one; a Linux host always has.
+    static bool IsNetworkAvailable();
+    // A folder with at least that many bytes free; without a platform answer
+    // the persistent data folder followed by "/Brinx3d_update".
+    static std::string GetDownloadPathByNeedSize(std::int64_t bytes);
+    // Creates the folder (and its parents). A failure is logged as the error
+    // "CreateDirectory error." and a second error line with the reason, and
+    // answers false.
+    static bool CreateDirectory(const std::string& path);
     // Whether the social app opened the link.
     static bool OpenFaceBookApp(const std::string& link);
 

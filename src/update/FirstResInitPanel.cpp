@@ -94,8 +94,8 @@ void FirstResInitPanel::ShowProgress() {
     if (auto* l = infoLbl_.Get()) {
         try {
             l->text = I18NS::FormatStr(kInfoStr, {engine::Value(d->index() + 1), engine::Value(d->count()),
-                                                  engine::Value(Downloader::SizeText(done)),
-                                                  engine::Value(Downloader::SizeText(size))});
+                                                  engine::Value(Downloader::FormatSize(done)),
+                                                  engine::Value(Downloader::FormatSize(size))});
         } catch (const std::exception& e) {
             // A broken text from the table must not stop the bar.
             if (!formatErrorLogged_)

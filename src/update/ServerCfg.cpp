@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,15 +50,33 @@ ServerCfg& ServerCfg::instance() {
 }
 
 void ServerCfg::Read(Callback done) {
+    // The packaged folder is local: the list is read at once, and the start
+    // chain, which reads the application settings next, goes on in the same
+    // frame.
     const std::string path = engine::Application::streamingAssetsPath() + "/" + kStoredName;
     std::optional<std::string> text;
-    if (std::ifstream in{path, std::ios::binary}) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size <= kMaxFileBytes) {
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream ss;
         ss << in.rdbuf();
-        if (!in.bad()) text = ss.str();
+        if (in && !in.bad()) text = ss.str();
+    } else if (!ec) {
+        GameLogger::LogError("loadServerCfg error, " + path + " has " + std::to_string(size) +
+                             " bytes, more than " + std::to_string(kMaxFileBytes));
     }
     OnReadServerConfComplete(text);
     if (done) done();
+}
+
+std::unique_ptr<engine::XmlDocument> ServerCfg::ParseList(const std::string& text) {
+    try {
+        return engine::XmlDocument::Parse(text, kStoredName);
+    } catch (const std::exception& e) {
+        GameLogger::LogError(std::string("loadServerCfg error, ") + e.what());
+        return nullptr;
+    }
 }
 
 void ServerCfg::OnReadServerConfComplete(const std::optional<std::string>& text) {
@@ -66,11 +85,8 @@ void ServerCfg::OnReadServerConfComplete(const std::optional<std::string>& text)
         list_.clear();
         return;
     }
-    std::unique_ptr<engine::XmlDocument> doc;
-    try {
-        doc = engine::XmlDocument::Parse(*text, kStoredName);
-    } catch (const std::exception& e) {
-        GameLogger::LogError(std::string("loadServerCfg error, ") + e.what());
+    std::unique_ptr<engine::XmlDocument> doc = ParseList(*text);
+    if (!doc) {
         list_.clear();
         return;
     }
@@ -145,6 +161,13 @@ std::optional<ServerConfItem> ServerCfg::GetUpdateServerCfg(int envi) const {
     for (const auto& conf : list_)
         if (conf.serverEnvi == envi) return conf.updateServer;
     return std::nullopt;
+}
+
+void ServerCfg::WalkGameServerCfg(const Visitor& visitor) const {
+    if (!visitor) return;
+    for (const auto& conf : list_)
+        if (!conf.gameServers.empty())
+            visitor(conf.serverEnvi, conf.name, conf.showInEditor, conf.gameServers.front());
 }
 
 }  // namespace client::QUpdater

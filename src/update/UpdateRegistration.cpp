@@ -6,11 +6,17 @@ namespace client {
 
 // Each beside its class, in <Class>Lua.cpp.
 void RegisterGameServerMgrLua(engine::LuaState& state);
+void RegisterServerCfgLua(engine::LuaState& state);
+void RegisterVersionMgrLua(engine::LuaState& state);
+void RegisterGuestDataLua(engine::LuaState& state);
 
 void RegisterUpdateComponents() {}
 
 void RegisterUpdateScripts(engine::LuaState& state) {
+    RegisterServerCfgLua(state);
     RegisterGameServerMgrLua(state);
+    RegisterVersionMgrLua(state);
+    RegisterGuestDataLua(state);
 }
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "sdk/AppMisc.h"
@@ -52,4 +54,20 @@ TEST(FacebookLogin, InstallRefIsWrittenOncePerInstallation) {
     EXPECT_EQ(engine::Prefs::GetString("install_ref"), "campaign=7");
     engine::Application::Reset();
     engine::Prefs::Reload();
+}
+
+TEST(AppMisc, StorageAndNetworkOfThisPlatform) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture logs;
+    engine::Application::SetPersistentDataPath(dir.str());
+    EXPECT_TRUE(AppMisc::IsNetworkAvailable());
+    EXPECT_EQ(AppMisc::GetDownloadPathByNeedSize(1 << 30), dir.str() + "/Brinx3d_update");
+    EXPECT_TRUE(AppMisc::CreateDirectory((dir / "a/b/c").string()));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "a/b/c"));
+    EXPECT_TRUE(AppMisc::CreateDirectory((dir / "a/b/c").string())) << "already there";
+    dir.Write("file", "x");
+    EXPECT_FALSE(AppMisc::CreateDirectory((dir / "file/sub").string()));
+    EXPECT_FALSE(AppMisc::CreateDirectory((dir / "file").string()));
+    EXPECT_EQ(logs.Count("CreateDirectory error."), 2u);
+    engine::Application::Reset();
 }

@@ -22,23 +22,31 @@ void WriteText(const fs::path& p, const std::string& text) {
     out << text;
 }
 
-std::string WithGameServerPort(std::string xml, int port) {
+namespace {
+std::string WithPortIn(std::string xml, const std::string& element, int port) {
     const std::regex portAttribute("port=\"[0-9]+\"");
     const std::string replacement = "port=\"" + std::to_string(port) + "\"";
+    const std::string open = "<" + element + ">", close = "</" + element + ">";
     size_t at = 0;
-    while ((at = xml.find("<game_server>", at)) != std::string::npos) {
-        size_t end = xml.find("</game_server>", at);
+    while ((at = xml.find(open, at)) != std::string::npos) {
+        size_t end = xml.find(close, at);
         std::string part = std::regex_replace(xml.substr(at, end - at), portAttribute, replacement);
         xml.replace(at, end - at, part);
         at += part.size();
     }
     return xml;
 }
+}  // namespace
 
-void CopySampleContent(const fs::path& destination, int port) {
+std::string WithServerPorts(std::string xml, int port, int updatePort) {
+    xml = WithPortIn(std::move(xml), "game_server", port);
+    return updatePort ? WithPortIn(std::move(xml), "update_server", updatePort) : xml;
+}
+
+void CopySampleContent(const fs::path& destination, int port, int updatePort) {
     fs::copy(SourceDir() / "resources/sample", destination, fs::copy_options::recursive);
     const fs::path list = destination / "serverconfig.xml";
-    WriteText(list, WithGameServerPort(ReadText(list), port));
+    WriteText(list, WithServerPorts(ReadText(list), port, updatePort));
 }
 
 }  // namespace testsupport

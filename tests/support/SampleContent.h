@@ -10,12 +10,12 @@ std::string ReadText(const std::filesystem::path& p);
 // Replaces the file with the bytes.
 void WriteText(const std::filesystem::path& p, const std::string& text);
 
-// The server list with every game server on this port.
-std::string WithGameServerPort(std::string xml, int port);
+// The server list with every game server on `port` and, when updatePort is
+// not 0, every update server on `updatePort`.
+std::string WithServerPorts(std::string xml, int port, int updatePort = 0);
 
 // Copies the sample content (resources/sample of the source tree) to
-// `destination`, ready to pack, with every game server of its server list
-// on `port`.
-void CopySampleContent(const std::filesystem::path& destination, int port);
+// `destination`, ready to pack, with the ports of WithServerPorts.
+void CopySampleContent(const std::filesystem::path& destination, int port, int updatePort = 0);
 
 }  // namespace testsupport

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "net/socket/ProtoEncrypt.h"
 #include "net/sproto/GameSchemas.h"
@@ -109,6 +111,68 @@ uint16_t GameServer::FreePort() {
     int fd = Listen(0, 1, &port);
     if (fd >= 0) ::close(fd);
     return port;
+}
+
+namespace {
+
+nlohmann::json ReplyFields(const std::string& json) {
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) throw std::invalid_argument("reply fields must be a JSON object");
+    return j;
+}
+
+SpObjectPtr ToSp(const nlohmann::json& v) {
+    if (v.is_boolean()) return SpObject::New(v.get<bool>());
+    if (v.is_number_integer()) return SpObject::New(v.get<int64_t>());
+    if (v.is_string()) return SpObject::New(v.get<std::string>());
+    if (v.is_array()) {
+        auto a = SpObject::NewArray(static_cast<int>(v.size()));
+        for (const auto& e : v) a->Append(ToSp(e));
+        return a;
+    }
+    if (v.is_object()) {
+        auto t = SpObject::Table({});
+        for (auto it = v.begin(); it != v.end(); ++it) t->Insert(it.key(), ToSp(it.value()));
+        return t;
+    }
+    return SpObject::New();
+}
+
+// True when a is an older four-part version than b (or is no version at all).
+bool OlderVersion(const std::string& a, const std::string& b) {
+    auto parts = [](const std::string& v) {
+        std::vector<long long> out;
+        size_t at = 0;
+        while (true) {
+            size_t dot = v.find('.', at);
+            std::string p = v.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+            char* end = nullptr;
+            long long n = std::strtoll(p.c_str(), &end, 10);
+            if (p.empty() || *end) return std::vector<long long>{};
+            out.push_back(n);
+            if (dot == std::string::npos) break;
+            at = dot + 1;
+        }
+        return out.size() == 4 ? out : std::vector<long long>{};
+    };
+    auto pa = parts(a), pb = parts(b);
+    if (pb.empty()) return false;
+    if (pa.empty()) return true;
+    return pa < pb;
+}
+
+}  // namespace
+
+void GameServer::SetUpdateInfo(const std::string& json) {
+    ReplyFields(json);
+    std::lock_guard<std::mutex> lock(mutex_);
+    updateInfo_ = json;
+}
+
+void GameServer::SetNotice(const std::string& json) {
+    ReplyFields(json);
+    std::lock_guard<std::mutex> lock(mutex_);
+    notice_ = json;
 }
 
 bool GameServer::Start(uint16_t port) {
@@ -248,6 +312,23 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
         return SpObject::Table({"error_code", 0});
     if (r.name == "gm")
         return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
+    if (r.name == "get_update_info" || r.name == "request_popup_notice") {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            text = r.name == "get_update_info" ? updateInfo_ : notice_;
+        }
+        nlohmann::json fields = ReplyFields(text);
+        if (r.name == "get_update_info") {
+            const std::string newest = fields.value("newest_res_version", "");
+            fields.erase("newest_res_version");
+            if (!newest.empty() && !OlderVersion(SpObject::GetString(r.value, "res_version"), newest))
+                fields.erase("attach_msg");
+        }
+        auto reply = SpObject::Table({});
+        for (auto it = fields.begin(); it != fields.end(); ++it) reply->Insert(it.key(), ToSp(it.value()));
+        return reply;
+    }
     return nullptr;
 }
 

@@ -66,6 +66,15 @@ public:
     // A loopback port on which nothing listens.
     static uint16_t FreePort();
 
+    // The update role, on the same key frame and DES frames: the reply
+    // fields of get_update_info and request_popup_notice as a JSON object,
+    // each field optional (an integer, a text, a boolean, or for "notices" a
+    // list of popup_notice objects). "attach_msg" goes only to a client whose
+    // res_version is older than "newest_res_version", when that is given.
+    // Throws std::invalid_argument for a text that is no JSON object.
+    void SetUpdateInfo(const std::string& json);
+    void SetNotice(const std::string& json);
+
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
     void SetLog(std::function<void(const std::string&)> log);
@@ -129,6 +138,8 @@ private:
     std::vector<engine::Bytes> sessionKeys_;
     std::atomic<int> accepted_{0};
     std::function<void(const std::string&)> log_;
+    std::string updateInfo_ = "{}";
+    std::string notice_ = "{}";
 };
 
 }  // namespace gameserver

@@ -9,6 +9,9 @@
 //                  close-on-request or reset-on-request
 //   --heartbeat-every S     seconds between the server's heartbeat pushes
 //                  (default 10)
+//   --update-info FILE      the update role: get_update_info's reply fields
+//                  as a JSON object (see GameServer::SetUpdateInfo)
+//   --notice FILE  request_popup_notice's reply fields as a JSON object
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
 #include <fcntl.h>
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     int port = 0;
     double heartbeatEvery = 10;
     gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
-    std::string keyPath, settingsPath, baseSettingsPath;
+    std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool ok = true;
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
             settingsPath = argv[++i];
         } else if (a == "--base-settings" && i + 1 < argc) {
             baseSettingsPath = argv[++i];
+        } else if (a == "--update-info" && i + 1 < argc) {
+            updateInfoPath = argv[++i];
+        } else if (a == "--notice" && i + 1 < argc) {
+            noticePath = argv[++i];
         } else if (a == "--heartbeat-every" && i + 1 < argc) {
             heartbeatEvery = std::atof(argv[++i]);
             ok = heartbeatEvery > 0;
@@ -100,7 +107,8 @@ int main(int argc, char** argv) {
         }
         if (!ok) {
             std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
-                         "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n";
+                         "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
+                         "                      [--update-info FILE] [--notice FILE]\n";
             return 2;
         }
     }
@@ -125,6 +133,15 @@ int main(int argc, char** argv) {
         }
         gameserver::GameServer server(std::move(key));
         server.SetMode(mode);
+        auto readAll = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) throw std::runtime_error("cannot read " + path);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return ss.str();
+        };
+        if (!updateInfoPath.empty()) server.SetUpdateInfo(readAll(updateInfoPath));
+        if (!noticePath.empty()) server.SetNotice(readAll(noticePath));
         server.SetLog([](const std::string& text) { std::cerr << "fishgameserver: " << text << std::endl; });
         if (!server.Start(static_cast<uint16_t>(port))) {
             std::cerr << "fishgameserver: cannot listen on port " << port << std::endl;

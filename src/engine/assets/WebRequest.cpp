@@ -513,6 +513,13 @@ void WebRequest::Send() {
     s->timeoutSeconds = timeoutSeconds_;
     s->maxBody = maxBodyBytes_;
     shared_ = s;
+    if (IsFileRequest(s->url)) {
+        // A file of the device is there at once: read it now, so that its
+        // outcome does not wait on a thread's timing. It still shows only
+        // through IsDone(), as every outcome does.
+        Run(s);
+        return;
+    }
     {
         std::lock_guard lock(g_workers.mutex);
         g_workers.live.insert(s);

@@ -38,11 +38,12 @@ private:
 };
 
 // One web request: HTTP(S) over libcurl, or a read of a local file given as a
-// "file://" URL or a plain path. It is created and set up on the main thread,
-// started with Send(), and runs on a worker thread of its own. Its outcome
-// becomes visible only through IsDone() on the main thread, which a routine
-// polls once per frame: until IsDone() has returned true, the result getters
-// show the state before the transfer. Progress is refreshed at each IsDone().
+// "file://" URL or a plain path. It is created and set up on the main thread
+// and started with Send(); a transfer runs on a worker thread of its own, a
+// local file is read within Send(). Either outcome becomes visible only
+// through IsDone() on the main thread, which a routine polls once per frame:
+// until IsDone() has returned true, the result getters show the state before
+// the transfer. Progress is refreshed at each IsDone().
 //
 // A transfer that fails (no connection, time-out, abort, unreadable file) or
 // an HTTP status of 400 or more is an error: IsError() is true and Error()

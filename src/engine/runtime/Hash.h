@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/runtime/Bytes.h"
@@ -13,6 +14,11 @@ Bytes Sha1(ByteSpan data);
 // Lower-case hexadecimal, two characters per byte, high nibble first.
 std::string ToHexLower(ByteSpan data);
 std::string Md5Hex(ByteSpan data);
+// The MD5 of a whole file, read in pieces of kFileReadSize bytes, as
+// lower-case hexadecimal. Throws std::runtime_error naming the path and the
+// reason when the file cannot be opened or read.
+std::string Md5FileHex(const std::string& path);
+inline constexpr std::size_t kFileReadSize = 8192;
 std::string Sha1Hex(ByteSpan data);
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct DeviceFacts {
     static std::function<void(const std::string&)> setClipboard;
     static std::function<std::string()> deviceUniqueId;  // ""
     static std::function<std::string()> oaid;            // "": not known yet
+    static std::function<bool()> isNetworkAvailable;     // true: let the attempt tell
+    static std::function<std::string()> networkName;     // "unknown"; "wifi" on a local area network
 
     static std::string Country();
     static std::string CurrencyCountry();
@@ -28,6 +30,8 @@ struct DeviceFacts {
     static void SetClipboard(const std::string& text);
     static std::string DeviceUniqueId();
     static std::string Oaid();
+    static bool IsNetworkAvailable();
+    static std::string NetworkName();
 };
 
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "ui/CommonUi.h"
 #include "ui/PanelMgr.h"
 #include "ui/ScreenAnchor.h"
+#include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
 
 namespace client {
@@ -32,6 +33,8 @@ void WireDeviceFacts() {
     DeviceFacts::setClipboard = AppMisc::SetClipboard;
     DeviceFacts::deviceUniqueId = [] { return PlatformSdkMgr::instance().GetDeviceUniqueId(); };
     DeviceFacts::oaid = [] { return MyInfoMgr::instance().oaid(); };
+    DeviceFacts::isNetworkAvailable = AppMisc::IsNetworkAvailable;
+    DeviceFacts::networkName = AppMisc::GetNetworkName;
     ParamMgr::channelMsgSource = AppMisc::GetChannelMsg;
 }
 
@@ -46,6 +49,11 @@ void WireAppParams() {
     GameDef::isTestServer = [] { return QUpdater::GameServerMgr::instance().IsTestServer(); };
     GameDef::memberId = [] { return MyInfoMgr::instance().memberId(); };
     Logger::playerName = [] { return MyInfoMgr::instance().nickName(); };
+}
+
+void WireDownloads() {
+    DownloadDirectory::platform.downloadPathByNeedSize = OrbSdk::AppMisc::GetDownloadPathByNeedSize;
+    DownloadDirectory::platform.createDirectory = OrbSdk::AppMisc::CreateDirectory;
 }
 
 void WireSeatsAndScreen() {
@@ -72,6 +80,7 @@ void WireUserInterface() {
 void WireLayers() {
     WireDeviceFacts();
     WireAppParams();
+    WireDownloads();
     WireSeatsAndScreen();
     WireUserInterface();
     // The avatar count-down of the seated players joins the per-second tick

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "engine/runtime/AesCbc.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/Hash.h"
 #include "engine/runtime/Rsa.h"
 #include "engine/runtime/SecureRandom.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -45,6 +47,26 @@ TEST(HashTest, KnownDigests) {
     EXPECT_EQ(Sha1Hex(AsBytes("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
     EXPECT_EQ(Sha1(AsBytes("abc")).size(), 20u);
     EXPECT_EQ(ToHexLower(Bytes{0x00, 0x0a, 0xff}), "000aff");
+}
+
+// Files across the 8 KiB read size: empty, one byte, exactly one piece, one
+// piece and a byte, and several pieces; each against the digest of its bytes.
+TEST(HashTest, FileDigestReadsInPieces) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(Md5FileHex(dir.Write("abc", "abc").string()), "900150983cd24fb0d6963f7d28e17f72");
+    for (size_t size : {size_t{0}, size_t{1}, kFileReadSize, kFileReadSize + 1, 3 * kFileReadSize + 17}) {
+        std::string content(size, '\0');
+        for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + 7) & 0xFF);
+        const auto path = dir.Write("f" + std::to_string(size), content);
+        EXPECT_EQ(Md5FileHex(path.string()), Md5Hex(AsBytes(content))) << size;
+    }
+    try {
+        Md5FileHex((dir / "missing").string());
+        FAIL() << "a missing file has no digest";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Md5FileHex(dir.str()), std::runtime_error) << "a folder is no file";
 }
 
 TEST(Base64Test, RoundTripsTheStandardVectors) {

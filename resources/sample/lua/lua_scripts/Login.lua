@@ -11,11 +11,11 @@ local function Where()
 end
 
 function Login.Start()
-    local servers = GameServerMgr.instance
-    local ip, port = servers:currentIP(), tonumber(servers:currentPort() or "")
+    local servers = QUpdater.GameServerMgr.instance
+    local ip, port = servers.currentIP, tonumber(servers.currentPort or "")
     if not ip or ip == "" or not port then
         GameLogger.LogError("Login: the server list names no game server for environment " ..
-                            tostring(servers:serverEnvi()) .. "; not connecting")
+                            tostring(servers.serverEnvi) .. "; not connecting")
         return
     end
     Login.ip, Login.port = ip, port

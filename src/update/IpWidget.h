@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace client {
+
+// The testers' server picker of the update screen. This build has no
+// picker panel: nothing is typed, so the server list's update server is
+// always the one connected to.
+class IpWidget {
+public:
+    // The typed address and port; empty without a panel.
+    static std::string GetInputIp() { return {}; }
+    static std::string GetInputPort() { return {}; }
+};
+
+}  // namespace client
