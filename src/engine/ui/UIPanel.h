@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +16,17 @@ class UIPanel : public Behaviour {
 public:
     enum class RenderQueue { Automatic, StartAt, Explicit };
 
+    UIPanel() = default;
+    // Copies the settings; the listeners stay with the original.
+    UIPanel(const UIPanel& o)
+        : Behaviour(o),
+          depth(o.depth),
+          layerOfUI(o.layerOfUI),
+          alpha(o.alpha),
+          renderQueue(o.renderQueue),
+          startingRenderQueue(o.startingRenderQueue),
+          drawCallCount(o.drawCallCount) {}
+
     int depth = 0;
     // The UI layer, the first sort key (0 for a new panel).
     int layerOfUI = 0;
@@ -22,8 +35,17 @@ public:
     // panel's draw calls start at startingRenderQueue; Explicit: all of them
     // use startingRenderQueue.
     RenderQueue renderQueue = RenderQueue::Automatic;
+    // Read freely; set through SetStartingRenderQueue so that listeners hear of it.
     int startingRenderQueue = 3000;
     int drawCallCount = 0;  // set by the layout; tests set it
+
+    // Sets the starting render queue; the listeners run when it changed
+    // (also when list() hands an Automatic panel a new one).
+    void SetStartingRenderQueue(int queue);
+    // A listener of changes of this panel's starting render queue; the id
+    // removes it. Listeners run after the change, in the order they were added.
+    int AddStartingRenderQueueListener(std::function<void()> listener);
+    void RemoveStartingRenderQueueListener(int id);
 
     // Sets both sort keys at once.
     void SetUILayerAndDepth(int layer, int newDepth) {
@@ -47,9 +69,14 @@ public:
     static int nextUnusedDepth();
 
 protected:
+    void NotifyStartingRenderQueue();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> queueListeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace engine
