@@ -3,7 +3,7 @@
 #include "combat/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
-#include "effects/ZQAudioMgr.h"
+#include "effects/audio/ZQAudioMgr.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
@@ -14,9 +14,9 @@
 #include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
 #include "startup/res/ParamMgr.h"
-#include "ui/CommonUi.h"
-#include "ui/PanelMgr.h"
 #include "ui/ScreenAnchor.h"
+#include "ui/panels/CommonUi.h"
+#include "ui/panels/PanelMgr.h"
 #include "update/GameServerMgr.h"
 
 namespace client {

@@ -1,5 +1,7 @@
 Sproto.lua
 Network.lua
 Login.lua
+LoginPanel.lua
+HallPanel.lua
 Game.lua
 Localization.lua

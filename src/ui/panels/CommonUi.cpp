@@ -1,9 +1,9 @@
-#include "ui/CommonUi.h"
+#include "ui/panels/CommonUi.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "foundation/events/DestroySelfByTime.h"
-#include "ui/UIDepthMgr.h"
+#include "ui/panels/UIDepthMgr.h"
 
 namespace client {
 
