@@ -15,6 +15,7 @@ void RegisterWrapGridLua(engine::LuaState& state);
 void RegisterGameAdBgLua(engine::LuaState& state);
 void RegisterUIDepthMgrLua(engine::LuaState& state);
 void RegisterPanelMgrLua(engine::LuaState& state);
+void RegisterCommonUiLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -30,6 +31,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterGameAdBgLua(state);
     RegisterUIDepthMgrLua(state);
     RegisterPanelMgrLua(state);
+    RegisterCommonUiLua(state);
 }
 
 }  // namespace client

@@ -3,5 +3,8 @@ Network.lua
 Login.lua
 LoginPanel.lua
 HallPanel.lua
+HeadInfoLogic.lua
+NoticeTipsDlg.lua
+PlayerInfoPanel.lua
 Game.lua
 Localization.lua
