@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "PanelFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -280,6 +281,11 @@ protected:
                            res.set_content(Jpeg(6, 4), "image/jpeg");
                    });
         server.Get("/missing/100", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Get("/notice.jpg", [this](const httplib::Request&, httplib::Response& res) {
+            noticeHits++;
+            server.WaitOrStopped(std::chrono::milliseconds(50));
+            res.set_content(Jpeg(8, 3), "image/jpeg");
+        });
         server.Get("/slow/100", [this](const httplib::Request&, httplib::Response& res) {
             slowAsked = true;
             server.WaitOrStopped(std::chrono::milliseconds(10000));
@@ -300,7 +306,34 @@ protected:
     testsupport::HttpServer server;
     std::atomic<int> hits{0};
     std::atomic<bool> slowAsked{false};
+    std::atomic<int> noticeHits{0};
 };
+
+TEST_F(HeadTest, BoardPicturesLoadThroughOneLoaderPerId) {
+    // Two requests for one id while the first loads: one loader object, one
+    // download, the newest callback gets the picture.
+    std::vector<std::string> got;
+    CommonUi::PreLoadBoardBigImage(5, server.Url("/notice.jpg"),
+                                   [&](std::shared_ptr<engine::Texture2D>) { got.push_back("first"); });
+    CommonUi::PreLoadBoardBigImage(5, server.Url("/notice.jpg"), [&](std::shared_ptr<engine::Texture2D> t) {
+        got.push_back("second " + std::to_string(t ? t->width() : 0));
+    });
+    int loaders = 0;
+    for (auto* root : engine::Scene::Active().roots()) loaders += root->name() == "NoticeLoader5";
+    EXPECT_EQ(loaders, 1);
+    ASSERT_TRUE(frames.StepUntilAnswered([&] { return !got.empty(); }));
+    frames.Step();
+    EXPECT_EQ(got, std::vector<std::string>{"second 8"});
+    EXPECT_EQ(noticeHits.load(), 1);
+    EXPECT_EQ(engine::Scene::Find("NoticeLoader5"), nullptr);
+
+    auto* board = SceneObject::Create("Board", gamePanel);
+    auto* tex = SceneObject::Create("Pic", board)->AddComponent<engine::UITexture>();
+    CommonUi::LoadBoardBigImage(board, server.Url("/notice.jpg"), tex);
+    ASSERT_TRUE(frames.StepUntilAnswered([&] { return tex->textureWidth == 8; }));
+    CommonUi::LoadBoardBigImage(nullptr, "x", tex);
+    EXPECT_TRUE(log.Contains("CommonUi LoadBoardBigImage: no object for x"));
+}
 
 TEST_F(HeadTest, AHeadLoadsOverHttpOnceThenFromTheCacheAndItsLoaderGoes) {
     int clicks = 0;

@@ -26,6 +26,22 @@ public:
     }
 };
 
+// A panel class that knows its own id.
+class FixedPanel : public BasePanel {
+public:
+    int panelId() const override { return 8; }
+};
+
+TEST_F(PanelTest, ATypedPanelIsMadeOnceUnderItsOwnIdWithoutAModule) {
+    FixedPanel* p = PanelMgr::instance().ShowPanel<FixedPanel>(8);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->IsOnShow());
+    EXPECT_NE(p->sceneObject()->name().find("FixedPanel"), std::string::npos);
+    EXPECT_EQ(p->sceneObject()->parent(), gamePanel);
+    EXPECT_TRUE(p->moduleName().empty());
+    EXPECT_EQ(PanelMgr::instance().ShowPanel<FixedPanel>(8), p);
+}
+
 TEST_F(PanelTest, ShowPanelForLuaMakesOnePanelAndRunsTheShowSequenceInOrder) {
     BasePanel* panel = PanelMgr::instance().ShowPanelForLua(5, "TestPanel");
     ASSERT_NE(panel, nullptr);
