@@ -58,7 +58,7 @@ std::vector<UIPanel*> UIPanel::list() {
         if (p->renderQueue == RenderQueue::Automatic) {
             if (p->startingRenderQueue != queue) {
                 p->startingRenderQueue = queue;
-                if (!p->queueListeners_.empty()) changed.emplace_back(p);
+                if (!p->queueListeners_.list.empty()) changed.emplace_back(p);
             }
             queue += calls;
         } else if (p->renderQueue == RenderQueue::StartAt) {
@@ -81,20 +81,20 @@ void UIPanel::SetStartingRenderQueue(int queue) {
 
 int UIPanel::AddStartingRenderQueueListener(std::function<void()> listener) {
     if (!listener) return 0;
-    int id = nextListenerId_++;
-    queueListeners_.emplace_back(id, std::move(listener));
+    int id = queueListeners_.nextId++;
+    queueListeners_.list.emplace_back(id, std::move(listener));
     return id;
 }
 
 void UIPanel::RemoveStartingRenderQueueListener(int id) {
-    queueListeners_.erase(std::remove_if(queueListeners_.begin(), queueListeners_.end(),
-                                         [id](const auto& l) { return l.first == id; }),
-                          queueListeners_.end());
+    auto& list = queueListeners_.list;
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& l) { return l.first == id; }),
+               list.end());
 }
 
 void UIPanel::NotifyStartingRenderQueue() {
     Ref<UIPanel> self(this);
-    auto listeners = queueListeners_;
+    auto listeners = queueListeners_.list;
     for (auto& [id, fn] : listeners) {
         if (!self) return;
         fn();

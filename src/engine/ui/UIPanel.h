@@ -16,17 +16,6 @@ class UIPanel : public Behaviour {
 public:
     enum class RenderQueue { Automatic, StartAt, Explicit };
 
-    UIPanel() = default;
-    // Copies the settings; the listeners stay with the original.
-    UIPanel(const UIPanel& o)
-        : Behaviour(o),
-          depth(o.depth),
-          layerOfUI(o.layerOfUI),
-          alpha(o.alpha),
-          renderQueue(o.renderQueue),
-          startingRenderQueue(o.startingRenderQueue),
-          drawCallCount(o.drawCallCount) {}
-
     int depth = 0;
     // The UI layer, the first sort key (0 for a new panel).
     int layerOfUI = 0;
@@ -75,8 +64,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<std::pair<int, std::function<void()>>> queueListeners_;
-    int nextListenerId_ = 1;
+    // A copied panel starts without listeners: they belong to the original.
+    struct Listeners {
+        std::vector<std::pair<int, std::function<void()>>> list;
+        int nextId = 1;
+        Listeners() = default;
+        Listeners(const Listeners&) {}
+        Listeners& operator=(const Listeners&) { return *this; }
+    };
+    Listeners queueListeners_;
 };
 
 }  // namespace engine
