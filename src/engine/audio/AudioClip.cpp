@@ -58,6 +58,7 @@ Header ReadWav(const std::string& path, const Bytes& b) {
             blockAlign = U16(chunk + 20);
             if (channels == 0 || rate == 0 || blockAlign == 0)
                 Fail(path, "the \"fmt \" chunk names no channels, rate or block size");
+            if (rate > 0x7FFFFFFFu) Fail(path, "the \"fmt \" chunk names a rate out of range");
             haveFmt = true;
         } else if (isData) {
             if (!haveFmt) Fail(path, "the \"data\" chunk comes before the \"fmt \" chunk");
@@ -121,6 +122,7 @@ Header ReadOggVorbis(const std::string& path, const Bytes& b) {
             channels = data[11];
             rate = U32(data + 12);
             if (channels == 0 || rate == 0) Fail(path, "the Vorbis header names no channels or rate");
+            if (rate > 0x7FFFFFFFu) Fail(path, "the Vorbis header names a rate out of range");
             serial = pageSerial;
             first = false;
         } else if (pageSerial == serial && !ended) {

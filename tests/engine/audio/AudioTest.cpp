@@ -53,6 +53,8 @@ TEST(AudioClip, OtherTruncatedOrDamagedBytesAreRefusedNamingTheAsset) {
     Bytes ogg = OggVorbisBytes(22050, 2, 22050);
     Bytes damaged = ogg;
     damaged[damaged.size() - 1] ^= 0x5A;  // the last page fails its checksum
+    Bytes wideRate = wav;
+    wideRate[24] = wideRate[25] = wideRate[26] = wideRate[27] = 0xFF;  // a rate of 2^32 - 1
     // The last page without its end-of-stream mark.
     Bytes unterminated = OggVorbisBytes(22050, 2, 22050, /*endOfStream=*/false);
     struct Case {
@@ -69,6 +71,7 @@ TEST(AudioClip, OtherTruncatedOrDamagedBytesAreRefusedNamingTheAsset) {
         {"Ogg cut in a page", Bytes(ogg.begin(), ogg.end() - 3), "truncated"},
         {"Ogg damaged", damaged, "damaged"},
         {"Ogg without its last page", unterminated, "truncated"},
+        {"WAV rate out of range", wideRate, "out of range"},
     };
     for (const auto& c : cases) {
         try {
