@@ -86,6 +86,9 @@ road=(
   "connection|^network state:ConnectSuccess"
   "login|^Login: login_openid2 request"
   "login|^Login: login_openid2 response"
+  "hall|^HallPanel\\.RegistEvent"
+  "hall|^HallPanel\\.OnShow"
+  "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "summary|^fishclient: [0-9]+ frames run"
 )

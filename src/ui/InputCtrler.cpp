@@ -4,7 +4,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/LuaCallHelper.h"
-#include "ui/CommonUi.h"
+#include "ui/panels/CommonUi.h"
 
 namespace client {
 

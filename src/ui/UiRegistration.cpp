@@ -13,6 +13,9 @@ namespace client {
 // Each beside its class, in <Class>Lua.cpp.
 void RegisterWrapGridLua(engine::LuaState& state);
 void RegisterGameAdBgLua(engine::LuaState& state);
+void RegisterUIDepthMgrLua(engine::LuaState& state);
+void RegisterPanelMgrLua(engine::LuaState& state);
+void RegisterCommonUiLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -26,6 +29,9 @@ void RegisterUiComponents() {
 void RegisterUiScripts(engine::LuaState& state) {
     RegisterWrapGridLua(state);
     RegisterGameAdBgLua(state);
+    RegisterUIDepthMgrLua(state);
+    RegisterPanelMgrLua(state);
+    RegisterCommonUiLua(state);
 }
 
 }  // namespace client

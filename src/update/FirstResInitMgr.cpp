@@ -14,7 +14,7 @@
 #include "foundation/util/GlobalObjs.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/ResourceManager.h"
-#include "ui/CommonUi.h"
+#include "ui/panels/CommonUi.h"
 #include "update/FirstResInitPanel.h"
 
 namespace client {

@@ -13,7 +13,7 @@
 #include "startup/res/WidgetSlot.h"
 #include "ui/GameAdBg.h"
 #include "ui/UIButtonEx.h"
-#include "ui/UIDepthMgr.h"
+#include "ui/panels/UIDepthMgr.h"
 #include "update/Downloader.h"
 #include "update/FirstResInitMgr.h"
 #include "update/TLog.h"

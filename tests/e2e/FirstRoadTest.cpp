@@ -49,7 +49,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 5 scripts of the file list run",
+    "^LuaManager: 10 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -61,6 +61,9 @@ const std::vector<std::string> kMainRoad = {
     "^network state:ConnectSuccess",
     "^Login: login_openid2 request, openid guest",
     "^Login: login_openid2 response, uid 10001, nickname player",
+    "^HallPanel\\.RegistEvent",
+    "^HallPanel\\.OnShow",
+    "^ZQAudioMgr PlayMusic: bgm_hall on music chn 0",
     "^HeartbeatSender: heartbeat from the server",
     "^fishclient: [0-9]+ frames run; Main at frame [0-9]+ .*; login at frame [0-9]+ ",
 };
@@ -179,6 +182,9 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     EXPECT_EQ(r.Count("Lua Main"), 1);
     EXPECT_EQ(r.Count("Game.Start"), 1);
     EXPECT_EQ(r.Count("Login: login_openid2 response"), 1);
+    // The hall opens once, through its module's hooks.
+    EXPECT_EQ(r.Count("HallPanel.RegistEvent"), 1);
+    EXPECT_EQ(r.Count("HallPanel.OnShow"), 1);
 }
 
 TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScripts) {

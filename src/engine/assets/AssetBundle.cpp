@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ AssetKind AssetBundle::KindOfPath(std::string_view path) {
                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     if (ends(".prefab")) return AssetKind::Template;
-    if (ends(".mp3") || ends(".ogg")) return AssetKind::AudioClip;
+    if (ends(".wav") || ends(".ogg") || ends(".mp3")) return AssetKind::AudioClip;
     if (ends(".mat")) return AssetKind::Material;
     if (ends(".anim")) return AssetKind::AnimationClip;
     if (ends(".png") || ends(".jpg") || ends(".jpeg")) return AssetKind::Texture;
@@ -253,6 +254,13 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetKind k
             // Not remembered: the entry stays readable as bytes.
             Console::LogError("AssetBundle: template " + paths_[i] + " of " + ToString() +
                               " is broken: " + e.what());
+            return nullptr;
+        }
+    } else if (entryKind == AssetKind::AudioClip) {
+        try {
+            asset = AudioClip::Load(paths_[i], *bytes);
+        } catch (const AudioClipError& e) {
+            Console::LogError("AssetBundle: " + std::string(e.what()) + " (in " + ToString() + ")");
             return nullptr;
         }
     } else {

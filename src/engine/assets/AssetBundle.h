@@ -21,7 +21,7 @@ enum class AssetKind {
     Any,            // whatever the entry holds
     Text,           // any suffix not listed below (.txt, .xml, .bytes, .json, .lua, ...)
     Template,       // ".prefab": an object template (JSON template format)
-    AudioClip,      // ".mp3", ".ogg"
+    AudioClip,      // ".wav", ".ogg", ".mp3" (engine/audio reads WAV and Ogg Vorbis)
     Material,       // ".mat"
     AnimationClip,  // ".anim"
     Texture,        // ".png", ".jpg", ".jpeg"
@@ -36,8 +36,9 @@ public:
     Asset(std::string path, AssetKind kind, Bytes bytes);
     std::string ToString() const override { return name_; }
 
-    // File name with extension ("logoPanel.prefab").
-    const std::string& name() const { return name_; }
+    // File name with extension ("logoPanel.prefab"); audio clips give it
+    // without the extension.
+    virtual const std::string& name() const { return name_; }
     // Path inside the bundle ("Standalone/logoPanel.prefab").
     const std::string& path() const { return path_; }
     AssetKind kind() const { return kind_; }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -29,6 +30,7 @@ void EnsureBuiltins() {
     static const bool done = [] {
         Camera::RegisterType();
         UIRoot::RegisterType();
+        AudioSource::RegisterType();
         return true;
     }();
     (void)done;

@@ -95,6 +95,7 @@ void Player::Step(float dt) {
     scene.routines_->Run(detail::RoutineScheduler::Pass::EndOfFrame);
 
     g_phase = Phase::Destroy;
+    detail::SceneImpl::ProcessTimedDestroys(scene, clock.time + clock.frameDeltaTime);
     detail::SceneImpl::ProcessPendingDestroys(scene);
     detail::SceneImpl::Collect(scene);
 

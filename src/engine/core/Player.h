@@ -12,7 +12,8 @@ namespace engine {
 //     time, for a condition or for a stopped routine;
 //  6. LateUpdate;
 //  7. routines waiting for the end of the frame;
-//  8. end-of-frame destroys (OnDisable, OnDestroy; Refs then read as gone);
+//  8. end-of-frame destroys, those timed for this frame's end included
+//     (OnDisable, OnDestroy; Refs then read as gone);
 //  9. Input's one-frame states clear; the frame counter and clocks advance.
 // Every callback, routine step and queued item runs guarded: an exception is
 // logged through Console::LogException with its text and the frame goes on.

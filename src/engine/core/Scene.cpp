@@ -347,6 +347,39 @@ void SceneImpl::MarkDestroyPending(Object* obj) {
     }
 }
 
+void SceneImpl::MarkDestroyAt(Object* obj, double due) {
+    Scene* scene = nullptr;
+    if (auto* o = dynamic_cast<SceneObject*>(obj))
+        scene = o->scene_;
+    else if (auto* c = dynamic_cast<Component*>(obj))
+        scene = c->owner_ ? c->owner_->scene_ : nullptr;
+    if (!scene) {
+        MarkDestroyPending(obj);
+        return;
+    }
+    scene->timedDestroy_.emplace_back(Ref<Object>(obj), due);
+}
+
+void SceneImpl::ProcessTimedDestroys(Scene& s, double frameEnd) {
+    if (s.timedDestroy_.empty()) return;
+    // Summed frame times fall a little short of the time they should reach.
+    const double slack = 1e-6;
+    std::vector<Ref<Object>> due;
+    auto& list = s.timedDestroy_;
+    for (size_t i = 0; i < list.size();) {
+        if (!list[i].first) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (list[i].second <= frameEnd + slack) {
+            due.push_back(list[i].first);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (auto& r : due)
+        if (Object* p = r.Get()) MarkDestroyPending(p);
+}
+
 void SceneImpl::ProcessPendingDestroys(Scene& s) {
     for (int round = 0; round < 64 && !s.pendingDestroy_.empty(); ++round) {
         auto list = std::move(s.pendingDestroy_);

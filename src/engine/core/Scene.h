@@ -67,6 +67,8 @@ private:
     std::vector<Component*> components_;
     size_t holes_ = 0;
     std::vector<Ref<Object>> pendingDestroy_;
+    // Destroys asked for a later time (scaled game time, seconds).
+    std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
     // Destroyed objects and components, freed at the end of the frame.
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/SceneImpl.h"
 
@@ -236,6 +237,15 @@ SceneObject* Instantiate(const SceneObject* original, const Vector3& position, c
 
 void Destroy(Object* object) {
     if (object && object->IsAlive()) SceneImpl::MarkDestroyPending(object);
+}
+
+void Destroy(Object* object, float seconds) {
+    if (!object || !object->IsAlive()) return;
+    if (!(seconds > 0)) {
+        Destroy(object);
+        return;
+    }
+    SceneImpl::MarkDestroyAt(object, Time::timeAsDouble() + seconds);
 }
 
 void DestroyImmediate(Object* object) {

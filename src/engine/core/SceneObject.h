@@ -212,6 +212,10 @@ T* Instantiate(const T* original, SceneObject* parent = nullptr, bool worldPosit
 // frame: their OnDisable and OnDestroy run then and their Refs read as gone.
 // Until then they stay in place but get no further updates or routine steps.
 void Destroy(Object* object);
+// The same, `seconds` of scaled game time from now: at the end of the first
+// frame that reaches that time (0 or less: as Destroy). Destroying an object
+// already destroyed, or asked for twice, is harmless: the earliest time wins.
+void Destroy(Object* object, float seconds);
 // The same, at once. The memory is kept until the end of the frame, so a
 // component may destroy its own object and return safely.
 void DestroyImmediate(Object* object);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
@@ -66,9 +67,13 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](FieldList<ParticleSystem>& f) {
         f.Field("startSize", &ParticleSystem::startSize)
             .Field("startSpeed", &ParticleSystem::startSpeed)
-            .Field("startLifetime", &ParticleSystem::startLifetime);
+            .Field("startLifetime", &ParticleSystem::startLifetime)
+            .Field("duration", &ParticleSystem::duration)
+            .Field("loop", &ParticleSystem::loop)
+            .Field("playOnAwake", &ParticleSystem::playOnAwake);
     });
     Animation::RegisterType();
+    Animator::RegisterType();
 }
 
 }  // namespace engine

@@ -52,10 +52,14 @@ std::vector<UIPanel*> UIPanel::list() {
         if (p->IsAlive() && p->isActiveAndEnabled()) out.push_back(p);
     std::stable_sort(out.begin(), out.end(), [](UIPanel* a, UIPanel* b) { return CompareFunc(a, b) < 0; });
     int queue = 3000;
+    std::vector<Ref<UIPanel>> changed;
     for (UIPanel* p : out) {
         int calls = std::max(1, p->drawCallCount);
         if (p->renderQueue == RenderQueue::Automatic) {
-            p->startingRenderQueue = queue;
+            if (p->startingRenderQueue != queue) {
+                p->startingRenderQueue = queue;
+                if (!p->queueListeners_.list.empty()) changed.emplace_back(p);
+            }
             queue += calls;
         } else if (p->renderQueue == RenderQueue::StartAt) {
             queue = p->startingRenderQueue + calls;
@@ -63,7 +67,38 @@ std::vector<UIPanel*> UIPanel::list() {
             queue = std::max(queue, p->startingRenderQueue + 1);
         }
     }
+    // After the walk: a listener may change panels.
+    for (auto& r : changed)
+        if (UIPanel* p = r.Get()) p->NotifyStartingRenderQueue();
     return out;
+}
+
+void UIPanel::SetStartingRenderQueue(int queue) {
+    if (startingRenderQueue == queue) return;
+    startingRenderQueue = queue;
+    NotifyStartingRenderQueue();
+}
+
+int UIPanel::AddStartingRenderQueueListener(std::function<void()> listener) {
+    if (!listener) return 0;
+    int id = queueListeners_.nextId++;
+    queueListeners_.list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void UIPanel::RemoveStartingRenderQueueListener(int id) {
+    auto& list = queueListeners_.list;
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& l) { return l.first == id; }),
+               list.end());
+}
+
+void UIPanel::NotifyStartingRenderQueue() {
+    Ref<UIPanel> self(this);
+    auto listeners = queueListeners_.list;
+    for (auto& [id, fn] : listeners) {
+        if (!self) return;
+        fn();
+    }
 }
 
 int UIPanel::orderIndex() const {

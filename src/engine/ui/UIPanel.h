@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,8 +24,17 @@ public:
     // panel's draw calls start at startingRenderQueue; Explicit: all of them
     // use startingRenderQueue.
     RenderQueue renderQueue = RenderQueue::Automatic;
+    // Read freely; set through SetStartingRenderQueue so that listeners hear of it.
     int startingRenderQueue = 3000;
     int drawCallCount = 0;  // set by the layout; tests set it
+
+    // Sets the starting render queue; the listeners run when it changed
+    // (also when list() hands an Automatic panel a new one).
+    void SetStartingRenderQueue(int queue);
+    // A listener of changes of this panel's starting render queue; the id
+    // removes it. Listeners run after the change, in the order they were added.
+    int AddStartingRenderQueueListener(std::function<void()> listener);
+    void RemoveStartingRenderQueueListener(int id);
 
     // Sets both sort keys at once.
     void SetUILayerAndDepth(int layer, int newDepth) {
@@ -47,9 +58,21 @@ public:
     static int nextUnusedDepth();
 
 protected:
+    void NotifyStartingRenderQueue();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // A copied panel starts without listeners: they belong to the original.
+    struct Listeners {
+        std::vector<std::pair<int, std::function<void()>>> list;
+        int nextId = 1;
+        Listeners() = default;
+        Listeners(const Listeners&) {}
+        Listeners& operator=(const Listeners&) { return *this; }
+    };
+    Listeners queueListeners_;
 };
 
 }  // namespace engine

@@ -12,8 +12,13 @@ namespace engine {
 // "atlas" is a path to an object of the template holding a UIAtlas.
 class UISprite : public UIWidget {
 public:
+    // How the sprite fills the widget (recorded; nothing is drawn).
+    // Templates name the field "spriteType".
+    enum class Type { Simple, Sliced, Tiled, Filled, Advanced };
+
     Ref<UIAtlas> atlas;
     std::string spriteName;
+    Type type = Type::Simple;
 
     // The sprite's entry in the atlas, or null (no atlas, or not in it).
     const UISpriteData* GetAtlasSprite() const {

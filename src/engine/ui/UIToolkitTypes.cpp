@@ -1,11 +1,13 @@
 #include "engine/ui/UIToolkitTypes.h"
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIFont.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIViewport.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -73,6 +76,25 @@ void RegisterUIToolkitTypes() {
                                                             {"EaseIn", UITweener::Method::EaseIn},
                                                             {"EaseOut", UITweener::Method::EaseOut},
                                                             {"EaseInOut", UITweener::Method::EaseInOut}});
+        ComponentRegistry::RegisterEnum<UILabel::Overflow>(
+            {{"ShrinkContent", UILabel::Overflow::ShrinkContent},
+             {"ClampContent", UILabel::Overflow::ClampContent},
+             {"ResizeFreely", UILabel::Overflow::ResizeFreely},
+             {"ResizeHeight", UILabel::Overflow::ResizeHeight}});
+        ComponentRegistry::RegisterEnum<UILabel::Alignment>({{"Automatic", UILabel::Alignment::Automatic},
+                                                             {"Left", UILabel::Alignment::Left},
+                                                             {"Center", UILabel::Alignment::Center},
+                                                             {"Right", UILabel::Alignment::Right},
+                                                             {"Justified", UILabel::Alignment::Justified}});
+        ComponentRegistry::RegisterEnum<UILabel::Effect>({{"None", UILabel::Effect::None},
+                                                          {"Shadow", UILabel::Effect::Shadow},
+                                                          {"Outline", UILabel::Effect::Outline},
+                                                          {"Outline8", UILabel::Effect::Outline8}});
+        ComponentRegistry::RegisterEnum<UISprite::Type>({{"Simple", UISprite::Type::Simple},
+                                                         {"Sliced", UISprite::Type::Sliced},
+                                                         {"Tiled", UISprite::Type::Tiled},
+                                                         {"Filled", UISprite::Type::Filled},
+                                                         {"Advanced", UISprite::Type::Advanced}});
         ComponentRegistry::RegisterEnum<UITweener::Style>({{"Once", UITweener::Style::Once},
                                                            {"Loop", UITweener::Style::Loop},
                                                            {"PingPong", UITweener::Style::PingPong}});
@@ -87,7 +109,19 @@ void RegisterUIToolkitTypes() {
         ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
         ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {
             WidgetFields(f);
-            f.Field("text", &UILabel::text);
+            f.Field("text", &UILabel::text)
+                .Field("bitmapFont", &UILabel::bitmapFont)
+                .Field("fontSize", &UILabel::fontSize)
+                .Field("overflowMethod", &UILabel::overflowMethod)
+                .Field("alignment", &UILabel::alignment)
+                .Field("multiLine", &UILabel::multiLine)
+                .Field("maxLineCount", &UILabel::maxLineCount)
+                .Field("effectStyle", &UILabel::effectStyle)
+                .Field("effectColor", &UILabel::effectColor)
+                .Field("supportEncoding", &UILabel::supportEncoding);
+        });
+        ComponentRegistry::Register<UIFont>("UIFont", [](FieldList<UIFont>& f) {
+            f.Field("fontName", &UIFont::fontName).Field("defaultSize", &UIFont::defaultSize);
         });
         ComponentRegistry::Register<UIAtlas>("UIAtlas", [](FieldList<UIAtlas>& f) {
             f.Field("texturePath", &UIAtlas::texturePath)
@@ -97,7 +131,9 @@ void RegisterUIToolkitTypes() {
         });
         ComponentRegistry::Register<UISprite>("UISprite", [](FieldList<UISprite>& f) {
             WidgetFields(f);
-            f.Field("atlas", &UISprite::atlas).Field("spriteName", &UISprite::spriteName);
+            f.Field("atlas", &UISprite::atlas)
+                .Field("spriteName", &UISprite::spriteName)
+                .Field("spriteType", &UISprite::type);
         });
         ComponentRegistry::Register<UITexture>("UITexture", [](FieldList<UITexture>& f) {
             WidgetFields(f);
@@ -147,6 +183,19 @@ void RegisterUIToolkitTypes() {
             TweenerFields(f);
             f.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
         });
+        ComponentRegistry::Register<UIViewport>("UIViewport", [](FieldList<UIViewport>& f) {
+            f.Field("sourceCamera", &UIViewport::sourceCamera)
+                .Field("topLeft", &UIViewport::topLeft)
+                .Field("bottomRight", &UIViewport::bottomRight)
+                .Field("fullSize", &UIViewport::fullSize);
+        });
+        ComponentRegistry::Register<UIDraggableCamera>(
+            "UIDraggableCamera", [](FieldList<UIDraggableCamera>& f) {
+                f.Field("rootForBounds", &UIDraggableCamera::rootForBounds)
+                    .Field("scale", &UIDraggableCamera::scale)
+                    .Field("scrollWheelFactor", &UIDraggableCamera::scrollWheelFactor)
+                    .Field("smoothDragStart", &UIDraggableCamera::smoothDragStart);
+            });
         UIScrollView::RegisterType();
         UIDragScrollView::RegisterType();
         return true;

@@ -119,12 +119,12 @@ void EngineUtils::ChangeParticleRenderQueueBetweenTwoPanel(engine::SceneObject* 
     if (!go || !back || !front) return;
     int base = back->startingRenderQueue;
     back->renderQueue = engine::UIPanel::RenderQueue::Explicit;
-    back->startingRenderQueue = base;
+    back->SetStartingRenderQueue(base);
     int n = back->drawCallCount;
     for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
         if (r->sharedMaterial()) r->material()->SetRenderQueue(base + n + 1);
     front->renderQueue = engine::UIPanel::RenderQueue::Explicit;
-    front->startingRenderQueue = base + n + 2;
+    front->SetStartingRenderQueue(base + n + 2);
 }
 
 void EngineUtils::ChangeParticleRenderQueueBetweenTwoPanel(engine::SceneObject* go,

@@ -12,7 +12,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/log/GameLogger.h"
-#include "foundation/util/LuaCallHelper.h"
 #include "net/http/HeadTextureCache.h"
 #include "startup/res/SpriteAtlasManager.h"
 
@@ -85,24 +84,21 @@ void PlayerHeadCreater::Fail() {
 }
 
 std::string PlayerHeadCreater::HeadSpriteName(int headId) const {
-    auto result = LuaCallHelper::CallLuaFunction("HeadInfoLogic.GetHeadIconPicNameById", {headId, flag_});
-    if (!result || result->empty() || !(*result)[0].IsString()) return {};
-    return (*result)[0].AsString();
+    return HeadTextureCache::instance().GetHeadIconSpriteName(headId, flag_).value_or(std::string());
 }
 
 engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
     const std::string key = UrlMd5(url);
     auto& cache = HeadTextureCache::instance();
-    if (auto bytes = cache.Get(key)) {
-        if (auto texture = Decode(engine::ToBytes(*bytes), url)) {
-            SetDefaultActive(false);
-            Show(texture, url);
-            co_return;
-        }
+    if (auto texture = cache.GetTexture(key)) {
+        SetDefaultActive(false);
+        Show(texture, url);
+        co_return;
     }
     if (url.empty() || url.rfind("pic", 0) == 0) {
-        // A built-in head: the sprite named by the scripts, which is also the
-        // name of its atlas.
+        // A built-in head: the sprite named by the scripts, found in the
+        // atlas that holds it. The load ends here, so that its loader goes.
+        bool shown = false;
         if (auto* d = defaultHead_.Get()) {
             std::string name = HeadSpriteName(url.empty() ? 0 : HeadIdOf(url));
             engine::UIAtlas* atlas = name.empty() ? nullptr : SpriteAtlasManager::instance().getAtlas(name);
@@ -111,20 +107,21 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
             if (atlas) d->atlas = atlas;
             if (atlas || url.empty()) d->spriteName = name;
             d->sceneObject()->SetActive(true);
+            shown = atlas != nullptr;
         }
         if (auto* w = texture_.Get()) w->sceneObject()->SetActive(false);
+        if (onLoadHeadCompleted) onLoadHeadCompleted(shown);
         co_return;
     }
 
     std::shared_ptr<engine::Texture2D> texture;
-    engine::Bytes data;
     {
         auto file = engine::WebRequest::Get("file://" + HeadFolder() + "/" + key + ".jpg");
         file->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
         file->Send();
         auto* r = file.get();
         co_await engine::WaitUntil([r] { return r->IsDone(); });
-        if (!file->IsError() && (texture = Decode(file->Data(), file->Url()))) data = file->Data();
+        if (!file->IsError()) texture = Decode(file->Data(), file->Url());
     }
     if (!texture) {
         auto web = engine::WebRequest::Get(url);
@@ -161,9 +158,8 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
             Fail();
             co_return;
         }
-        data = web->Data();
     }
-    cache.Add(key, std::make_shared<const std::string>(data.begin(), data.end()));
+    cache.AddTexture(key, texture);
     SetDefaultActive(false);
     Show(texture, url);
 }

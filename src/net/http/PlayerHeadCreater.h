@@ -17,10 +17,12 @@ class UITexture;
 
 namespace client {
 
-// Shows a player's head: a picture from a URL (memory cache by the URL's MD5,
-// then "<persistent>/headIcons/<md5>.jpg", then the web, a GIF answer being
-// replaced by its "/40" variant), or a built-in head sprite named by the Lua
-// side for "pic" URLs and for none.
+// Shows a player's head: a picture from a URL (HeadTextureCache by the URL's
+// MD5, then "<persistent>/headIcons/<md5>.jpg", then the web, a GIF answer
+// being replaced by its "/40" variant), or a built-in head sprite named by
+// the Lua side for "pic" URLs and for none. Every load reports its end to
+// onLoadHeadCompleted: a picture shown, or a built-in head whose sprite was
+// found, is a success.
 class PlayerHeadCreater : public engine::Behaviour {
 public:
     std::function<void(bool)> onLoadHeadCompleted;

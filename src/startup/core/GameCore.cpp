@@ -2,7 +2,7 @@
 
 #include "effects/GrayCamera.h"
 #include "effects/ShaderCtrler.h"
-#include "effects/ZQAudioMgr.h"
+#include "effects/audio/ZQAudioMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"

@@ -11,7 +11,7 @@
 #include "foundation/util/GlobalObjs.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/WidgetSlot.h"
-#include "ui/CommonUi.h"
+#include "ui/panels/CommonUi.h"
 
 namespace client {
 

@@ -364,7 +364,7 @@ engine::AssetKind AssetBundleMgr::GetType(const std::string& assetPath) {
         return assetPath.size() >= n && assetPath.compare(assetPath.size() - n, n, suffix) == 0;
     };
     if (ends(".prefab")) return engine::AssetKind::Template;
-    if (ends(".mp3") || ends(".ogg")) return engine::AssetKind::AudioClip;
+    if (ends(".wav") || ends(".ogg") || ends(".mp3")) return engine::AssetKind::AudioClip;
     if (ends(".mat")) return engine::AssetKind::Material;
     if (ends(".anim")) return engine::AssetKind::AnimationClip;
     return engine::AssetKind::Any;

@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "pack/ZipWriter.h"
+#include "support/AudioBytes.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
@@ -20,7 +21,7 @@ Bytes SampleZip() {
     return client::pack::WriteZip({
         {"Standalone/logoPanel.prefab", B(R"({"name": "logoPanel"})")},
         {"global_cfg.xml", B("<root/>")},
-        {"Sounds/click.mp3", B("ID3")},
+        {"Sounds/click.wav", testsupport::WavBytes(8000, 1, 0.1f)},
         {"fx.mat", B("{}")},
         {"walk.anim", B("{}")},
         {"icon.PNG", B("\x89PNG")},
@@ -44,7 +45,7 @@ TEST(AssetBundleTest, FindsAssetsByPathNameAndStemWithTheirKinds) {
     };
     for (const Case& c :
          {Case{"Standalone/logoPanel.prefab", AssetKind::Template},
-          Case{"logoPanel.prefab", AssetKind::Template}, Case{"click.mp3", AssetKind::AudioClip},
+          Case{"logoPanel.prefab", AssetKind::Template}, Case{"click.wav", AssetKind::AudioClip},
           Case{"fx.mat", AssetKind::Material}, Case{"walk.anim", AssetKind::AnimationClip},
           Case{"icon.png", AssetKind::Texture}, Case{"LOGOPANEL", AssetKind::Template}}) {
         auto a = bundle->LoadAsset(c.name, c.kind);
@@ -52,7 +53,7 @@ TEST(AssetBundleTest, FindsAssetsByPathNameAndStemWithTheirKinds) {
         EXPECT_EQ(a->kind(), c.kind) << c.name;
     }
     // Another kind than the entry holds, or no such entry.
-    EXPECT_FALSE(bundle->LoadAsset("click.mp3", AssetKind::Template));
+    EXPECT_FALSE(bundle->LoadAsset("click.wav", AssetKind::Template));
     EXPECT_FALSE(bundle->LoadAsset("missing.prefab"));
     EXPECT_FALSE(bundle->LoadAsset(""));
 }

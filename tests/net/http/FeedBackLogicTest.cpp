@@ -44,7 +44,8 @@ protected:
         client::I18NS::instance().ResetForTests();
     }
 
-    std::vector<std::string> Tips() { return httptest::FlyTipTexts(); }
+    std::vector<std::string> Tips() { return tips.Tips(); }
+    httptest::TipRecorder tips;
     bool RunnerGone() { return engine::Scene::FindPath("FeedBackRunner") == nullptr; }
 
     testsupport::HttpServer server;

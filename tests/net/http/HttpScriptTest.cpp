@@ -68,7 +68,8 @@ protected:
         return r.empty() ? "nil" : r[0].AsString();
     }
     bool Gone(const char* name) { return engine::Scene::FindPath(name) == nullptr; }
-    std::vector<std::string> Tips() { return httptest::FlyTipTexts(); }
+    std::vector<std::string> Tips() { return tips.Tips(); }
+    httptest::TipRecorder tips;
     // The fields of a url-encoded body, in any order.
     static std::set<std::string> FieldsOf(const std::string& body) {
         std::set<std::string> out;

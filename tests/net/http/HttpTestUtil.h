@@ -6,9 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/UILabel.h"
+#include "net/http/FeedBackLogic.h"
 #include "support/FrameDriver.h"
 
 namespace httptest {
@@ -20,13 +18,22 @@ inline bool StepUntilAnswered(testsupport::FrameDriver& frames, const std::funct
     return frames.StepUntilAnswered(done);
 }
 
-// The texts of the floating tips on screen now, oldest first.
-inline std::vector<std::string> FlyTipTexts() {
-    std::vector<std::string> out;
-    for (auto* root : engine::Scene::Active().roots())
-        if (root->name() == "FlyTips" && root->IsAlive())
-            if (auto* l = root->GetComponent<engine::UILabel>()) out.push_back(l->text);
-    return out;
-}
+// Records the tips the network layer asks the interface to show (its
+// FeedBackLogic::showTips hook), oldest first, while alive; the wired hook
+// comes back afterwards.
+class TipRecorder {
+public:
+    TipRecorder() : saved_(client::FeedBackLogic::showTips) {
+        client::FeedBackLogic::showTips = [this](const std::string& text) { tips_.push_back(text); };
+    }
+    ~TipRecorder() { client::FeedBackLogic::showTips = saved_; }
+    TipRecorder(const TipRecorder&) = delete;
+    TipRecorder& operator=(const TipRecorder&) = delete;
+    const std::vector<std::string>& Tips() const { return tips_; }
+
+private:
+    std::function<void(const std::string&)> saved_;
+    std::vector<std::string> tips_;
+};
 
 }  // namespace httptest

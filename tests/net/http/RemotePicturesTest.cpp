@@ -209,7 +209,7 @@ TEST_F(RemotePicturesTest, GifHeadFallsBackToTheSmallPictureOnceThenComesFromMem
     EXPECT_EQ(head.texture->textureWidth, 4);
     EXPECT_TRUE(head.texture->sceneObject()->activeSelf());
     EXPECT_FALSE(head.def->sceneObject()->activeSelf());
-    EXPECT_TRUE(HeadTextureCache::instance().Get(engine::Md5Hex(engine::AsBytes(url))));
+    EXPECT_TRUE(HeadTextureCache::instance().GetTexture(engine::Md5Hex(engine::AsBytes(url))));
 
     Head again;
     again.creater->Load(url);
@@ -248,7 +248,8 @@ TEST_F(RemotePicturesTest, BuiltInHeadsNeverTouchTheNetwork) {
     head.def->sceneObject()->SetActive(false);
     head.creater->Load("pic_7");
     frames.Step(3);
-    EXPECT_TRUE(head.results.empty());
+    // Ended at once; no script names its sprite here.
+    EXPECT_EQ(head.results, std::vector<bool>{false});
     EXPECT_TRUE(head.def->sceneObject()->activeSelf());
     EXPECT_FALSE(head.texture->sceneObject()->activeSelf());
     EXPECT_TRUE(HeadPaths().empty());

@@ -21,10 +21,10 @@
 #include "foundation/l10n/LocalizationMgr.h"
 #include "startup/core/LogoShow.h"
 #include "startup/res/WidgetSlot.h"
-#include "ui/CommonUi.h"
 #include "ui/GameAdBg.h"
 #include "ui/UIButtonEx.h"
-#include "ui/UIDepthMgr.h"
+#include "ui/panels/CommonUi.h"
+#include "ui/panels/UIDepthMgr.h"
 #include "update/FirstResInitMgr.h"
 #include "update/FirstResInitPanel.h"
 

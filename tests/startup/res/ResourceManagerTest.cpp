@@ -11,6 +11,7 @@
 #include "startup/res/ParamMgr.h"
 #include "startup/res/ResFixture.h"
 #include "startup/res/ResourceManager.h"
+#include "support/AudioBytes.h"
 #include "support/FrameDriver.h"
 
 namespace client::testing_res {
@@ -22,7 +23,7 @@ constexpr const char* kTable = R"(<root>
   <item id="5002" editorPath="Prefab/Scene/rock.prefab" scene="3,"/>
   <item id="5003" editorPath="Prefab/Scene/rock.prefab"/>
   <item id="5004" editorPath="Prefab/Scene/gone.prefab"/>
-  <item id="6001" editorPath="Audio/hit.mp3" resType="Audio"/>
+  <item id="6001" editorPath="Audio/hit.wav" resType="Audio"/>
 </root>)";
 
 class ResourceManagerTest : public ResTest {
@@ -45,7 +46,8 @@ protected:
         Source("pkg", "res/prefab/Scene/bg.prefab", R"({ "name": "bg" })");
         Source("pkg", "res/prefab/Scene/bg_low.prefab", R"({ "name": "bg_low" })");
         Source("pkg", "res/prefab/Scene/rock.prefab", R"({ "name": "rock", "active": false })");
-        Source("pkg", "res/audio/hit.mp3", "ID3");
+        engine::Bytes wav = testsupport::WavBytes(8000, 1, 0.25f);
+        Source("pkg", "res/audio/hit.wav", std::string(wav.begin(), wav.end()));
         PackStreaming();
         mgr().PreLoadAssetBundlePart2(nullptr);
         frames.Step(6);

@@ -5,6 +5,8 @@ Login = Login or {}
 local LoginCfg = require "LoginCfg"
 
 local kConnectSuccess, kConnectFail, kDisconnect, kError = 1, 2, 3, 7
+-- The panel the login answer opens.
+Login.kHallPanelId = 2
 
 local function Where()
     return tostring(Login.ip) .. ":" .. tostring(Login.port)
@@ -78,4 +80,5 @@ function Login.OnResponse(body)
                         tostring(account.nickname))
     EventDispatcher.DispatchEvent("LOGIN_OPENID2_SUCC")
     EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
+    PanelMgr.instance:ShowPanelForLua(Login.kHallPanelId, "HallPanel")
 end

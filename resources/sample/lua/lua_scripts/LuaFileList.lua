@@ -1,5 +1,10 @@
 Sproto.lua
 Network.lua
 Login.lua
+LoginPanel.lua
+HallPanel.lua
+HeadInfoLogic.lua
+NoticeTipsDlg.lua
+PlayerInfoPanel.lua
 Game.lua
 Localization.lua

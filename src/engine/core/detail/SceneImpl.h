@@ -73,6 +73,10 @@ public:
     static void DestroyObjectNow(SceneObject* o);
     static void DestroyComponentNow(Component* c);
     static void MarkDestroyPending(Object* o);
+    // Destroy(o) once the scaled game time reaches `due`.
+    static void MarkDestroyAt(Object* o, double due);
+    // End of frame: marks the timed destroys due by `frameEnd` (scaled time).
+    static void ProcessTimedDestroys(Scene& s, double frameEnd);
     // End of frame: runs the pending destroys (also those they cause).
     static void ProcessPendingDestroys(Scene& s);
     // Frees dead objects and closes the holes of the component list.

@@ -1,4 +1,4 @@
-#include "ui/UIDepthMgr.h"
+#include "ui/panels/UIDepthMgr.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,13 +12,6 @@ namespace client {
 bool UIDepthMgr::s_useUiDepthMgr = true;
 int UIDepthMgr::s_depth = 1;
 
-namespace {
-void CollectPanels(engine::SceneObject* go, std::vector<engine::UIPanel*>& out) {
-    if (auto* p = go->GetComponent<engine::UIPanel>()) out.push_back(p);
-    for (int i = 0; i < go->childCount(); ++i) CollectPanels(go->GetChild(i), out);
-}
-}  // namespace
-
 void UIDepthMgr::AdjustPanelDepth(engine::SceneObject* go, int level) {
     AdjustPanelLayer(go, level);
 }
@@ -30,7 +23,7 @@ void UIDepthMgr::AdjustPanelLayer(engine::SceneObject* go, int level) {
     }
     const int start = s_depth;
     std::vector<engine::UIPanel*> panels;
-    CollectPanels(go, panels);
+    GetComponentsInChildren(go, panels);
     std::stable_sort(panels.begin(), panels.end(),
                      [](const engine::UIPanel* a, const engine::UIPanel* b) { return a->depth < b->depth; });
     for (size_t i = 0; i < panels.size(); ++i)

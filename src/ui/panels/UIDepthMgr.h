@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/core/SceneObject.h"
 
 namespace client {
 
@@ -42,12 +41,24 @@ public:
     // "AdjustPanelLayer Error, null == go".
     static void AdjustPanelDepth(engine::SceneObject* go, int level);
     static void AdjustPanelLayer(engine::SceneObject* go, int level);
+    static void AdjustPanelDepth(engine::SceneObject* go, DepthLevel level) {
+        AdjustPanelLayer(go, static_cast<int>(level));
+    }
     // The counter's current value (the level is ignored); not advanced.
     static int GetNextDepth(int level);
     static int GetNextDepthWithLvl(int level) { return GetNextDepth(level); }
     // Adds n to the counter.
     static void SetDepth(int n);
+    // Moves the object along its local z by -(level x 40).
     static void AdjustPosZ(engine::SceneObject* go, int level);
+    // Appends the object's component T, if it has one, then that of each
+    // child in order, active or not.
+    template <class T>
+    static void GetComponentsInChildren(engine::SceneObject* go, std::vector<T*>& list) {
+        if (!go) return;
+        if (T* t = go->GetComponent<T>()) list.push_back(t);
+        for (engine::SceneObject* child : go->children()) GetComponentsInChildren(child, list);
+    }
 
     // The counter back to 1 (tests).
     static void ResetForTests();

@@ -1,0 +1,109 @@
+// The hall after the login, in process on the packed sample: the start
+// scene loads as the program loads it, the client logs in to our loopback
+// game server, the login answer opens the hall panel through its script
+// module, and the hall's music plays on its channel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "effects/audio/ZQAudioMgr.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Shader.h"
+#include "foundation/events/TimerThread.h"
+#include "foundation/log/Logger.h"
+#include "pack/Pack.h"
+#include "startup/core/AppFacade.h"
+#include "startup/lua/LuaManager.h"
+#include "support/FrameDriver.h"
+#include "support/GameServerFixture.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+#include "support/SampleContent.h"
+#include "support/TempDir.h"
+#include "ui/panels/PanelMgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int IndexOf(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChannelZero) {
+    const fs::path builtin = testsupport::SourceDir() / "resources/builtin";
+    std::string error;
+    ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
+    testsupport::GameServerFixture server;
+    ASSERT_TRUE(server.Start());
+    testsupport::GameServerFixture::ApplyClientSettings();
+    testsupport::TempDir dir;
+    testsupport::CopySampleContent(dir / "source", server.port());
+    client::pack::BuildStreamingAssets(dir / "source", dir / "streaming", client::pack::KeysFromSettings());
+    fs::create_directories(dir / "data");
+    engine::Application::SetDataPath(builtin.string());
+    engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
+    engine::Application::SetPersistentDataPath((dir / "data").string());
+    engine::Prefs::Reload();
+    const fs::path shaders = builtin / "shaders.json";
+    if (fs::exists(shaders)) {
+        ASSERT_TRUE(engine::Shader::AddFromFile(shaders.string(), &error)) << error;
+    }
+
+    testsupport::LogCapture log;
+    engine::NullAudioBackend* audio = engine::NullAudioBackend::Active();
+    ASSERT_NE(audio, nullptr);
+    audio->ClearRecords();
+    {
+        testsupport::FrameDriver frames(1.0f / 60.0f);
+        engine::Template::LoadScene((builtin / "scenes/start.json").string());
+        auto& mgr = client::ZQSystem::ZQAudioMgr::instance();
+        auto hallMusic = [&] {
+            auto* chn = mgr.channels().music(0);
+            return chn && chn->IsPlaying() && chn->GetCurrentClip() &&
+                   chn->GetCurrentClip()->name() == "bgm_hall";
+        };
+        ASSERT_TRUE(frames.StepUntilAnswered(hallMusic, 30000)) << "the hall music never started";
+
+        const auto lines = log.Texts();
+        const int login = IndexOf(lines, "Login: login_openid2 response");
+        const int regist = IndexOf(lines, "HallPanel.RegistEvent");
+        const int show = IndexOf(lines, "HallPanel.OnShow");
+        const int music = IndexOf(lines, "ZQAudioMgr PlayMusic: bgm_hall on music chn 0");
+        EXPECT_GE(login, 0);
+        EXPECT_GT(regist, login);
+        EXPECT_GT(show, regist);
+        EXPECT_GT(music, show);
+
+        client::BasePanel* hall = client::PanelMgr::instance().getPanel(2);
+        ASSERT_NE(hall, nullptr);
+        EXPECT_TRUE(hall->IsOnShow());
+        EXPECT_EQ(hall->sceneObject()->name(), "HallPanel");
+        // What the headless backend heard: the hall's clip played on music
+        // channel 0, fading in to full.
+        bool played = false;
+        for (const auto& r : audio->Records(engine::NullAudioBackend::Kind::Play))
+            played = played || (r.source == "music chn 0" && r.clip == "bgm_hall");
+        EXPECT_TRUE(played);
+        frames.Step(60);
+        EXPECT_FLOAT_EQ(mgr.channels().music(0)->source()->volume(), 1.0f);
+
+        // A clean end, as the program ends.
+        client::TimerThread::instance().Initialize();
+        client::AppFacade::Shutdown();
+        client::LuaManager::Close();
+    }
+    client::PanelMgr::instance().clearAll();
+    client::Logger::instance().ResetForTest();
+    engine::Application::Reset();
+    engine::Prefs::Reload();
+}
+
+}  // namespace
