@@ -2,6 +2,7 @@
 
 #include "effects/LoopMove.h"
 #include "engine/script/LuaState.h"
+#include "foundation/util/ReflectUtil.h"
 
 namespace client {
 
@@ -10,6 +11,8 @@ void RegisterFpsLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
+    // Its names come with the component's registration.
+    ReflectUtil::RegisterEnumType("LoopMoveType", std::type_index(typeid(LoopMoveType)));
 }
 
 void RegisterEffectsScripts(engine::LuaState& state) {

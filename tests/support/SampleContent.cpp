@@ -35,10 +35,17 @@ std::string WithGameServerPort(std::string xml, int port) {
     return xml;
 }
 
-void CopySampleContent(const fs::path& destination, int port) {
+std::string WithReportPort(std::string xml, int port) {
+    const std::regex address("idip_url=\"http://127\\.0\\.0\\.1:[0-9]+/");
+    return std::regex_replace(xml, address, "idip_url=\"http://127.0.0.1:" + std::to_string(port) + "/");
+}
+
+void CopySampleContent(const fs::path& destination, int port, int reportPort) {
     fs::copy(SourceDir() / "resources/sample", destination, fs::copy_options::recursive);
     const fs::path list = destination / "serverconfig.xml";
-    WriteText(list, WithGameServerPort(ReadText(list), port));
+    std::string xml = WithGameServerPort(ReadText(list), port);
+    if (reportPort > 0) xml = WithReportPort(std::move(xml), reportPort);
+    WriteText(list, xml);
 }
 
 }  // namespace testsupport

@@ -14,6 +14,8 @@ namespace engine {
 //  7. routines waiting for the end of the frame;
 //  8. end-of-frame destroys (OnDisable, OnDestroy; Refs then read as gone);
 //  9. Input's one-frame states clear; the frame counter and clocks advance.
+// A dt above Time::maximumDeltaTime() counts as that long for every clock
+// but real time.
 // Every callback, routine step and queued item runs guarded: an exception is
 // logged through Console::LogException with its text and the frame goes on.
 // Components that are disabled, on inactive objects or pending destruction

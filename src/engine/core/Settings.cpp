@@ -36,15 +36,26 @@ const nlohmann::json* Find(const std::string& path) {
 
 bool Settings::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
+    // The texts name the fault only: the caller names the file.
     if (!in) {
-        if (error) *error = "cannot open settings file " + path;
+        if (error) *error = "it cannot be opened";
         return false;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = "settings file " + path + " is not a JSON object";
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, ..." without its tag.
+        std::string what = e.what();
+        if (auto tag = what.find("] "); what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
+            what = what.substr(tag + 2);
+        if (error) *error = "it is not valid JSON: " + what;
+        return false;
+    }
+    if (!parsed.is_object()) {
+        if (error) *error = "it holds no JSON object";
         return false;
     }
     Set(std::move(parsed));

@@ -11,6 +11,8 @@ namespace engine {
 class UILabel : public UIWidget {
 public:
     std::string text;
+    // The font it prints with, by name.
+    std::string trueTypeFont;
 
     // The text as the label prints it: `text` passed through the process's
     // label translator when one is installed (the game installs its

@@ -87,7 +87,7 @@ void RegisterUIToolkitTypes() {
         ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
         ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {
             WidgetFields(f);
-            f.Field("text", &UILabel::text);
+            f.Field("text", &UILabel::text).Field("trueTypeFont", &UILabel::trueTypeFont);
         });
         ComponentRegistry::Register<UIAtlas>("UIAtlas", [](FieldList<UIAtlas>& f) {
             f.Field("texturePath", &UIAtlas::texturePath)

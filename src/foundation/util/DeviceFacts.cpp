@@ -9,6 +9,8 @@ std::function<bool()> DeviceFacts::isEmulator;
 std::function<void(const std::string&)> DeviceFacts::setClipboard;
 std::function<std::string()> DeviceFacts::deviceUniqueId;
 std::function<std::string()> DeviceFacts::oaid;
+std::function<std::string()> DeviceFacts::simProvider;
+std::function<std::string()> DeviceFacts::networkName;
 
 std::string DeviceFacts::Country() {
     return country ? country() : "TW";
@@ -30,6 +32,12 @@ std::string DeviceFacts::DeviceUniqueId() {
 }
 std::string DeviceFacts::Oaid() {
     return oaid ? oaid() : std::string();
+}
+std::string DeviceFacts::SimProvider() {
+    return simProvider ? simProvider() : std::string();
+}
+std::string DeviceFacts::NetworkName() {
+    return networkName ? networkName() : std::string("unknown");
 }
 
 }  // namespace client

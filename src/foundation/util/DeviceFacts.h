@@ -20,6 +20,8 @@ struct DeviceFacts {
     static std::function<void(const std::string&)> setClipboard;
     static std::function<std::string()> deviceUniqueId;  // ""
     static std::function<std::string()> oaid;            // "": not known yet
+    static std::function<std::string()> simProvider;     // "": no SIM operator
+    static std::function<std::string()> networkName;     // "unknown"
 
     static std::string Country();
     static std::string CurrencyCountry();
@@ -28,6 +30,8 @@ struct DeviceFacts {
     static void SetClipboard(const std::string& text);
     static std::string DeviceUniqueId();
     static std::string Oaid();
+    static std::string SimProvider();
+    static std::string NetworkName();
 };
 
 }  // namespace client
