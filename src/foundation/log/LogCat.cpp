@@ -18,14 +18,21 @@ namespace {
 
 engine::Ref<LogCat> s_logCat;
 
-// Keeps the last `limit` UTF-8 characters of the text (a cut never splits a
-// character).
-void KeepLast(std::string& text, std::size_t limit) {
-    std::size_t chars = 0;
+size_t CountChars(const std::string& text) {
+    size_t chars = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++chars;
+    return chars;
+}
+
+// Appends the line and keeps the last `limit` UTF-8 characters (a cut never
+// splits a character); `chars` is the text's count of characters.
+void AppendKeepingLast(std::string& text, size_t& chars, const std::string& line, size_t limit) {
+    text += line;
+    text += '\n';
+    chars += CountChars(line) + 1;
     if (chars <= limit) return;
-    std::size_t drop = chars - limit, i = 0;
+    size_t drop = chars - limit, i = 0;
     while (i < text.size()) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
             if (drop == 0) break;
@@ -34,6 +41,7 @@ void KeepLast(std::string& text, std::size_t limit) {
         ++i;
     }
     text.erase(0, i);
+    chars = limit;
 }
 
 }  // namespace
@@ -109,14 +117,9 @@ void LogCat::StopListening() {
 
 void LogCat::OnConsoleMessage(const std::string& text, const std::string&, engine::LogType type) {
     std::lock_guard guard(textLock_);
-    if (type == engine::LogType::Error || type == engine::LogType::Exception) {
-        errors_ += text;
-        errors_ += '\n';
-        KeepLast(errors_, kTextLimit);
-    }
-    all_ += text;
-    all_ += '\n';
-    KeepLast(all_, kTextLimit);
+    if (type == engine::LogType::Error || type == engine::LogType::Exception)
+        AppendKeepingLast(errors_, errorChars_, text, kTextLimit);
+    AppendKeepingLast(all_, allChars_, text, kTextLimit);
 }
 
 std::string LogCat::allText() const {
@@ -169,6 +172,7 @@ void LogCat::Clear() {
     std::lock_guard guard(textLock_);
     all_.clear();
     errors_.clear();
+    allChars_ = errorChars_ = 0;
 }
 
 void LogCat::UploadLog() {

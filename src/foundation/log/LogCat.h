@@ -82,6 +82,8 @@ private:
     mutable std::mutex textLock_;
     std::string all_;
     std::string errors_;
+    size_t allChars_ = 0;  // characters, not bytes
+    size_t errorChars_ = 0;
     int listener_ = -1;
     bool visible_ = false;
     bool errorsOnly_ = false;

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
 #include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/UIInput.h"
@@ -28,6 +29,7 @@
 #include "foundation/config/FestivalFishCfg.h"
 #include "foundation/util/ReflectUtil.h"
 #include "foundation/util/SimpleTween.h"
+#include "startup/core/CommonTransfer.h"
 #include "startup/core/GameCore.h"
 #include "startup/lua/LuaManager.h"
 #include "support/Paths.h"
@@ -103,6 +105,8 @@ TEST_F(ScriptSurfaceTest, EveryHelperAScriptCallsIsRegisteredAndAnswers) {
     lua.SetGlobal("scrollObj", Value(scrollObj));
     lua.SetGlobal("folder", Value(folder.string()));
 
+    engine::Settings::SetValue("script.fansGroupUrl", "http://127.0.0.1:8080/fans?page=1");
+
     const fs::path script = testsupport::SourceDir() / "tests/support/scripts/surface.lua";
     lua.DoString(ReadFile(script), "@surface.lua");
     for (const auto& what : failures) ADD_FAILURE() << what;
@@ -115,6 +119,11 @@ TEST_F(ScriptSurfaceTest, EveryHelperAScriptCallsIsRegisteredAndAnswers) {
     toggle->Set(true);
     EXPECT_EQ(lua.Call("inputChanged")->at(0).AsNumber(), 101)
         << "one input change, the toggle's last callback";
+    // The social app could not open the page's app link, so the page itself opened.
+    EXPECT_EQ(client::CommonTransfer::FansGroupAppLink("http://127.0.0.1:8080/fans?page=1"),
+              "fb://facewebmodal/f?href=http%3A%2F%2F127.0.0.1%3A8080%2Ffans%3Fpage%3D1");
+    EXPECT_EQ(engine::Application::lastOpenedURL(), "http://127.0.0.1:8080/fans?page=1");
+    engine::Settings::SetValue("script.fansGroupUrl", "");
     // The far end: the last row's bottom (-350) at the window's bottom (-50).
     EXPECT_NEAR(view->clipCenter().y, -300, 1e-3);
 

@@ -109,6 +109,7 @@ local size = CommonTransfer.GetLabelSize("ab鱼", label)
 near(size.x, 32, "GetLabelSize width")
 near(size.y, 16, "GetLabelSize height")
 CommonTransfer.SetUIScrollViewLast(scrollObj)
+CommonTransfer.OpenFansGroupWeb()
 
 -- Enumerations by name: the client's own, known from the start.
 eq(LuaFramework.Util.GetEnumByString("SimpleTween.Ease", "EaseIn"), 1, "GetEnumByString of a client enum")
