@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/TracedError.h"
 #include "engine/script/LuaState.h"
 #include "foundation/log/GameLogger.h"
 #include "net/sproto/SprotoCoreLua.h"

@@ -19,12 +19,6 @@ std::unique_ptr<NetworkManager>& Holder() {
     return s;
 }
 
-SpRpc* FacadeRpc() {
-    ClientNet* net = ClientNet::instance();
-    if (!net || !net->socket()) return nullptr;
-    return net->socket()->Rpc();
-}
-
 // A handler's outcome: its first result when that is a boolean; nothing
 // when it returned nothing; a failure text otherwise.
 struct HandlerOutcome {
