@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/JsonReader.h"
 #include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/GlobalObjs.h"
@@ -48,7 +49,7 @@ void FirstResInitMgr::ResetForTests() {
 
 std::vector<FirstResItem> FirstResInitMgr::ParseList(const std::string& text) {
     std::vector<FirstResItem> out;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::JsonReader::Parse(text, kListName);
     if (!doc.is_array()) {
         GameLogger::LogError(std::string("FirstResInitMgr: ") + kListName + " is not a JSON array");
         return out;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/JsonReader.h"
+
 namespace client {
 
 namespace {
@@ -13,7 +15,7 @@ std::string Field(const nlohmann::json& j, const char* key) {
 }  // namespace
 
 std::optional<VersionData> VersionData::Parse(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::JsonReader::Parse(text, "VersionData");
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     VersionData d;
     d.aAppIdentifer = Field(j, "aAppIdentifer");

@@ -52,6 +52,14 @@ TEST_F(VersionFixture, UnparsablePackagedFileNeverCallsBack) {
     EXPECT_TRUE(logs.Contains("version data == null."));
 }
 
+TEST_F(VersionFixture, DeeplyNestedFileIsRefusedWithALoggedError) {
+    streaming.Write("ver_info.txt", "{\"bundleVersion\": " + std::string(100000, '[') + "}");
+    Run();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(logs.Contains("VersionData: the JSON nests deeper than 256 levels"));
+    EXPECT_TRUE(logs.Contains("version data == null."));
+}
+
 TEST_F(VersionFixture, NewerDownloadedResourceVersionIsTaken) {
     streaming.Write("ver_info.txt", Version("1.2.0.0", "1.2.0.3"));
     persistent.Write("ver_info.txt", Version("1.2.0.0", "1.2.0.9"));

@@ -191,6 +191,12 @@ std::shared_ptr<const Bytes> AssetBundle::ReadEntry(std::string_view name) {
         Console::LogError("AssetBundle: cannot read entry " + paths_[i] + " of " + ToString());
         return nullptr;
     }
+    const std::string what = "AssetBundle: entry " + paths_[i] + " of " + ToString();
+    if (st.size > kMaxEntryBytes) {
+        Console::LogError(what + " declares " + std::to_string(st.size) + " bytes, more than the limit of " +
+                          std::to_string(kMaxEntryBytes));
+        return nullptr;
+    }
     zip_file_t* f = zip_fopen_index(archive_->zip, index, 0);
     if (!f) {
         Console::LogError("AssetBundle: cannot open entry " + paths_[i] + " of " + ToString() + ": " +
@@ -198,11 +204,16 @@ std::shared_ptr<const Bytes> AssetBundle::ReadEntry(std::string_view name) {
         return nullptr;
     }
     auto out = std::make_shared<Bytes>();
-    // The declared size is only a hint: read until the entry ends.
-    out->reserve(static_cast<size_t>(std::min<zip_uint64_t>(st.size, 64u << 20)));
+    out->reserve(static_cast<size_t>(st.size));
     std::uint8_t buf[16384];
     while (true) {
         zip_int64_t got = zip_fread(f, buf, sizeof buf);
+        if (got > 0 && out->size() + static_cast<zip_uint64_t>(got) > st.size) {
+            Console::LogError(what + " holds more than the " + std::to_string(st.size) +
+                              " bytes it declares");
+            zip_fclose(f);
+            return nullptr;
+        }
         if (got < 0) {
             Console::LogError("AssetBundle: damaged entry " + paths_[i] + " of " + ToString() + ": " +
                               zip_file_strerror(f));
@@ -213,6 +224,11 @@ std::shared_ptr<const Bytes> AssetBundle::ReadEntry(std::string_view name) {
         out->insert(out->end(), buf, buf + got);
     }
     zip_fclose(f);
+    if (out->size() != st.size) {
+        Console::LogError(what + " holds " + std::to_string(out->size()) + " bytes, not the " +
+                          std::to_string(st.size) + " it declares");
+        return nullptr;
+    }
     return out;
 }
 

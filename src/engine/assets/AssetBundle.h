@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,12 @@ public:
 // Main thread only.
 class AssetBundle : public Object {
 public:
+    // The largest entry read. Bundles come from the network, and a small
+    // compressed entry can expand to gigabytes: an entry that declares more
+    // is refused before reading, and one that holds more than it declares
+    // is refused once it passes its declaration.
+    static constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{64} << 20;
+
     ~AssetBundle() override;
 
     // None when the file is missing or is not a bundle; the reason goes to
@@ -111,7 +118,9 @@ public:
     std::shared_ptr<T> LoadAsset(std::string_view name, AssetKind kind = AssetKind::Any) {
         return std::dynamic_pointer_cast<T>(LoadAsset(name, kind));
     }
-    // The raw bytes of an entry, or none.
+    // The raw bytes of an entry, or none (logged) when it cannot be read, is
+    // damaged, is larger than kMaxEntryBytes or its size differs from what
+    // it declares.
     std::shared_ptr<const Bytes> ReadEntry(std::string_view name);
 
     // Drops the cached assets and the archive. Assets already handed out

@@ -4,10 +4,12 @@
 // a record from JSON needs. Include this where types are registered; the rest
 // of the code needs only ComponentRegistry.h.
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/runtime/JsonReader.h"
 
 namespace engine {
 
@@ -49,18 +51,18 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
     static constexpr const char* kType = sizeof(I) > 4 ? "long" : "int";
     static void Read(I& m, const nlohmann::json& v, FieldReadContext&) {
         if (v.is_number_integer()) {
-            auto n = v.get<long long>();
-            if (n < static_cast<long long>(std::numeric_limits<I>::min()) ||
-                (n > 0 && static_cast<unsigned long long>(n) >
-                              static_cast<unsigned long long>(std::numeric_limits<I>::max())))
-                fields::Fail("an integer in range", v);
-            m = static_cast<I>(n);
+            auto n = JsonReader::ToInteger<I>(v);
+            if (!n) fields::Fail("an integer in range", v);
+            m = *n;
             return;
         }
         if (v.is_number_float()) {
+            // A whole number written with a fraction part ("3.0"); converted
+            // only once it is known to fit.
             double d = v.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
-                m = static_cast<I>(static_cast<long long>(d));
+            if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+                d < std::ldexp(1.0, std::numeric_limits<I>::digits)) {
+                m = static_cast<I>(d);
                 return;
             }
         }

@@ -36,6 +36,10 @@ public:
 // values and paths that lead nowhere are errors.
 class Template {
 public:
+    // Objects nest at most this deep (the root is level 1): reading,
+    // building and destroying a tree recurse once per level.
+    static constexpr size_t kMaxDepth = 100;
+
     // Reads and checks the whole template (building it once on the side, so
     // that Instantiate cannot fail on content). Throws TemplateError.
     static std::shared_ptr<const Template> Parse(std::string_view jsonText, std::string name);
@@ -65,7 +69,6 @@ public:
     };
     struct Node {
         std::string name;
-        std::string path;  // for messages: "Root/Child"
         bool active = true;
         int layer = 0;
         std::string tag = "Untagged";

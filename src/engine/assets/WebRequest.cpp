@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -89,8 +90,10 @@ struct WebRequest::Shared {
     std::string contentType;
     std::unique_ptr<WebForm> multipart;
     int timeoutSeconds = 0;
+    std::uint64_t maxBody = WebRequest::kDefaultMaxBodyBytes;
 
     std::atomic<bool> abort{false};
+    bool bodyTooLarge = false;  // worker only
     std::atomic<std::uint64_t> received{0};
     std::atomic<std::int64_t> total{-1};
 
@@ -189,12 +192,23 @@ void RunFile(WebRequest::Shared& s) {
                "Cannot read file: " + path + " (" + std::strerror(errno) + ")");
         return;
     }
+    const std::string tooLarge =
+        "Cannot read file: " + path + " (larger than " + std::to_string(s.maxBody) + " bytes)";
     auto size = std::filesystem::file_size(path, ec);
     if (!ec) s.total = static_cast<std::int64_t>(size);
+    if (!ec && size > s.maxBody) {
+        Finish(s, WebRequest::Result::ConnectionError, tooLarge);
+        return;
+    }
     Bytes data;
     char buf[65536];
     while (in && !s.abort) {
         in.read(buf, sizeof buf);
+        if (data.size() + static_cast<std::uint64_t>(in.gcount()) > s.maxBody) {
+            // Grown since it was measured.
+            Finish(s, WebRequest::Result::ConnectionError, tooLarge);
+            return;
+        }
         data.insert(data.end(), buf, buf + in.gcount());
         s.received = data.size();
     }
@@ -216,6 +230,11 @@ void RunFile(WebRequest::Shared& s) {
 size_t OnWrite(char* p, size_t size, size_t n, void* user) {
     auto& s = *static_cast<WebRequest::Shared*>(user);
     std::lock_guard lock(s.mutex);
+    if (s.data.size() + size * n > s.maxBody) {
+        // Ends the transfer (a short count is a write error to libcurl).
+        s.bodyTooLarge = true;
+        return 0;
+    }
     s.data.insert(s.data.end(), p, p + size * n);
     s.received = s.data.size();
     return size * n;
@@ -231,9 +250,20 @@ size_t OnHeader(char* p, size_t size, size_t n, void* user) {
         s.responseHeaders.clear();
         return size * n;
     }
-    size_t colon = line.find(':');
-    if (colon != std::string::npos)
-        s.responseHeaders.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+    std::string name, value;
+    if (WebRequest::ParseHeaderLine(line, name, value)) {
+        // A body declared larger than the limit is not waited for (a HEAD
+        // answer declares the body it does not send).
+        if (name == "content-length" && s.method != "HEAD") {
+            std::uint64_t length = 0;
+            auto ec = std::from_chars(value.data(), value.data() + value.size(), length).ec;
+            if (ec == std::errc::result_out_of_range || (ec == std::errc() && length > s.maxBody)) {
+                s.bodyTooLarge = true;
+                return 0;
+            }
+        }
+        s.responseHeaders.emplace_back(std::move(name), std::move(value));
+    }
     return size * n;
 }
 
@@ -342,7 +372,10 @@ void RunHttp(WebRequest::Shared& s) {
         std::lock_guard lock(s.mutex);
         s.code = status;
     }
-    if (s.abort || code == CURLE_ABORTED_BY_CALLBACK) {
+    if (s.bodyTooLarge) {
+        Finish(s, WebRequest::Result::ConnectionError,
+               "Response body larger than " + std::to_string(s.maxBody) + " bytes");
+    } else if (s.abort || code == CURLE_ABORTED_BY_CALLBACK) {
         Finish(s, WebRequest::Result::ConnectionError, "Request aborted");
     } else if (!gotCode) {
         Finish(s, WebRequest::Result::ConnectionError, "Request failed: transfer did not complete");
@@ -452,6 +485,15 @@ void WebRequest::SetMultipartForm(const WebForm& form) {
     contentType_.clear();
 }
 
+bool WebRequest::ParseHeaderLine(std::string_view line, std::string& name, std::string& value) {
+    size_t colon = line.find(':');
+    if (colon == std::string_view::npos || line.rfind("HTTP/", 0) == 0) return false;
+    name = Lower(Trim(std::string(line.substr(0, colon))));
+    if (name.empty()) return false;
+    value = Trim(std::string(line.substr(colon + 1)));
+    return true;
+}
+
 void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
@@ -469,6 +511,7 @@ void WebRequest::Send() {
     s->contentType = contentType_;
     if (multipart_) s->multipart = std::make_unique<WebForm>(*multipart_);
     s->timeoutSeconds = timeoutSeconds_;
+    s->maxBody = maxBodyBytes_;
     shared_ = s;
     {
         std::lock_guard lock(g_workers.mutex);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,15 @@ class WebRequest {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError };
 
+    // Limits on the body held in memory, by what is asked for: the answer of
+    // a web service (JSON, text), a picture, a bundle. A body that passes its
+    // limit ends the transfer as an error (see SetMaxBodySize). Packages are
+    // written to files as they arrive and are not held here.
+    static constexpr std::uint64_t kMaxAnswerBytes = std::uint64_t{8} << 20;
+    static constexpr std::uint64_t kMaxPictureBytes = std::uint64_t{16} << 20;
+    static constexpr std::uint64_t kMaxBundleBytes = std::uint64_t{256} << 20;
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = std::uint64_t{64} << 20;
+
     WebRequest(std::string method, std::string url);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -78,6 +88,12 @@ public:
     // ends as a timed-out error (TimedOut() true, the bytes received so far
     // kept). 0 (the default) means none.
     void SetFrameTimeout(float seconds);
+    // The most bytes of body (after content decoding) kept; an answer that
+    // declares or delivers more ends as the error "Response body larger
+    // than N bytes", a file larger than that as an unreadable file.
+    // Default: kDefaultMaxBodyBytes.
+    void SetMaxBodySize(std::uint64_t bytes) { maxBodyBytes_ = bytes; }
+    std::uint64_t MaxBodySize() const { return maxBodyBytes_; }
     void SetBody(Bytes body, std::string contentType);
     void SetMultipartForm(const WebForm& form);
 
@@ -109,6 +125,12 @@ public:
     std::int64_t TotalBytes() const { return total_; }
     float DownloadProgress() const;
 
+    // One line of an answer's header block, "Name: value", as the lower-case
+    // name and the value without surrounding blanks; false for a line that
+    // is no header (the status line, the blank closing line, no colon, no
+    // name).
+    static bool ParseHeaderLine(std::string_view line, std::string& name, std::string& value);
+
     struct Shared;
 
 private:
@@ -120,6 +142,7 @@ private:
     std::unique_ptr<WebForm> multipart_;
     int timeoutSeconds_ = 0;
     float frameTimeout_ = 0;
+    std::uint64_t maxBodyBytes_ = kDefaultMaxBodyBytes;
     double sendTime_ = 0;
     bool sent_ = false;
     bool abortedBeforeSend_ = false;

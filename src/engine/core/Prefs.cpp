@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/runtime/JsonReader.h"
 
 namespace engine {
 
@@ -39,7 +40,9 @@ void Load(State& s, const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto j = nlohmann::json::parse(text.str());
+        std::string why;
+        auto j = JsonReader::Parse(text.str(), "Prefs: " + path, &why);
+        if (j.is_discarded()) throw std::runtime_error(why);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         s.data = std::move(j);
     } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/runtime/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -43,15 +45,13 @@ bool Settings::Load(const std::string& path, std::string* error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    std::string why;
+    auto parsed = engine::JsonReader::Parse(ss.str(), "Settings: " + path, &why);
+    if (parsed.is_discarded()) {
         // "[json.exception.parse_error.101] parse error at line 3, ..." without its tag.
-        std::string what = e.what();
-        if (auto tag = what.find("] "); what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
-            what = what.substr(tag + 2);
-        if (error) *error = "it is not valid JSON: " + what;
+        if (auto tag = why.find("] "); why.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
+            why = why.substr(tag + 2);
+        if (error) *error = "it is not valid JSON: " + why;
         return false;
     }
     if (!parsed.is_object()) {

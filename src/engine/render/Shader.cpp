@@ -3,7 +3,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <vector>
+
+#include "engine/runtime/JsonReader.h"
 
 namespace engine {
 
@@ -31,7 +34,9 @@ bool Shader::AddFromFile(const std::string& path, std::string* error) {
     };
     std::ifstream in(path);
     if (!in) return fail("cannot open " + path);
-    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json list = JsonReader::Parse(text.str(), path);
     if (list.is_discarded() || !list.is_array()) return fail(path + " is not a JSON array");
     std::vector<std::pair<std::string, int>> found;
     for (const auto& entry : list) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/runtime/Bytes.h"
@@ -28,10 +29,18 @@ public:
     std::uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 
+    // The largest picture decoded: each side, and the pixel count (64 MiB
+    // of RGBA). Pictures come from the network; the size in the header is
+    // checked before any pixel is decoded.
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+
     // Replaces size and pixels with the decoded PNG or JPEG picture. Bytes
-    // that are no such picture (a GIF, text, a truncated file) leave the
-    // texture as it was and return false.
-    bool LoadImage(ByteSpan data);
+    // that are no such picture (a GIF, text, a truncated or damaged file)
+    // leave the texture as it was and return false, with the reason in
+    // *error when asked. A picture larger than the limits is refused before
+    // decoding, logged as an error naming `source` (its URL or file).
+    bool LoadImage(ByteSpan data, std::string_view source = {}, std::string* error = nullptr);
     // The picture as a PNG file; empty for a texture without pixels.
     Bytes EncodeToPNG() const;
 

@@ -70,7 +70,8 @@ int SearchScripts(lua_State* L) {
             return 1;
         }
         std::string chunk = "@" + name;
-        status = luaL_loadbuffer(L, code->data(), code->size(), chunk.c_str());
+        // Text only: the VM does not verify precompiled code.
+        status = luaL_loadbufferx(L, code->data(), code->size(), chunk.c_str(), "t");
     }
     if (status != 0) return lua_error(L);
     return 1;
@@ -168,7 +169,7 @@ void LuaState::OpenNativeModules() {
 
 ValueList LuaState::DoString(std::string_view code, const std::string& chunkName) {
     int top = lua_gettop(L_);
-    if (luaL_loadbuffer(L_, code.data(), code.size(), chunkName.c_str()) != 0) {
+    if (luaL_loadbufferx(L_, code.data(), code.size(), chunkName.c_str(), "t") != 0) {
         std::string message = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : "syntax error";
         lua_settop(L_, top);
         throw TracedError(message, "");

@@ -136,12 +136,21 @@ std::optional<std::string> ScriptLoader::LoadScript(const std::string& name) {
         Console::LogError("ScriptLoader: no script bundle holds the script " + name);
         return std::nullopt;
     }
+    std::string code;
     try {
-        return Decipher(*bytes);
+        code = Decipher(*bytes);
     } catch (const std::exception& e) {
         Console::LogError("ScriptLoader: cannot decipher the script " + path + ": " + e.what());
         return std::nullopt;
     }
+    // Precompiled chunks begin with the escape character; the VM runs them
+    // unverified, so scripts from bundles are taken as text only.
+    if (!code.empty() && code.front() == '\x1b') {
+        Console::LogError("ScriptLoader: the script " + path +
+                          " is precompiled bytecode; only script text is loaded");
+        return std::nullopt;
+    }
+    return code;
 }
 
 std::optional<std::string> ScriptLoader::LoadText(const std::string& name) {

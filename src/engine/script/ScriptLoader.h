@@ -41,7 +41,8 @@ public:
     void SetChannelSuffixes(std::vector<std::string> suffixes) { suffixes_ = std::move(suffixes); }
 
     // The deciphered bytes of a script that is run or required; nothing (and
-    // an error logged) when no source holds it or it cannot be deciphered.
+    // an error logged) when no source holds it, it cannot be deciphered or it
+    // is precompiled bytecode rather than script text.
     std::optional<std::string> LoadScript(const std::string& name);
     // A text such as the file list: no channel fallback, a miss is not logged
     // (a deciphering failure is).

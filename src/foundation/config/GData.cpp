@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Prefs.h"
+#include "engine/runtime/JsonReader.h"
 
 namespace client {
 
@@ -28,7 +29,7 @@ std::string GData::Get(GDataType key, const std::string& def) {
 void GData::SetJsonData(GDataType key, const std::string& subKey, const std::string& value) {
     std::string text = Get(key, "[]");
     if (text.empty() || text[0] != '[') text = "[]";
-    nlohmann::json arr = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json arr = engine::JsonReader::Parse(text, "GData");
     if (arr.is_discarded() || !arr.is_array()) arr = nlohmann::json::array();
     bool found = false;
     for (auto& el : arr) {
@@ -45,7 +46,7 @@ std::string GData::GetJsonData(GDataType key, const std::string& subKey, const s
     std::string text = Get(key, "[]");
     if (text.empty()) return def;
     nlohmann::json arr;
-    if (text[0] == '[') arr = nlohmann::json::parse(text, nullptr, false);
+    if (text[0] == '[') arr = engine::JsonReader::Parse(text, "GData");
     if (text[0] != '[' || arr.is_discarded() || !arr.is_array()) {
         ClearJsonData(key);
         return def;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/XmlConvert.h"
+#include "engine/runtime/JsonReader.h"
 #include "foundation/config/CfgError.h"
 
 namespace client {
@@ -58,13 +59,19 @@ std::string DoubleQuoted(std::string_view text) {
 }  // namespace
 
 JsonPathHelper::Json JsonPathHelper::Parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    // Deep nesting is refused before parsing: writing the tree back as text
+    // (TextForm) and walking it recurse.
+    using engine::JsonReader;
+    std::string why;
+    Json j = JsonReader::ParseOrdered(text, "JsonPathHelper", &why);
     if (!j.is_discarded()) return j;
     if (text.find('\'') != std::string_view::npos) {
-        std::string rewritten = DoubleQuoted(text);
-        j = Json::parse(rewritten, nullptr, false);
+        j = JsonReader::ParseOrdered(DoubleQuoted(text), "JsonPathHelper", &why);
         if (!j.is_discarded()) return j;
     }
+    if (JsonReader::Depth(text) > JsonReader::kMaxDepth)
+        throw Error("JSON nests deeper than " + std::to_string(JsonReader::kMaxDepth) +
+                    " levels: " + std::string(text.substr(0, 200)));
     throw Error("not a JSON text: " + std::string(text.substr(0, 200)));
 }
 

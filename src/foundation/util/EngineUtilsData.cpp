@@ -247,7 +247,7 @@ std::unique_ptr<engine::Texture2D> EngineUtils::Base64StringToTexture(const std:
     }
     engine::Bytes bytes = engine::Base64Decode(rest);
     auto texture = std::make_unique<engine::Texture2D>(10, 10);
-    if (!texture->LoadImage(bytes))
+    if (!texture->LoadImage(bytes, "Base64StringToTexture"))
         throw Error("Base64StringToTexture: the text holds no PNG or JPEG picture");
     return texture;
 }

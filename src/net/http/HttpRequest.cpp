@@ -23,6 +23,7 @@ void HttpRequest::Run(const std::string& url, const std::string& body, Callback 
 engine::Routine HttpRequest::RequestRoutine(std::string url, std::string body, Callback callback) {
     std::unique_ptr<engine::WebRequest> request =
         body.empty() ? engine::WebRequest::Get(url) : engine::WebRequest::PostJson(url, body);
+    request->SetMaxBodySize(engine::WebRequest::kMaxAnswerBytes);
     request->Send();
     engine::WebRequest* r = request.get();
     co_await engine::WaitUntil([r] { return r->IsDone(); });

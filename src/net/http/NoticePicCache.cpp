@@ -22,9 +22,9 @@ std::string UrlMd5(const std::string& url) {
     return url.empty() ? std::string() : engine::Md5Hex(engine::AsBytes(url));
 }
 
-NoticePicCache::TexturePtr Decode(const engine::WebRequest& request) {
+NoticePicCache::TexturePtr Decode(const engine::WebRequest& request, std::string* error = nullptr) {
     auto texture = std::make_shared<engine::Texture2D>();
-    if (!texture->LoadImage(request.Data())) return nullptr;
+    if (!texture->LoadImage(request.Data(), request.Url(), error)) return nullptr;
     return texture;
 }
 
@@ -64,6 +64,7 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
     const std::string path = PicPath(url);
     {
         auto file = engine::WebRequest::Get("file://" + path);
+        file->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
         file->Send();
         auto* r = file.get();
         co_await engine::WaitUntil([r] { return r->IsDone(); });
@@ -76,10 +77,14 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
         }
     }
     auto web = engine::WebRequest::Get(url);
+    web->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
     web->Send();
     auto* r = web.get();
     co_await engine::WaitUntil([r] { return r->IsDone(); });
-    TexturePtr texture = web->IsError() ? nullptr : Decode(*web);
+    std::string why;
+    TexturePtr texture = web->IsError() ? nullptr : Decode(*web, &why);
+    if (!texture && !web->IsError())
+        GameLogger::LogError("NoticePicCache: " + url + " is no picture: " + why);
     if (!texture) {
         call(nullptr);
         co_return;

@@ -24,9 +24,9 @@ std::string UrlMd5(const std::string& url) {
     return url.empty() ? std::string() : engine::Md5Hex(engine::AsBytes(url));
 }
 
-std::shared_ptr<engine::Texture2D> Decode(const engine::Bytes& data) {
+std::shared_ptr<engine::Texture2D> Decode(const engine::Bytes& data, const std::string& source) {
     auto texture = std::make_shared<engine::Texture2D>();
-    if (!texture->LoadImage(data)) return nullptr;
+    if (!texture->LoadImage(data, source)) return nullptr;
     return texture;
 }
 
@@ -94,7 +94,7 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
     const std::string key = UrlMd5(url);
     auto& cache = HeadTextureCache::instance();
     if (auto bytes = cache.Get(key)) {
-        if (auto texture = Decode(engine::ToBytes(*bytes))) {
+        if (auto texture = Decode(engine::ToBytes(*bytes), url)) {
             SetDefaultActive(false);
             Show(texture, url);
             co_return;
@@ -120,13 +120,15 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
     engine::Bytes data;
     {
         auto file = engine::WebRequest::Get("file://" + HeadFolder() + "/" + key + ".jpg");
+        file->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
         file->Send();
         auto* r = file.get();
         co_await engine::WaitUntil([r] { return r->IsDone(); });
-        if (!file->IsError() && (texture = Decode(file->Data()))) data = file->Data();
+        if (!file->IsError() && (texture = Decode(file->Data(), file->Url()))) data = file->Data();
     }
     if (!texture) {
         auto web = engine::WebRequest::Get(url);
+        web->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
         web->Send();
         auto* r = web.get();
         co_await engine::WaitUntil([r] { return r->IsDone(); });
@@ -140,6 +142,7 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
             if (auto at = small.find("/100"); at != std::string::npos) small.replace(at, 4, "/40");
             GameLogger::LogYellow(engine::Format("是gif,load小图 smllHttpUrl is ={0}", small));
             web = engine::WebRequest::Get(small);
+            web->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
             web->Send();
             r = web.get();
             co_await engine::WaitUntil([r] { return r->IsDone(); });
@@ -151,7 +154,7 @@ engine::Routine PlayerHeadCreater::LoadRoutine(std::string url) {
                 co_return;
             }
         }
-        texture = Decode(web->Data());
+        texture = Decode(web->Data(), web->Url());
         if (!texture) {
             GameLogger::LogFormatError("load headIcon error,httpUrl:{0},error={1}",
                                        {url, std::string("not a picture")});

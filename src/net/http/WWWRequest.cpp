@@ -24,6 +24,7 @@ engine::Routine WWWRequest::RequestRoutine(std::string url, Callback callback, b
     auto request = engine::WebRequest::Get(url);
     // The limit runs on frame time, so a paused or slowed game waits longer.
     request->SetFrameTimeout(kTimeLimit);
+    request->SetMaxBodySize(engine::WebRequest::kMaxAnswerBytes);
     request->Send();
     engine::WebRequest* r = request.get();
     co_await engine::WaitUntil([r] { return r->IsDone(); });

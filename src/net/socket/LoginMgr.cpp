@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/CompositeFormat.h"
+#include "engine/runtime/JsonReader.h"
 #include "engine/runtime/KeyStore.h"
 #include "foundation/config/GData.h"
 #include "foundation/events/DelayCallMgr.h"
@@ -67,7 +68,7 @@ void LoginMgr::Relogin() {
 std::map<std::string, std::string> LoginMgr::GetAccountDic() {
     std::map<std::string, std::string> accounts;
     std::string text = GData::Get(GDataType::AccountList, "{}");
-    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json list = engine::JsonReader::Parse(text, "LoginMgr: the remembered accounts");
     if (!list.is_object()) {
         GameLogger::LogError("LoginMgr: the remembered accounts are not a JSON object; starting empty");
         return accounts;

@@ -38,8 +38,6 @@ std::atomic<int32_t> s_sendBytes{0};
 std::mutex s_clockMutex;
 std::function<int64_t()> s_clock;
 
-constexpr int64_t kTicksPerSecond = 10000000;
-
 std::string Fmt(std::string_view format, const engine::ValueList& args) {
     try {
         return engine::FormatComposite(format, args);
@@ -367,7 +365,7 @@ int NetSocket::SplitFrames(uint8_t* buffer, int& held, const ProtoEncrypt* ciphe
     return frames;
 }
 
-void NetSocket::ParseFrames(Connection&) {
+void NetSocket::ParseFrames() {
     ProtoEncrypt* cipher = nullptr;
     {
         Lock lock(lock_);
@@ -375,6 +373,20 @@ void NetSocket::ParseFrames(Connection&) {
     }
     parseOffset_ = 0;
     SplitFrames(buffer_.get(), held_, cipher, recvQueue_);
+}
+
+void NetSocket::Received(size_t n) {
+    s_recvBytes += static_cast<int32_t>(n);
+    held_ += static_cast<int>(n);
+    ParseFrames();
+}
+
+size_t NetSocket::TakeReceived(std::span<const uint8_t> bytes, bool fresh) {
+    if (fresh) held_ = 0;
+    size_t n = std::min(bytes.size(), static_cast<size_t>(kRecvBufferSize - held_));
+    std::memcpy(buffer_.get() + held_, bytes.data(), n);
+    Received(n);
+    return n;
 }
 
 void NetSocket::OnReceive(const std::shared_ptr<Connection>& c, std::error_code ec, size_t n) {
@@ -395,9 +407,7 @@ void NetSocket::OnReceive(const std::shared_ptr<Connection>& c, std::error_code 
             QueueState(NetState::Disconnect);
             return;
         }
-        s_recvBytes += static_cast<int32_t>(n);
-        held_ += static_cast<int>(n);
-        ParseFrames(*c);
+        Received(n);
         Lock lock(lock_);
         if (c->closed) return;
         StartReceive(c);

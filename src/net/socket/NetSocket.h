@@ -136,6 +136,15 @@ public:
     // does not decipher. Returns the number of frames queued.
     static int SplitFrames(uint8_t* buffer, int& held, const ProtoEncrypt* cipher, NetRecvQueue& queue);
 
+    // The receive path after a read from the socket, for bytes that come
+    // from elsewhere (fuzzing, tools): takes as many of `bytes` as the
+    // receive buffer has room for, as the next bytes received, and splits
+    // them into frames for the next Update. `fresh`: as on a new connection,
+    // what an earlier call left of an incomplete frame is dropped first.
+    // Returns the count taken; throws as SplitFrames does (a real
+    // connection would end there).
+    size_t TakeReceived(std::span<const uint8_t> bytes, bool fresh = false);
+
     // Wall-clock time in 100-ns ticks; tests may replace the source.
     static int64_t NowTicks();
     static void SetNowTicksSource(std::function<int64_t()> source);
@@ -156,7 +165,8 @@ private:
     void StartReceive(const std::shared_ptr<Connection>& c);
     void OnReceive(const std::shared_ptr<Connection>& c, std::error_code ec, size_t n);
     void ReceiveFailed(const std::shared_ptr<Connection>& c, const std::string& message);
-    void ParseFrames(Connection& c);
+    void ParseFrames();
+    void Received(size_t n);
     void Pump(float dt);
     bool PollWritable(int timeoutMs);
 

@@ -88,6 +88,7 @@ struct UrlResult {
 };
 UrlResult ReadUrlBlocking(const std::string& url) {
     auto request = engine::WebRequest::Get(url);
+    request->SetMaxBodySize(engine::WebRequest::kMaxBundleBytes);
     request->Send();
     while (!request->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     UrlResult r;

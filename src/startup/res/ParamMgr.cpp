@@ -8,6 +8,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/runtime/CompositeFormat.h"
+#include "engine/runtime/JsonReader.h"
 #include "foundation/config/GData.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/log/GameLogger.h"
@@ -76,10 +77,19 @@ bool AppParam::UseSection() {
 }
 
 AppParam AppParam::FromJson(const std::string& text) {
-    auto j = nlohmann::json::parse(text);
+    std::string why;
+    auto j = engine::JsonReader::Parse(text, "ParamMgr", &why);
+    if (j.is_discarded()) throw std::runtime_error(why);
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the settings are no JSON object", &j);
     AppParam p;
-    if (j.contains("channel")) p.channel = static_cast<AppChannel>(j.at("channel").get<std::int32_t>());
+    if (j.contains("channel")) {
+        auto channel = engine::JsonReader::ToInteger<std::int32_t>(j.at("channel"));
+        if (!channel)
+            throw std::runtime_error(
+                "\"channel\" must be a whole number from -2147483648 to 2147483647, got " +
+                j.at("channel").dump());
+        p.channel = static_cast<AppChannel>(*channel);
+    }
     if (j.contains("identifier")) p.identifier = j.at("identifier").get<std::string>();
     return p;
 }

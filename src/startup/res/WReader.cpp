@@ -22,6 +22,7 @@ void WReader::Read(const std::string& url, ResultKind kind, Callback cb) {
 
 engine::Routine WReader::ReadRoutine(std::string url, ResultKind kind) {
     request_ = engine::WebRequest::Get(url);
+    if (kind == ResultKind::Texture) request_->SetMaxBodySize(engine::WebRequest::kMaxPictureBytes);
     request_->Send();
     // The result never comes inside Read, however fast the request is: the
     // caller sets its callback and state after Read returns.

@@ -6,6 +6,7 @@
 #include "pack/ZipWriter.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -84,6 +85,29 @@ TEST(AssetBundleTest, OpensFilesAndRefusesWhatIsNoBundle) {
     cut.resize(cut.size() / 2);
     EXPECT_FALSE(AssetBundle::LoadFromMemory(cut));
     EXPECT_FALSE(AssetBundle::LoadFromMemory({}));
+}
+
+// Entries whose size lies: found by fuzzing, kept in the fuzz corpus.
+TEST(AssetBundleTest, EntriesLargerThanDeclaredOrThanTheLimitAreRefused) {
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"bomb_entry_larger_than_declared.bundle", "holds more than the 100 bytes it declares"},
+        {"bomb_entry_declares_3gib.bundle", "declares 3221225472 bytes, more than the limit of 67108864"},
+    };
+    for (const auto& c : cases) {
+        std::string path = (testsupport::SourceDir() / "fuzz/corpus/bundle_bytes" / c.file).string();
+        std::string why;
+        auto bundle = AssetBundle::LoadFromFile(path, &why);
+        ASSERT_TRUE(bundle) << c.file << ": " << why;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(bundle->ReadEntry("config/global_cfg.xml")) << c.file;
+        EXPECT_FALSE(bundle->LoadAsset("global_cfg")) << c.file;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.file;
+        EXPECT_TRUE(log.Contains("config/global_cfg.xml of " + std::string(c.file))) << c.file;
+    }
 }
 
 TEST(AssetBundleTest, UnloadKeepsHandedOutAssets) {

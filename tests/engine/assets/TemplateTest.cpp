@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
@@ -156,6 +159,75 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateAndThePath) {
         }
     }
     // Checking builds nothing in the running scene.
+    EXPECT_EQ(Scene::Active().objectCount(), 0u);
+}
+
+// Whole-number fields take integers and whole floats that fit; anything
+// else is an error, never a conversion out of range.
+TEST_F(TemplateTest, IntegerFieldsAreRangeChecked) {
+    struct Case {
+        const char* value;
+        std::optional<int> depth;
+    };
+    const Case cases[] = {
+        {"7", 7},
+        {"3.0", 3},
+        {"-2147483648", INT32_MIN},
+        {"2147483647.0", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"9223372036854775808.0", std::nullopt},
+        {"5.12111e+129", std::nullopt},  // found by fuzzing
+        {"2.5", std::nullopt},
+        {"\"7\"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string json =
+            std::string(R"({"name":"R","components":[{"type":"TestGadget","depth":)") + c.value + "}]}";
+        try {
+            auto t = Template::Parse(json, "T");
+            ASSERT_TRUE(c.depth) << c.value << " was taken";
+            SceneObject* o = t->Instantiate();
+            EXPECT_EQ(o->GetComponent<Gadget>()->depth, *c.depth) << c.value;
+            DestroyImmediate(o);
+        } catch (const TemplateError& e) {
+            EXPECT_FALSE(c.depth) << c.value << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("field \"depth\""), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A chain of objects `depth` deep.
+std::string Chain(size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
+    text += R"({"name":"leaf"})";
+    for (size_t i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(TemplateTest, DeepTreesAreRefusedBeforeTheyOverflow) {
+    // The root is level 1: 99 objects above the leaf make 100 levels.
+    auto ok = Template::Parse(Chain(Template::kMaxDepth - 1), "T");
+    EXPECT_EQ(ok->root().children.size(), 1u);
+    try {
+        Template::Parse(Chain(Template::kMaxDepth), "T");
+        ADD_FAILURE() << "a tree deeper than the limit was taken";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("objects nest deeper than 100 levels"), std::string::npos)
+            << e.what();
+        // The path of the object that went too deep names each level once.
+        EXPECT_NE(std::string(e.what()).find("object \"n/n/"), std::string::npos) << e.what();
+    }
+    // Far deeper JSON is refused by the parse itself.
+    try {
+        Template::Parse(Chain(50000), "T");
+        ADD_FAILURE() << "a 50000-level tree was taken";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("not valid JSON: the JSON nests deeper than"), std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(Scene::Active().objectCount(), 0u);
 }
 

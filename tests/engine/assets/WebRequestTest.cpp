@@ -217,6 +217,65 @@ TEST_F(WebRequestTest, UnreachableHostTimeOutAndAbortAreConnectionErrors) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
+TEST_F(WebRequestTest, BodiesLargerThanTheLimitEndAsErrors) {
+    const std::string body(5000, 'x');
+    server_.Get("/sized", [&](const auto&, auto& res) { res.set_content(body, "text/plain"); });
+    // No length given up front: the limit is found while receiving.
+    server_.Get("/chunked", [&](const auto&, auto& res) {
+        res.set_chunked_content_provider("text/plain", [&](size_t offset, httplib::DataSink& sink) {
+            if (offset < body.size()) {
+                sink.write(body.data() + offset, 1000);
+            } else {
+                sink.done();
+            }
+            return true;
+        });
+    });
+    for (const char* path : {"/sized", "/chunked"}) {
+        auto small = WebRequest::Get(server_.Url(path));
+        small->SetMaxBodySize(4999);
+        small->Send();
+        ASSERT_TRUE(Await(*small)) << path;
+        EXPECT_TRUE(small->IsError()) << path;
+        EXPECT_EQ(small->Error(), "Response body larger than 4999 bytes") << path;
+        EXPECT_LE(small->Data().size(), 4999u) << path;
+
+        auto fits = WebRequest::Get(server_.Url(path));
+        fits->SetMaxBodySize(5000);
+        fits->Send();
+        ASSERT_TRUE(Await(*fits)) << path;
+        EXPECT_FALSE(fits->IsError()) << path << ": " << fits->Error();
+        EXPECT_EQ(fits->Text(), body) << path;
+    }
+    EXPECT_EQ(WebRequest::Get("x")->MaxBodySize(), WebRequest::kDefaultMaxBodyBytes);
+}
+
+TEST(WebRequestHeaderTest, HeaderLinesSplitIntoLowerCaseNameAndTrimmedValue) {
+    struct Case {
+        const char* line;
+        bool header;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Content-Type: text/plain\r\n", true, "content-type", "text/plain"},
+        {"X-A:b:c", true, "x-a", "b:c"},
+        {"  Spaced  :  v  \r\n", true, "spaced", "v"},
+        {"Empty:", true, "empty", ""},
+        {"HTTP/1.1 200 OK\r\n", false, "", ""},
+        {"\r\n", false, "", ""},
+        {"no colon here", false, "", ""},
+        {": nameless", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string name, value;
+        EXPECT_EQ(WebRequest::ParseHeaderLine(c.line, name, value), c.header) << c.line;
+        if (!c.header) continue;
+        EXPECT_EQ(name, c.name) << c.line;
+        EXPECT_EQ(value, c.value) << c.line;
+    }
+}
+
 TEST(WebRequestFileTest, ReadsFileUrlsAndPlainPaths) {
     auto dir = std::filesystem::temp_directory_path() /
                ("webrequest-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -242,6 +301,13 @@ TEST(WebRequestFileTest, ReadsFileUrlsAndPlainPaths) {
     EXPECT_TRUE(missing->IsError());
     EXPECT_NE(missing->Error().find("nothing.txt"), std::string::npos);
     EXPECT_TRUE(missing->Text().empty());
+
+    auto tooLarge = WebRequest::Get(file.string());
+    tooLarge->SetMaxBodySize(5);
+    tooLarge->Send();
+    ASSERT_TRUE(Await(*tooLarge));
+    EXPECT_TRUE(tooLarge->IsError());
+    EXPECT_NE(tooLarge->Error().find("(larger than 5 bytes)"), std::string::npos) << tooLarge->Error();
 
     auto folder = WebRequest::Get(dir.string());
     folder->Send();

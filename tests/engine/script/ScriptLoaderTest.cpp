@@ -126,6 +126,23 @@ TEST_F(ScriptLoaderTest, ChannelSuffixesMissesAndBadBytes) {
     }
 }
 
+// Scripts come from downloaded bundles, and the VM does not verify
+// precompiled code: only script text is run.
+TEST_F(ScriptLoaderTest, PrecompiledScriptsAreRefused) {
+    LuaState lua(&loader);
+    std::string bytecode = lua.DoString("return string.dump(function() Ran = true end)")[0].AsString();
+    ASSERT_EQ(bytecode.front(), '\x1b');
+    Put(scripts, "Compiled.lua.bytes", bytecode);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(lua.DoFile("Compiled.lua"));
+    EXPECT_TRUE(
+        log.Contains("ScriptLoader: the script Assets/RawAssets/lua/Compiled.lua.bytes is precompiled "
+                     "bytecode; only script text is loaded"));
+    EXPECT_THROW(lua.DoString("require 'Compiled'"), TracedError);
+    EXPECT_THROW(lua.DoString(bytecode), TracedError);
+    EXPECT_TRUE(lua.GetGlobal("Ran").IsNil());
+}
+
 TEST(LuaModulesTest, NativeModulesAreOpened) {
     testsupport::LogCapture log;
     LuaState lua;

@@ -66,6 +66,20 @@ TEST(JsonPathHelper, VectorsToTextAndBack) {
     EXPECT_THROW(JsonPathHelper::ParseVector3Json("{x:1}"), client::Error);
 }
 
+TEST(JsonPathHelper, DeepNestingIsRefusedAtParseTime) {
+    // Writing such a tree back as text (TextForm) overflowed the stack.
+    const std::string deep = "{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    try {
+        JsonPathHelper::Parse(deep);
+        ADD_FAILURE() << "deep JSON was taken";
+    } catch (const client::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("JSON nests deeper than 256 levels"), std::string::npos)
+            << e.what();
+    }
+    Json ok = JsonPathHelper::Parse("{'v': " + std::string(200, '[') + std::string(200, ']') + "}");
+    EXPECT_EQ(JsonPathHelper::TextForm(ok["v"]).size(), 400u);
+}
+
 TEST(JsonPathHelper, SingleQuotedTextKeepsEmbeddedQuotes) {
     Json j = JsonPathHelper::Parse(R"({'a':'say "hi"','b':'it\'s',"c":"x'y"})");
     EXPECT_EQ(j["a"], "say \"hi\"");

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "HttpTestUtil.h"
@@ -20,6 +22,7 @@
 #include "support/FrameDriver.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 using namespace client;
@@ -113,6 +116,7 @@ TEST_F(RemotePicturesTest, NoticePictureIsFetchedOnceCachedByMd5AndReused) {
 }
 
 TEST_F(RemotePicturesTest, PreloadRunsOneLoadAndCallsTheNewestCallback) {
+    testsupport::LogCapture log;
     auto* loader = NewLoader();
     int firstCalls = 0, secondCalls = 0;
     std::optional<NoticePicCache::TexturePtr> got;
@@ -125,6 +129,26 @@ TEST_F(RemotePicturesTest, PreloadRunsOneLoadAndCallsTheNewestCallback) {
     EXPECT_EQ(firstCalls, 0);
     EXPECT_EQ(secondCalls, 1);
     EXPECT_EQ(*got, nullptr);  // not a picture
+    EXPECT_TRUE(log.Contains("NoticePicCache: " + server.Url("/notapic") +
+                             " is no picture: neither a PNG nor a JPEG file"));
+}
+
+// A picture whose header asks for more pixels than any screen shows is
+// refused before decoding, with its address in the log.
+TEST_F(RemotePicturesTest, OversizedPicturesAreRefusedNamingTheirUrl) {
+    std::ifstream in(testsupport::SourceDir() / "fuzz/corpus/picture_decode/large_png_100000x100000.png",
+                     std::ios::binary);
+    const std::string huge((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(huge.empty());
+    server.Get("/huge.png",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(huge, "image/png"); });
+    testsupport::LogCapture log;
+    std::optional<NoticePicCache::TexturePtr> got;
+    NewLoader()->Preload(server.Url("/huge.png"), [&](auto t) { got = t; });
+    ASSERT_TRUE(httptest::StepUntilAnswered(frames, [&] { return got.has_value(); }));
+    EXPECT_EQ(*got, nullptr);
+    EXPECT_TRUE(log.Contains("Texture2D.LoadImage: " + server.Url("/huge.png") +
+                             " refused: the picture is 100000 x 100000 pixels"));
 }
 
 TEST_F(RemotePicturesTest, ShowPutsThePictureOnTheWidget) {

@@ -138,6 +138,18 @@ TEST_F(ParamMgrTest, FailuresAreLoggedAndStopTheStart) {
     EXPECT_FALSE(ParamMgr::param);
     EXPECT_TRUE(log.Contains("ParamMgr.ReadFile: the settings file is not valid"));
 
+    // Channels that do not fit an int32 are refused, never narrowed.
+    for (const char* channel : {"1e20", "4294968297", "-2147483649", "1001.5", "\"1001\""}) {
+        log.Clear();
+        WriteSettings(std::string(R"({"channel": )") + channel + "}");
+        EXPECT_FALSE(Read()) << channel;
+        EXPECT_FALSE(ParamMgr::param) << channel;
+        EXPECT_TRUE(
+            log.Contains("the settings file is not valid: \"channel\" must be a whole number from "
+                         "-2147483648 to 2147483647, got "))
+            << channel;
+    }
+
     // An SDK channel that is no decimal number: the file's channel stays, unreconciled.
     WriteSettings(R"({"channel": 1001})");
     sdkChannel = "12ab";
