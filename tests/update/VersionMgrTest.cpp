@@ -80,7 +80,7 @@ TEST_F(VersionFixture, OlderDownloadedResourceVersionIsKept) {
 }
 
 TEST_F(VersionFixture, ChangedAppOrBrokenDownloadDeletesDownloadedFiles) {
-    for (const std::string external :
+    for (const std::string& external :
          {Version("1.1.0.0", "1.2.0.9"), std::string("{ broken"), Version("1.2.0.0", "1.x.0.9")}) {
         streaming.Write("ver_info.txt", Version("1.2.0.0", "1.2.0.3"));
         persistent.Write("ver_info.txt", external);
