@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The first road: sets up and builds if needed, packs the sample content into
-# a temporary streaming-assets folder, starts the loopback game server on a
-# free port (written into the packed server list), runs the client for a
-# bounded time and stops the server. Prints the main road from the client's
-# own log as it happens, then a one-line summary; exits non-zero naming the
-# first step of the road that did not happen.
+# The first road: sets up and builds what it runs if needed (showing the
+# build's progress), packs the sample content into a temporary
+# streaming-assets folder and its update bundles into the persistent folder,
+# starts the loopback game server and the loopback report endpoint on free
+# ports (written into the packed server list), runs the client for a bounded
+# time and stops both. Prints the main road from the client's own log as it
+# happens, then a one-line summary; exits non-zero naming the first step of
+# the road that did not happen.
 #
 #   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 14) bounds the run
+#
+# The road is read from the client's terminal output, so the demo keeps the
+# client's terminal log level at info whatever --log-level is given.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,20 +24,30 @@ fail() {
 }
 
 if [ -z "${DEMO_SKIP_SETUP:-}" ]; then
-  echo "demo: setting up and building (scripts/setup.sh)"
-  scripts/setup.sh >/dev/null || fail "setup and build (scripts/setup.sh)"
+  echo "demo: setting up and building what the demo runs (scripts/setup.sh)"
+  scripts/setup.sh fishclient fishpack fishgameserver fishreportserver 2>&1 | sed -u 's/^/  build  /'
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fail "setup and build (scripts/setup.sh)"
 fi
-for tool in tools/gameserver/fishgameserver tools/pack/fishpack src/app/fishclient; do
+for tool in tools/gameserver/fishgameserver tools/reportserver/fishreportserver tools/pack/fishpack \
+  src/app/fishclient; do
   [ -x "$build/$tool" ] || fail "build: $build/$tool is missing"
 done
 
 work="$(mktemp -d)"
 server_pid=""
+report_pid=""
+stop_servers() {
+  for pid in "$server_pid" "$report_pid"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  server_pid=""
+  report_pid=""
+}
 cleanup() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null
-    wait "$server_pid" 2>/dev/null
-  fi
+  stop_servers
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,12 +66,29 @@ port="$(head -n1 "$work/port" 2>/dev/null)"
 [[ "$port" =~ ^[0-9]+$ ]] || fail "start the game server ($(tail -n1 "$work/server.log" 2>/dev/null))"
 echo "demo: game server on 127.0.0.1:$port"
 
-# The sample content with the game server's port in its server list, packed.
+# The endpoint of the start's event reports, on loopback too.
+"$build/tools/reportserver/fishreportserver" >"$work/report_port" 2>"$work/report.log" &
+report_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/report_port" ] && break
+  kill -0 "$report_pid" 2>/dev/null || break
+  sleep 0.1
+done
+report_port="$(head -n1 "$work/report_port" 2>/dev/null)"
+[[ "$report_port" =~ ^[0-9]+$ ]] || fail "start the report endpoint ($(tail -n1 "$work/report.log" 2>/dev/null))"
+echo "demo: report endpoint on 127.0.0.1:$report_port"
+
+# The sample content with the game server's and the report endpoint's ports in
+# its server list, packed.
 cp -r resources/sample "$work/source"
 sed -i "/<game_server>/,/<\/game_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
+sed -i "s|idip_url=\"http://127.0.0.1:[0-9]*/|idip_url=\"http://127.0.0.1:$report_port/|" "$work/source/serverconfig.xml"
 mkdir -p "$work/streaming" "$work/data"
 "$build/tools/pack/fishpack" --settings "$work/settings.json" --source "$work/source" --out "$work/streaming" \
   >"$work/pack.log" 2>&1 || fail "pack the sample content ($(tail -n1 "$work/pack.log"))"
+# The bundles a hot update leaves in the persistent folder.
+"$build/tools/pack/fishpack" --settings "$work/settings.json" --source resources/sample-update \
+  --update "$work/data" >>"$work/pack.log" 2>&1 || fail "pack the sample's update bundles ($(tail -n1 "$work/pack.log"))"
 echo "demo: sample content packed ($(grep -c '^  bundle' "$work/pack.log") bundles)"
 
 # The main road, in order: a label and the pattern of the client's own line.
@@ -94,8 +126,8 @@ road=(
 )
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
-# the road's own steps.
-shown="^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
+# the road's own steps, and the event reports the endpoint took.
+shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
 
 label_of() {
   local line="$1" entry
@@ -107,6 +139,7 @@ label_of() {
   done
   case "$line" in
     LoadAssetBundle\ ok*) echo "bundle" ;;
+    TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
     *) echo "" ;;
@@ -115,7 +148,8 @@ label_of() {
 
 echo "demo: running fishclient for $seconds s"
 "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" 2>&1 | tee "$work/client.log" |
+  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" --log-level info 2>&1 |
+  tee "$work/client.log" |
   while IFS= read -r line; do
     label="$(label_of "$line")"
     if [ -n "$label" ] || [[ "$line" =~ $shown ]]; then
@@ -125,9 +159,7 @@ echo "demo: running fishclient for $seconds s"
   done
 client_rc=${PIPESTATUS[0]}
 
-kill "$server_pid" 2>/dev/null
-wait "$server_pid" 2>/dev/null
-server_pid=""
+stop_servers
 
 [ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build uses (only those missing), then
-# configures and builds the default preset. Safe to run again.
+# configures and builds the default preset: everything, or only the targets
+# given (scripts/setup.sh fishclient fishpack). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,4 +30,8 @@ fi
 
 preset="${FISH_PRESET:-default}"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -- -l"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build --preset "$preset" --target "$@" -- -l"$(nproc)"
+else
+  cmake --build --preset "$preset" -- -l"$(nproc)"
+fi

@@ -1,5 +1,8 @@
 #include "app/AppOptions.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,10 +32,18 @@ const char* UsageText() {
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fishclient";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/fishclient";
-    return "fishclient-data";
+    // Only absolute folders count: a relative one would put the data wherever
+    // the client happens to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/fishclient";
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h == '/') {
+        home = h;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') {
+        home = pw->pw_dir;
+    }
+    if (home.empty()) return {};
+    return home + "/.local/share/fishclient";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -78,13 +89,16 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
                 o.frames = n;
             } else if (a == "--seconds") {
                 double s = 0;
-                if (!ParseDouble(v, s) || s < 0)
-                    return fail("--seconds needs a number of seconds, not \"" + v + "\"");
+                if (!ParseDouble(v, s) || s < 0 || s > AppOptions::kMaxSeconds)
+                    return fail("--seconds needs a number of seconds from 0 to " +
+                                std::to_string(static_cast<long long>(AppOptions::kMaxSeconds)) + ", not \"" +
+                                v + "\"");
                 o.seconds = s;
             } else if (a == "--fps") {
                 double f = 0;
-                if (!ParseDouble(v, f) || f <= 0 || f > 1000)
-                    return fail("--fps needs a frame rate above 0 and at most 1000, not \"" + v + "\"");
+                if (!ParseDouble(v, f) || f < AppOptions::kMinFps || f > AppOptions::kMaxFps)
+                    return fail("--fps needs a frame rate from 1 to 1000 frames per second, not \"" + v +
+                                "\"");
                 o.fps = f;
             } else {
                 if (v == "error")

@@ -10,6 +10,11 @@ namespace client {
 
 // The command line of fishclient.
 struct AppOptions {
+    // The ranges the options accept.
+    static constexpr double kMinFps = 1;
+    static constexpr double kMaxFps = 1000;
+    static constexpr double kMaxSeconds = 31536000;  // a year
+
     std::string dataDir;        // persistent folder
     bool dataDirGiven = false;  // a missing folder given on the command line is an error
     std::string streamingDir;   // read-only streaming-assets folder; the built-in folder when not given
@@ -31,7 +36,8 @@ struct AppOptions {
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error);
 
 // The default persistent folder: $XDG_DATA_HOME/fishclient, else
-// ~/.local/share/fishclient, else ./fishclient-data.
+// <home>/.local/share/fishclient (home from $HOME, else the user database);
+// empty when there is no absolute one (the run then needs --data).
 std::string DefaultDataDir();
 
 const char* UsageText();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "foundation/events/EventDispatcher.h"
 #include "startup/lua/LuaLoopRunner.h"
@@ -22,6 +23,21 @@ std::string Describe(const char* what, const std::optional<RunSummary::Mark>& m)
 
 void RunSummary::Start(std::chrono::steady_clock::time_point processStart) {
     start_ = processStart;
+    errorListener_ = engine::Console::AddListener(
+        [this](const std::string& text, const std::string&, engine::LogType type) {
+            if (engine::Console::LevelOf(type, text) != engine::Console::Level::Error) return;
+            std::string line = engine::Console::StripMarkup(text);
+            for (const char* prefix : {"LogError: ", "LogException: "})
+                if (line.rfind(prefix, 0) == 0) line.erase(0, std::string(prefix).size());
+            if (line.size() > 300) {
+                size_t cut = 300;  // at a character boundary
+                while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+                line = line.substr(0, cut) + "...";
+            }
+            std::lock_guard lock(errorLock_);
+            if (firstError_.empty()) firstError_ = line;
+            lastError_ = std::move(line);
+        });
     client::EventDispatcher::instance().Regist(
         kLoginEvent,
         client::MyEventHandler::Lambda(this, "RunSummary.login", [this](const engine::ValueList&) {
@@ -31,6 +47,8 @@ void RunSummary::Start(std::chrono::steady_clock::time_point processStart) {
 }
 
 void RunSummary::StopListening() {
+    if (errorListener_ >= 0) engine::Console::RemoveListener(errorListener_);
+    errorListener_ = -1;
     client::EventDispatcher::instance().UnRegist(
         kLoginEvent, client::MyEventHandler::Lambda(this, "RunSummary.login", nullptr));
 }
@@ -48,9 +66,31 @@ RunSummary::Mark RunSummary::Now(long long frame) const {
     return m;
 }
 
+std::string RunSummary::firstError() const {
+    std::lock_guard lock(errorLock_);
+    return firstError_;
+}
+
+std::string RunSummary::lastError() const {
+    std::lock_guard lock(errorLock_);
+    return lastError_;
+}
+
 std::string RunSummary::Line(long long frames) const {
-    return "fishclient: " + std::to_string(frames) + " frames run; " + Describe("Main", main_) + "; " +
-           Describe("login", login_);
+    std::string line = "fishclient: " + std::to_string(frames) + " frames run; " + Describe("Main", main_) +
+                       "; " + Describe("login", login_);
+    if (!main_) {
+        // The last error is where the start stopped; the first, when another,
+        // is often what led there.
+        std::string last = lastError(), first = firstError();
+        if (last.empty()) {
+            line += "; the start stopped without an error";
+        } else {
+            line += "; the start stopped at: " + last;
+            if (first != last) line += " (first error: " + first + ")";
+        }
+    }
+    return line;
 }
 
 }  // namespace client

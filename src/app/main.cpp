@@ -1,11 +1,15 @@
 // fishclient: the headless game client. Loads the settings and the start
 // scene, then runs the frame loop for a bounded time.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -40,12 +44,30 @@ extern "C" void OnStopSignal(int) {
 
 int Fail(const std::string& text) {
     std::fprintf(stderr, "fishclient: %s\n", text.c_str());
-    return 1;
+    return client::RunSummary::kExitCannotStart;
 }
 
 bool IsFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+// Why a folder the run needs is not one: missing, or something else.
+std::string NotAFolder(const std::string& what, const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return what + " is not a folder: " + path;
+    return what + " not found: " + path;
+}
+
+// Empty when a file can be created in the folder, else why not.
+std::string WriteProblem(const std::string& folder) {
+    const fs::path probe = fs::path(folder) / ".fishclient-write-check";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return {};
 }
 
 // Runs frames until the count or time is reached or the game asks to quit;
@@ -97,12 +119,15 @@ long long RunLoop(const client::AppOptions& o, client::RunSummary& summary) {
 int main(int argc, char** argv) {
     // The summary's wall times count from here: a cold start as a user waits for it.
     const auto processStart = std::chrono::steady_clock::now();
+    // Everything the client creates (the persistent folder, logs, stored
+    // settings, downloads) is for its user alone.
+    ::umask(077);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = client::ParseOptions(args, &error);
     if (!parsed) {
         std::fprintf(stderr, "fishclient: %s\n%s", error.c_str(), client::UsageText());
-        return 2;
+        return client::RunSummary::kExitUsage;
     }
     const client::AppOptions& o = *parsed;
     if (o.help) {
@@ -110,20 +135,27 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (!IsFolder(o.builtinDir)) return Fail("built-in folder not found: " + o.builtinDir);
+    if (!IsFolder(o.builtinDir)) return Fail(NotAFolder("built-in folder", o.builtinDir));
     const std::string streaming = o.streamingDir.empty() ? o.builtinDir : o.streamingDir;
-    if (!IsFolder(streaming)) return Fail("streaming-assets folder not found: " + streaming);
+    if (!IsFolder(streaming)) return Fail(NotAFolder("streaming-assets folder", streaming));
     if (o.dataDirGiven) {
-        if (!IsFolder(o.dataDir)) return Fail("persistent folder not found: " + o.dataDir);
+        if (!IsFolder(o.dataDir)) return Fail(NotAFolder("persistent folder", o.dataDir));
+    } else if (o.dataDir.empty()) {
+        return Fail("no home folder to keep the persistent folder in: give one with --data DIR");
     } else {
         std::error_code ec;
         fs::create_directories(o.dataDir, ec);
         if (!IsFolder(o.dataDir))
             return Fail("cannot create the persistent folder " + o.dataDir + (ec ? ": " + ec.message() : ""));
     }
+    if (std::string why = WriteProblem(o.dataDir); !why.empty())
+        return Fail("the persistent folder " + o.dataDir + " cannot be written: " + why);
 
     std::error_code ec;
-    if (!fs::is_regular_file(o.settingsFile, ec)) return Fail("settings file not found: " + o.settingsFile);
+    if (!fs::is_regular_file(o.settingsFile, ec)) {
+        if (fs::exists(o.settingsFile, ec)) return Fail("the settings file is not a file: " + o.settingsFile);
+        return Fail("settings file not found: " + o.settingsFile);
+    }
     if (!engine::Settings::Load(o.settingsFile, &error))
         return Fail("cannot read the settings file " + o.settingsFile + ": " + error);
 
@@ -154,13 +186,16 @@ int main(int argc, char** argv) {
     summary.Start(processStart);
     const long long frames = RunLoop(o, summary);
     summary.StopListening();
-    std::printf("%s\n", summary.Line(frames).c_str());
-    std::fflush(stdout);
+    const std::string line = summary.Line(frames);
 
-    // A clean end: stop the timer threads before the scene and the services go.
+    // A clean end: stop the timer threads before the scene and the services
+    // go; what they log comes before the summary, which is the last line.
     client::TimerThread::instance().Initialize();
     engine::Prefs::Save();
     engine::Player::Reset();
     client::Logger::instance().ResetForTest();
-    return 0;
+    std::fflush(stderr);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return summary.ExitStatus();
 }

@@ -4,6 +4,7 @@
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
 #include "engine/script/LuaState.h"
+#include "foundation/util/ReflectUtil.h"
 
 namespace client {
 
@@ -16,6 +17,8 @@ void RegisterEffectsComponents() {
     LoopMove::RegisterType();
     ParticleTimer::RegisterType();
     ParticleRenderAdjustMono::RegisterType();
+    // Its names come with the component's registration.
+    ReflectUtil::RegisterEnumType("LoopMoveType", std::type_index(typeid(LoopMoveType)));
 }
 
 void RegisterEffectsScripts(engine::LuaState& state) {

@@ -49,6 +49,7 @@ void Fps::Start() {
     memStyle_ = engine::MakeOverlayLabelStyle();
     s_fps = 0;
     lastSample_ = 0;
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
     totalMemMb_ = engine::Application::systemMemorySize();
 }
 
@@ -56,9 +57,10 @@ void Fps::Update() {
     double now = engine::Time::realtimeSinceStartupAsDouble();
     float dt = engine::Time::deltaTime();
     if (now - lastSample_ >= 1.0) {
-        // The engine keeps no smoothed frame time; the frame's own time stands
-        // in. The tiny tolerance keeps 1/0.05f from reading as 19.
-        if (dt > 0) s_fps = static_cast<std::int32_t>(std::floor(1.0 / dt + 1e-4));
+        // The smoothed frame time, so one slow frame does not read as a slow
+        // second. The tiny tolerance keeps 1/0.05f from reading as 19.
+        float smooth = engine::Time::smoothDeltaTime();
+        if (smooth > 0) s_fps = static_cast<std::int32_t>(std::floor(1.0 / smooth + 1e-4));
         lastSample_ = now;
     }
     if (s_fps < 15)

@@ -15,6 +15,8 @@ class Fps : public engine::Behaviour {
 public:
     static constexpr const char* kObjectName = "Fps";
     static constexpr float kSlowSecondsLimit = 60.0f;
+    // The frame rate the game asks the engine for when the overlay starts.
+    static constexpr int kTargetFrameRate = 30;
 
     // Both shown until Init turns them off; the scripts switch them.
     static bool s_showFps;

@@ -1,6 +1,8 @@
 #include "net/NetRegistration.h"
 
 #include "engine/script/LuaState.h"
+#include "foundation/util/ReflectUtil.h"
+#include "net/socket/NetState.h"
 #include "net/sproto/SprotoCoreLua.h"
 
 namespace client {
@@ -12,7 +14,17 @@ void RegisterFeedBackLogicLua(engine::LuaState& state);
 void RegisterLoginMgrLua(engine::LuaState& state);
 void RegisterClientNetLua(engine::LuaState& state);
 
-void RegisterNetComponents() {}
+// No components; the types and enums known by name.
+void RegisterNetComponents() {
+    ReflectUtil::RegisterEnum<NetState>("NetState", {{"ConnectStart", NetState::ConnectStart},
+                                                     {"ConnectSuccess", NetState::ConnectSuccess},
+                                                     {"ConnectFail", NetState::ConnectFail},
+                                                     {"Disconnect", NetState::Disconnect},
+                                                     {"ResendStart", NetState::ResendStart},
+                                                     {"ResendSuccess", NetState::ResendSuccess},
+                                                     {"ResendFail", NetState::ResendFail},
+                                                     {"Error", NetState::Error}});
+}
 
 void RegisterNetScripts(engine::LuaState& state) {
     OpenSprotoCore(state.L());

@@ -1,8 +1,14 @@
 #include "rewards/RewardsRegistration.h"
 
+#include "foundation/util/ReflectUtil.h"
+#include "rewards/FlyCoinConfig.h"
+
 namespace client {
 
-void RegisterRewardsComponents() {}
+// No components; the types known by name.
+void RegisterRewardsComponents() {
+    ReflectUtil::RegisterType<FlyCoinCfgItem, ConfigItem>("FlyCoinCfgItem");
+}
 
 void RegisterRewardsScripts(engine::LuaState& state) {
     (void)state;

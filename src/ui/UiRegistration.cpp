@@ -1,11 +1,15 @@
 #include "ui/UiRegistration.h"
 
 #include "engine/script/LuaState.h"
+#include "engine/ui/UIWidget.h"
+#include "foundation/util/ReflectUtil.h"
 #include "ui/ClickOutsideDetector.h"
 #include "ui/CountDownToStartCtrl.h"
+#include "ui/LoadingTips.h"
 #include "ui/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/UIButtonEx.h"
+#include "ui/panels/UIDepthMgr.h"
 #include "ui/lists/WrapGrid.h"
 
 namespace client {
@@ -24,6 +28,25 @@ void RegisterUiComponents() {
     ReadyGoAnimationCtrl::RegisterType();
     ScreenAnchor::RegisterType();
     WrapGrid::RegisterType();
+
+    // The toolkit's pivot names come with the toolkit's own types.
+    ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
+    ReflectUtil::RegisterEnum<DepthLevel>("DepthLevel", {{"EffectUI3D", DepthLevel::EffectUI3D},
+                                                         {"BaseUI", DepthLevel::BaseUI},
+                                                         {"EffectUI2D", DepthLevel::EffectUI2D},
+                                                         {"BaseUI2", DepthLevel::BaseUI2},
+                                                         {"BaseUI3", DepthLevel::BaseUI3},
+                                                         {"EffectUi2D2", DepthLevel::EffectUi2D2},
+                                                         {"EffectUi2D3", DepthLevel::EffectUi2D3},
+                                                         {"WindowUI", DepthLevel::WindowUI},
+                                                         {"WindowUI2", DepthLevel::WindowUI2},
+                                                         {"WindowUI3", DepthLevel::WindowUI3},
+                                                         {"WindowUI4", DepthLevel::WindowUI4},
+                                                         {"WindowUI5", DepthLevel::WindowUI5},
+                                                         {"HorseLamp", DepthLevel::HorseLamp},
+                                                         {"GuideUI", DepthLevel::GuideUI},
+                                                         {"TopUI", DepthLevel::TopUI}});
+    ReflectUtil::RegisterType<LoadingTipsCfgItem, ConfigItem>("LoadingTipsCfgItem");
 }
 
 void RegisterUiScripts(engine::LuaState& state) {

@@ -17,6 +17,7 @@
 #include "pack/Pack.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "support/GameServerFixture.h"
+#include "support/HttpServer.h"
 #include "support/ProcessRun.h"
 #include "support/SampleContent.h"
 #include "support/TempDir.h"
@@ -59,7 +60,7 @@ const std::vector<std::string> kMainRoad = {
     "^Login: connecting to the game server 127\\.0\\.0\\.1:",
     "^network state:ConnectStart",
     "^network state:ConnectSuccess",
-    "^Login: login_openid2 request, openid guest",
+    "^Login: login_openid2 request$",
     "^Login: login_openid2 response, uid 10001, nickname player",
     "^HallPanel\\.RegistEvent",
     "^HallPanel\\.OnShow",
@@ -97,11 +98,15 @@ protected:
 
     void TearDown() override { StopHeartbeats(); }
 
-    // The sample content with every game server on `port`, packed.
-    void Pack(int port) {
-        testsupport::CopySampleContent(dir / "source", port);
+    // The sample content with every game server on `port` (and the event
+    // reports on `reportPort`), packed, and its update bundles in the
+    // persistent folder.
+    void Pack(int port, int reportPort = 0) {
+        testsupport::CopySampleContent(dir / "source", port, 0, reportPort);
         client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
                                            client::pack::KeysFromSettings());
+        client::pack::BuildUpdateFolder(testsupport::SourceDir() / "resources/sample-update", dir / "data",
+                                        client::pack::KeysFromSettings());
     }
 
     // The stored file of a packed bundle.
@@ -145,11 +150,12 @@ protected:
                                        dir / "client.log");
     }
 
-    static void ExpectCleanEnd(const testsupport::ProcessResult& r) {
+    // Exit status 0 once the scripts' Main ran, 3 when the start never got there.
+    static void ExpectCleanEnd(const testsupport::ProcessResult& r, int exitCode = 0) {
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.signal, 0) << "the client died of a signal\n" << r.Text();
         EXPECT_TRUE(r.exited);
-        EXPECT_EQ(r.exitCode, 0) << r.Text();
+        EXPECT_EQ(r.exitCode, exitCode) << r.Text();
     }
 
     testsupport::TempDir dir;
@@ -164,10 +170,33 @@ private:
 
 TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     ASSERT_TRUE(server.Start());
-    Pack(server.port());
+    // The start's event reports go to a loopback endpoint of their own.
+    testsupport::HttpServer reports;
+    std::mutex reportsMutex;
+    std::vector<std::string> reported;
+    reports.Post(".*",
+                 [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
+                     std::lock_guard lock(reportsMutex);
+                     reported.push_back(req.path);
+                     res.set_content("ok", "text/plain");
+                 });
+    reports.Start();
+    Pack(server.port(), reports.Port());
     StartHeartbeats();
     auto r = RunClient(150, true);
     ExpectCleanEnd(r);
+    // A run on the sample content as it is packed reports no failure at all.
+    std::string failures;
+    for (const auto& line : r.lines)
+        if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0 ||
+            line.rfind("LogException:", 0) == 0)
+            failures += line + "\n";
+    EXPECT_EQ(failures, "");
+    {
+        std::lock_guard lock(reportsMutex);
+        EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipstart_game"), reported.end());
+        EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipopen_login_ui"), reported.end());
+    }
     size_t missing = FirstMissing(r.lines, kMainRoad);
     EXPECT_EQ(missing, kMainRoad.size())
         << "missing from the road: " << kMainRoad[std::min(missing, kMainRoad.size() - 1)] << "\n"
@@ -197,14 +226,21 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     WriteText(bundle, bytes);
 
     auto r = RunClient(120, false);
-    ExpectCleanEnd(r);
+    ExpectCleanEnd(r, 3);
     std::string line = r.Find("LoadAssetBundle Failed: ");
     EXPECT_NE(line.find(bundle.filename().string()), std::string::npos) << r.Text();
     // Without its scripts the chain stops before the file list, as the
     // Lua start says, and the client keeps running its frames.
     EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
     EXPECT_FALSE(r.Has("Lua Main"));
-    EXPECT_TRUE(r.Has("fishclient: 120 frames run; Main not reached; login not reached")) << r.Text();
+    // The summary, the run's last line, says why.
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(
+        r.lines.back().rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
+                             "stopped at: LuaManager StartMian Load filelist file not Exist",
+                             0),
+        0u)
+        << r.Text();
 }
 
 TEST_F(FirstRoadTest, AMissingServerListIsReportedAndTheScriptsDoNotConnect) {

@@ -65,9 +65,10 @@ TEST_F(FpsTest, MeterColourFollowsTheSampledFrameRate) {
     Fps::s_showFps = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fps);
-        driver.StepSeconds(1.2f);  // at least one new sample at this rate
         driver.SetDt(c.dt);
-        driver.StepSeconds(1.2f);
+        // The smoothed frame time settles within a few seconds at a steady
+        // rate; the samples after that read the rate exactly.
+        driver.StepSeconds(6.0f);
         EXPECT_EQ(Fps::fps(), c.fps);
         const auto* label = Gui::Paint().Find(GuiItemKind::Label, "FPS:" + std::to_string(c.fps));
         ASSERT_NE(label, nullptr);

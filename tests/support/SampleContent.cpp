@@ -43,10 +43,17 @@ std::string WithServerPorts(std::string xml, int port, int updatePort) {
     return updatePort ? WithPortIn(std::move(xml), "update_server", updatePort) : xml;
 }
 
-void CopySampleContent(const fs::path& destination, int port, int updatePort) {
+std::string WithReportPort(std::string xml, int port) {
+    const std::regex address("idip_url=\"http://127\\.0\\.0\\.1:[0-9]+/");
+    return std::regex_replace(xml, address, "idip_url=\"http://127.0.0.1:" + std::to_string(port) + "/");
+}
+
+void CopySampleContent(const fs::path& destination, int port, int updatePort, int reportPort) {
     fs::copy(SourceDir() / "resources/sample", destination, fs::copy_options::recursive);
     const fs::path list = destination / "serverconfig.xml";
-    WriteText(list, WithServerPorts(ReadText(list), port, updatePort));
+    std::string xml = WithServerPorts(ReadText(list), port, updatePort);
+    if (reportPort > 0) xml = WithReportPort(std::move(xml), reportPort);
+    WriteText(list, xml);
 }
 
 }  // namespace testsupport

@@ -157,7 +157,9 @@ PackKeys KeysFromSettings() {
 ZipEntries BundleEntries(const fs::path& folder, const PackKeys& keys) {
     std::vector<fs::path> files;
     for (auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files.push_back(e.path());
+        // A folder holding only ".keep" is an empty bundle: dot files are
+        // never packed.
+        if (e.is_regular_file() && e.path().filename().string().rfind('.', 0) != 0) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ZipEntries entries;
     for (const fs::path& f : files) {
@@ -217,7 +219,6 @@ PackReport Build(const fs::path& source, const fs::path& out, const PackKeys& ke
         const std::string& logical = b.logical;
         ZipEntries entries =
             b.content == Content::Files ? BundleEntries(b.folder, keys) : PathEntries(b.folder, b.content);
-        if (entries.empty()) continue;
         if (logical == kLuaScriptsBundle) AddSchemaScripts(entries, keys);
         std::string fileName = fs::path(logical).filename().string();
         bool plain = target == Target::FirstRes ||

@@ -14,6 +14,16 @@ std::runtime_error ZipFailure(const std::string& what, zip_error_t* err) {
 }  // namespace
 
 engine::Bytes WriteZip(const ZipEntries& entries) {
+    // libzip writes nothing for an archive without entries; an empty bundle
+    // is the end-of-central-directory record alone.
+    if (entries.empty()) {
+        engine::Bytes empty(22, 0);
+        empty[0] = 'P';
+        empty[1] = 'K';
+        empty[2] = 5;
+        empty[3] = 6;
+        return empty;
+    }
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);

@@ -270,7 +270,10 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetKind k
     return asset;
 }
 
-void AssetBundle::Unload() {
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (unloadAllLoadedObjects)
+        for (auto& [index, asset] : loaded_)
+            if (asset) asset->MarkUnloaded();
     loaded_.clear();
     archive_.reset();
     paths_.clear();

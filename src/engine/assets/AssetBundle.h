@@ -43,6 +43,9 @@ public:
     const std::string& path() const { return path_; }
     AssetKind kind() const { return kind_; }
     const Bytes& bytes() const { return bytes_; }
+    // The asset is gone (its bundle was unloaded with its loaded assets):
+    // handles to it read as destroyed.
+    void MarkUnloaded() { MarkDead(); }
 
 private:
     std::string path_;
@@ -121,8 +124,11 @@ public:
     // it declares.
     std::shared_ptr<const Bytes> ReadEntry(std::string_view name);
 
-    // Drops the cached assets and the archive (assets already handed out stay valid).
-    void Unload();
+    // Drops the cached assets and the archive. Assets already handed out
+    // stay valid, unless `unloadAllLoadedObjects` is set: then every asset
+    // loaded from the bundle goes with it.
+    void Unload(bool unloadAllLoadedObjects = false);
+    bool IsUnloaded() const { return !archive_; }
 
 private:
     struct Archive;

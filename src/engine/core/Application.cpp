@@ -26,6 +26,9 @@ struct State {
     int graphicsMemorySize = 1024;
     std::string graphicsDeviceVersion = "OpenGL ES 3.2";
     int vibrateCount = 0;
+    Application::SystemFacts systemFacts;
+    Application::ProductFacts productFacts;
+    int targetFrameRate = -1;
 };
 State& S() {
     static State s;
@@ -157,6 +160,25 @@ bool Application::isPaused() {
 }
 bool Application::isFocused() {
     return Player::isFocused();
+}
+
+const Application::SystemFacts& Application::systemFacts() {
+    return S().systemFacts;
+}
+void Application::SetSystemFacts(SystemFacts facts) {
+    S().systemFacts = std::move(facts);
+}
+const Application::ProductFacts& Application::productFacts() {
+    return S().productFacts;
+}
+void Application::SetProductFacts(ProductFacts facts) {
+    S().productFacts = std::move(facts);
+}
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    S().targetFrameRate = framesPerSecond;
 }
 
 void Application::Reset() {

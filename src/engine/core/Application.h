@@ -52,6 +52,55 @@ public:
     static void SetGraphicsMemorySize(int megabytes);
     static const std::string& graphicsDeviceVersion();
     static void SetGraphicsDeviceVersion(std::string version);
+    // The rest of what the system information tells of the device, for
+    // reports; a host or a test may set them.
+    struct SystemFacts {
+        std::string deviceName = "headless";
+        std::string deviceType = "Handheld";
+        int graphicsDeviceID = 0;
+        std::string graphicsDeviceType = "Null";
+        int graphicsDeviceVendorID = 0;
+        bool graphicsMultiThreaded = false;
+        int graphicsShaderLevel = 30;
+        int maxTextureSize = 4096;
+        std::string npotSupport = "Full";
+        int processorFrequency = 0;
+        int supportedRenderTargetCount = 1;
+        bool supports3DTextures = false;
+        bool supportsAccelerometer = false;
+        bool supportsAudio = true;
+        bool supportsComputeShaders = false;
+        bool supportsGyroscope = false;
+        bool supportsImageEffects = false;
+        bool supportsInstancing = false;
+        bool supportsLocationService = false;
+        bool supportsRawShadowDepthSampling = false;
+        bool supportsRenderTextures = false;
+        bool supportsRenderToCubemap = false;
+        bool supportsShadows = false;
+        bool supportsSparseTextures = false;
+        int supportsStencil = 0;
+        bool supportsVibration = true;
+    };
+    static const SystemFacts& systemFacts();
+    static void SetSystemFacts(SystemFacts facts);
+    // What the application tells of itself, for reports.
+    struct ProductFacts {
+        std::string engineVersion = "1.0";
+        std::string productName = "fishclient";
+        std::string companyName = "fishclient";
+        std::string identifier = "com.fishclient.headless";
+        bool runInBackground = true;
+        std::string stackTraceLogType = "ScriptOnly";
+        long long streamedBytes = 0;
+    };
+    static const ProductFacts& productFacts();
+    static void SetProductFacts(ProductFacts facts);
+    // The frame rate the game asks for (-1: the platform's default). The
+    // headless host records it; its own options choose the frame rate.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     // The game asks the device to vibrate once; the headless host counts it.
     static void Vibrate();
     static int vibrateCount();

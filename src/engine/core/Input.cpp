@@ -10,6 +10,7 @@ struct State {
     Vector3 mouse;
     std::set<int> buttons, buttonsDown, buttonsUp;
     std::set<KeyCode> keys, keysDown, keysUp;
+    Vector2 scroll;
 };
 State& S() {
     static State s;
@@ -55,6 +56,16 @@ bool Input::anyKeyDown() {
     return !S().keysDown.empty() || !S().buttonsDown.empty();
 }
 
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
+std::vector<KeyCode> Input::keysDown() {
+    return std::vector<KeyCode>(S().keysDown.begin(), S().keysDown.end());
+}
+void Input::ScrollMouse(const Vector2& delta) {
+    S().scroll = S().scroll + delta;
+}
+
 void Input::SetTouches(std::vector<Touch> touches) {
     S().touches = std::move(touches);
 }
@@ -81,6 +92,7 @@ void Input::EndFrame() {
     S().buttonsUp.clear();
     S().keysDown.clear();
     S().keysUp.clear();
+    S().scroll = Vector2();
 }
 
 }  // namespace engine

@@ -50,12 +50,18 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
+    // The mouse wheel's movement this frame (y: up is positive).
+    static Vector2 mouseScrollDelta();
+    // The keys that went down this frame, in KeyCode order.
+    static std::vector<KeyCode> keysDown();
 
     static void SetTouches(std::vector<Touch> touches);
     static void ClearTouches() { SetTouches({}); }
     static void SetMousePosition(const Vector3& p);
     static void PressMouseButton(int button);
     static void ReleaseMouseButton(int button);
+    // Turns the wheel for the next frame (added to what is already turned).
+    static void ScrollMouse(const Vector2& delta);
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
     // Everything released and cleared.

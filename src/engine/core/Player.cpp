@@ -42,6 +42,10 @@ void Player::Step(float dt) {
     Scene& scene = Scene::Active();
     auto& comps = scene.components_;
 
+    const float realDt = dt;
+    if (dt > clock.maximumDeltaTime) dt = clock.maximumDeltaTime;
+    clock.smoothDeltaTime =
+        clock.frameCount == 0 ? dt : clock.smoothDeltaTime + (dt - clock.smoothDeltaTime) * 0.2f;
     clock.unscaledDeltaTime = dt;
     clock.frameDeltaTime = dt * clock.timeScale;
     clock.deltaTime = clock.frameDeltaTime;
@@ -102,7 +106,7 @@ void Player::Step(float dt) {
     Input::EndFrame();
     clock.time += clock.frameDeltaTime;
     clock.unscaledTime += dt;
-    clock.realtime += dt;
+    clock.realtime += realDt;
     clock.frameCount += 1;
 }
 

@@ -15,6 +15,8 @@ namespace engine {
 //  8. end-of-frame destroys, those timed for this frame's end included
 //     (OnDisable, OnDestroy; Refs then read as gone);
 //  9. Input's one-frame states clear; the frame counter and clocks advance.
+// A dt above Time::maximumDeltaTime() counts as that long for every clock
+// but real time.
 // Every callback, routine step and queued item runs guarded: an exception is
 // logged through Console::LogException with its text and the frame goes on.
 // Components that are disabled, on inactive objects or pending destruction

@@ -8,6 +8,7 @@ struct State {
     float dpi = 320;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = -2;  // the system setting
+    bool rotateLeft = true, rotateRight = true;
 };
 State& S() {
     static State s;
@@ -38,6 +39,18 @@ ScreenOrientation Screen::orientation() {
 }
 void Screen::SetOrientation(ScreenOrientation o) {
     S().orientation = o;
+}
+bool Screen::autorotateToLandscapeLeft() {
+    return S().rotateLeft;
+}
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
+    S().rotateLeft = allowed;
+}
+bool Screen::autorotateToLandscapeRight() {
+    return S().rotateRight;
+}
+void Screen::SetAutorotateToLandscapeRight(bool allowed) {
+    S().rotateRight = allowed;
 }
 int Screen::sleepTimeout() {
     return S().sleepTimeout;

@@ -23,6 +23,12 @@ public:
     static void SetDpi(float dpi);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation o);
+    // Whether the orientation may follow the device to landscape left and
+    // landscape right (both allowed by default).
+    static bool autorotateToLandscapeLeft();
+    static void SetAutorotateToLandscapeLeft(bool allowed);
+    static bool autorotateToLandscapeRight();
+    static void SetAutorotateToLandscapeRight(bool allowed);
     // Seconds, or -1 for never sleep.
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);

@@ -38,15 +38,24 @@ const nlohmann::json* Find(const std::string& path) {
 
 bool Settings::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
+    // The texts name the fault only: the caller names the file.
     if (!in) {
-        if (error) *error = "cannot open settings file " + path;
+        if (error) *error = "it cannot be opened";
         return false;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto parsed = engine::JsonReader::Parse(ss.str(), "Settings: " + path);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = "settings file " + path + " is not a JSON object";
+    std::string why;
+    auto parsed = engine::JsonReader::Parse(ss.str(), "Settings: " + path, &why);
+    if (parsed.is_discarded()) {
+        // "[json.exception.parse_error.101] parse error at line 3, ..." without its tag.
+        if (auto tag = why.find("] "); why.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
+            why = why.substr(tag + 2);
+        if (error) *error = "it is not valid JSON: " + why;
+        return false;
+    }
+    if (!parsed.is_object()) {
+        if (error) *error = "it holds no JSON object";
         return false;
     }
     Set(std::move(parsed));

@@ -19,6 +19,15 @@ float Time::deltaTime() {
 float Time::unscaledDeltaTime() {
     return TheClock().unscaledDeltaTime;
 }
+float Time::smoothDeltaTime() {
+    return TheClock().smoothDeltaTime;
+}
+float Time::maximumDeltaTime() {
+    return TheClock().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (seconds > 0) TheClock().maximumDeltaTime = seconds;
+}
 float Time::fixedDeltaTime() {
     return TheClock().fixedDeltaTime;
 }

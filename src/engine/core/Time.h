@@ -11,6 +11,15 @@ class Time {
 public:
     static float deltaTime();
     static float unscaledDeltaTime();
+    // The unscaled frame time smoothed over the recent frames (a moving
+    // average, so one slow frame does not make a frame rate of it); the
+    // frame's own time in the first frame.
+    static float smoothDeltaTime();
+    // The longest time one frame may advance the clocks (1/3 s by default):
+    // a longer frame counts as this long, so it runs a bounded number of
+    // fixed steps. Real time is not capped. Values of 0 or less are ignored.
+    static float maximumDeltaTime();
+    static void SetMaximumDeltaTime(float seconds);
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float timeScale();

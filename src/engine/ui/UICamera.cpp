@@ -60,6 +60,21 @@ SceneObject* UICamera::pressedObject() {
     UICamera* c = current();
     return c ? c->mouse_.pressed.Get() : nullptr;
 }
+SceneObject* UICamera::selectedObject() {
+    UICamera* c = current();
+    return c ? c->selected_.Get() : nullptr;
+}
+void UICamera::SetSelectedObject(SceneObject* object) {
+    if (UICamera* c = current()) c->Select(object);
+}
+
+void UICamera::Select(SceneObject* object) {
+    SceneObject* before = selected_.Get();
+    if (before == object) return;
+    selected_ = Ref<SceneObject>(object);
+    Notify(before, [](IPointerHandler& h) { h.OnSelect(false); });
+    Notify(object, [](IPointerHandler& h) { h.OnSelect(true); });
+}
 
 UIWidget* UICamera::Raycast(const Vector2& screen) {
     std::unordered_map<const UIPanel*, int> order;
@@ -160,7 +175,10 @@ void UICamera::Process() {
             if (!held) Release(mouse_, pos);
         }
         if (!mouse_.down && Input::touchCount() == 0) Hover(pos);
+        Scroll(pos);
+        Tooltip(dt);
     }
+    Keys();
 
     // Long presses, counted in unscaled frame time after the press frame.
     auto checkLong = [&](Pointer& p) {
@@ -189,9 +207,12 @@ void UICamera::Press(Pointer& p, const Vector2& pos) {
     p.heldTime = 0;
     p.justPressed = true;  // holding counts from the next frame
     p.pressed = w ? Ref<SceneObject>(w->sceneObject()) : Ref<SceneObject>();
+    p.dragOver.Reset();
     s_lastPos = pos;
     s_touchId = p.id;
+    if (p.id < 0) HideTooltip();
     Notify(p.pressed.Get(), [](IPointerHandler& h) { h.OnPress(true); });
+    Select(p.pressed.Get());
 }
 
 void UICamera::Move(Pointer& p, const Vector2& pos) {
@@ -209,6 +230,14 @@ void UICamera::Move(Pointer& p, const Vector2& pos) {
         delta = pos - p.pressPos;
     }
     Notify(target, [delta](IPointerHandler& h) { h.OnDrag(delta); });
+    // What the dragged pointer is over now.
+    UIWidget* w = Raycast(pos);
+    SceneObject* under = w ? w->sceneObject() : nullptr;
+    SceneObject* before = p.dragOver.Get();
+    if (under == before) return;
+    p.dragOver = Ref<SceneObject>(under);
+    Notify(before, [](IPointerHandler& h) { h.OnDragOut(); });
+    Notify(under, [](IPointerHandler& h) { h.OnDragOver(); });
 }
 
 void UICamera::Release(Pointer& p, const Vector2& pos) {
@@ -220,6 +249,14 @@ void UICamera::Release(Pointer& p, const Vector2& pos) {
     Ref<SceneObject> keep(target);
     Notify(target, [](IPointerHandler& h) { h.OnPress(false); });
     if (p.dragging) {
+        // The drop goes to what the pointer was released over (not to the
+        // dragged object itself), before the drag's end.
+        UIWidget* w = Raycast(pos);
+        SceneObject* under = w ? w->sceneObject() : nullptr;
+        if (under && under != keep.Get()) {
+            SceneObject* dropped = keep.Get();
+            Notify(under, [dropped](IPointerHandler& h) { h.OnDrop(dropped); });
+        }
         Notify(keep.Get(), [](IPointerHandler& h) { h.OnDragEnd(); });
     } else if (keep) {
         UIWidget* under = Raycast(pos);
@@ -237,6 +274,7 @@ void UICamera::Release(Pointer& p, const Vector2& pos) {
         }
     }
     p.pressed.Reset();
+    p.dragOver.Reset();
     p.dragging = false;
 }
 
@@ -248,8 +286,47 @@ void UICamera::Hover(const Vector2& pos) {
     s_lastPos = pos;
     s_touchId = -1;
     hovered_ = Ref<SceneObject>(now);
+    HideTooltip();
+    hoverTime_ = 0;
     Notify(before, [](IPointerHandler& h) { h.OnHover(false); });
     Notify(now, [](IPointerHandler& h) { h.OnHover(true); });
+}
+
+void UICamera::Keys() {
+    SceneObject* target = selected_.Get();
+    if (!target) return;
+    for (KeyCode key : Input::keysDown()) {
+        Notify(target, [key](IPointerHandler& h) { h.OnKey(key); });
+        if (key == KeyCode::Return) Notify(selected_.Get(), [](IPointerHandler& h) { h.OnSubmit(); });
+        target = selected_.Get();
+        if (!target) return;
+    }
+}
+
+void UICamera::Scroll(const Vector2& pos) {
+    float delta = Input::mouseScrollDelta().y;
+    if (delta == 0) return;
+    UIWidget* w = Raycast(pos);
+    if (!w) return;
+    s_lastPos = pos;
+    s_touchId = -1;
+    Notify(w->sceneObject(), [delta](IPointerHandler& h) { h.OnScroll(delta); });
+}
+
+void UICamera::Tooltip(float dt) {
+    SceneObject* over = hovered_.Get();
+    if (!over || mouse_.down || tooltip_) return;
+    hoverTime_ += dt;
+    if (hoverTime_ < tooltipDelay) return;
+    tooltip_ = hovered_;
+    Notify(over, [](IPointerHandler& h) { h.OnTooltip(true); });
+}
+
+void UICamera::HideTooltip() {
+    SceneObject* shown = tooltip_.Get();
+    tooltip_.Reset();
+    hoverTime_ = 0;
+    Notify(shown, [](IPointerHandler& h) { h.OnTooltip(false); });
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     float longPressTime = 0.5f;
     // Seconds (unscaled) between two clicks that make a double click.
     float doubleClickTime = 0.25f;
+    // Seconds (unscaled) the mouse rests on an object before OnTooltip(true).
+    float tooltipDelay = 1.0f;
     // Whether the mouse drives events (touches always do).
     bool useMouse = true;
 
@@ -49,6 +51,11 @@ public:
     // The object under the mouse, and the object the mouse pressed (null when none).
     static SceneObject* hoveredObject();
     static SceneObject* pressedObject();
+    // The selection: the object the last press landed on (null after a press
+    // on nothing). Keys go to it. Setting it sends OnSelect(false) to the
+    // one before and OnSelect(true) to the new one.
+    static SceneObject* selectedObject();
+    static void SetSelectedObject(SceneObject* object);
 
     // Calls fn on every enabled IPointerHandler component of the object;
     // one that throws is logged and the others still run.
@@ -71,11 +78,17 @@ private:
         float heldTime = 0;
         bool seen = false;
         bool justPressed = false;
+        Ref<SceneObject> dragOver;  // while dragging: the object under the pointer
     };
     void Press(Pointer& p, const Vector2& pos);
     void Move(Pointer& p, const Vector2& pos);
     void Release(Pointer& p, const Vector2& pos);
     void Hover(const Vector2& pos);
+    void Select(SceneObject* object);
+    void Keys();
+    void Scroll(const Vector2& pos);
+    void Tooltip(float dt);
+    void HideTooltip();
     void Process();
 
     Pointer mouse_;
@@ -83,6 +96,9 @@ private:
     Ref<SceneObject> hovered_;
     Ref<SceneObject> lastClicked_;
     float lastClickTime_ = -1e9f;
+    Ref<SceneObject> selected_;
+    Ref<SceneObject> tooltip_;  // the object showing its tooltip
+    float hoverTime_ = 0;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     Effect effectStyle = Effect::None;
     Color effectColor = Color::black;
     bool supportEncoding = true;
+    // The font it prints with, by name.
+    std::string trueTypeFont;
 
     // The text as the label prints it: `text` passed through the process's
     // label translator when one is installed (the game installs its

@@ -1,8 +1,11 @@
 #include "engine/ui/UIScrollView.h"
 
+#include <algorithm>
+
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -29,6 +32,39 @@ void UIScrollView::MoveRelative(const Vector3& delta) {
 
 void UIScrollView::Drag(const Vector2& screenDelta) {
     MoveRelative(Vector3(screenDelta.x * dragScale, screenDelta.y * dragScale, 0));
+}
+
+Vector4 UIScrollView::ContentBounds() const {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const Transform& self = transform();
+    for (UIWidget* w : sceneObject()->GetComponentsInChildren<UIWidget>(false)) {
+        if (w->sceneObject() == sceneObject() || !w->isActiveAndEnabled()) continue;
+        for (const Vector3& corner : w->worldCorners()) {
+            Vector3 p = self.InverseTransformPoint(corner);
+            if (!any) {
+                minX = maxX = p.x;
+                minY = maxY = p.y;
+                any = true;
+            }
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    return Vector4(minX, minY, maxX - minX, maxY - minY);
+}
+
+void UIScrollView::SetDragAmount(float x, float y, bool) {
+    Vector4 content = ContentBounds();
+    Vector2 centre = clipCenter();
+    Vector2 size = clipSize();
+    Vector2 target = centre;
+    if (content.z > size.x) target.x = content.x + size.x / 2 + x * (content.z - size.x);
+    if (content.w > size.y) target.y = content.y + content.w - size.y / 2 - y * (content.w - size.y);
+    // Moving the content by d moves the visible area over it by -d.
+    MoveRelative(Vector3(centre.x - target.x, centre.y - target.y, 0));
 }
 
 void UIScrollView::RegisterType() {

@@ -38,6 +38,16 @@ public:
     void MoveRelative(const Vector3& delta);
     // A drag of `screenDelta` pixels.
     void Drag(const Vector2& screenDelta);
+
+    // The rectangle (x, y: bottom left; z, w: size) of every active widget
+    // below the object, in the object's local units; zero without one.
+    Vector4 ContentBounds() const;
+    // Moves the content so the visible area sits at a fraction of the
+    // scrollable range on each axis of the movement: x 0 left .. 1 right,
+    // y 0 top .. 1 bottom. An axis whose content fits the area stays. The
+    // view has no scroll bars of its own, so `updateScrollbars` changes
+    // nothing further.
+    void SetDragAmount(float x, float y, bool updateScrollbars);
 };
 
 }  // namespace engine

@@ -118,7 +118,8 @@ void RegisterUIToolkitTypes() {
                 .Field("maxLineCount", &UILabel::maxLineCount)
                 .Field("effectStyle", &UILabel::effectStyle)
                 .Field("effectColor", &UILabel::effectColor)
-                .Field("supportEncoding", &UILabel::supportEncoding);
+                .Field("supportEncoding", &UILabel::supportEncoding)
+                .Field("trueTypeFont", &UILabel::trueTypeFont);
         });
         ComponentRegistry::Register<UIFont>("UIFont", [](FieldList<UIFont>& f) {
             f.Field("fontName", &UIFont::fontName).Field("defaultSize", &UIFont::defaultSize);

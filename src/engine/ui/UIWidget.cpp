@@ -35,6 +35,10 @@ void UIWidget::OnDestroy() {
 }
 
 Vector2 UIWidget::pivotOffset() const {
+    return PivotOffset(pivot);
+}
+
+Vector2 UIWidget::PivotOffset(Pivot pivot) {
     switch (pivot) {
         case Pivot::TopLeft:
             return {0, 1};

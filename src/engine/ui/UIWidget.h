@@ -39,6 +39,7 @@ public:
     void SetAlpha(float a) { color.a = a; }
     // The pivot as a fraction of the size: (0, 0) bottom left, (1, 1) top right.
     Vector2 pivotOffset() const;
+    static Vector2 PivotOffset(Pivot pivot);
     void SetDimensions(int w, int h) {
         width = w;
         height = h;

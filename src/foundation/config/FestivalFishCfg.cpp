@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/config/XmlCfgUtil.h"
@@ -72,7 +73,15 @@ void FestivalInfo::WriteInfoJson(const FestivalFlags& flags) {
     j["MidAutumn"] = flags.MidAutumn;
     j["Christmas"] = flags.Christmas;
     j["SpringFestival"] = flags.SpringFestival;
-    std::filesystem::path path = s_dataFolder + "/Resources/festivalFishInfo.json";
+    // The flags file for the next build belongs in the application's own
+    // data: never anywhere else, when there is no data folder.
+    const std::string folder =
+        s_dataFolder.empty() ? engine::Application::persistentDataPath() : s_dataFolder;
+    if (folder.empty()) {
+        GameLogger::LogError("festivalFishInfo: no data folder to write the flags to; nothing is written");
+        return;
+    }
+    std::filesystem::path path = folder + "/Resources/festivalFishInfo.json";
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     // Written beside the file and moved over it, so a failed write never

@@ -40,6 +40,7 @@ public:
     static ResourceTextLoader s_loadResourceText;
     // The application's data folder; the setters write the flags for the next
     // build to this folder joined with "/Resources/festivalFishInfo.json".
+    // Empty: the persistent data folder.
     static std::string s_dataFolder;
 
     void Init() { ReadInfoJson(); }

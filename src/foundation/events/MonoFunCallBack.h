@@ -11,9 +11,10 @@
 
 namespace client {
 
-// Relays the UI toolkit's input events on its object into callbacks. The
-// toolkit calls the On... method of each event; every callback gets the
-// object that carries this component first.
+// Relays the UI toolkit's input events on its object into callbacks. The UI
+// camera calls the On... method of each event from the injected input
+// (pointer, wheel, keys, selection); every callback gets the object that
+// carries this component first.
 class MonoFunCallBack : public engine::Behaviour, public engine::IPointerHandler {
 public:
     // Registers "MonoFunCallBack" for templates.
@@ -30,23 +31,23 @@ public:
     static MonoFunCallBack* Get(engine::SceneObject* object);
 
     // Toolkit events.
-    void OnSubmit();
+    void OnSubmit() override;
     // Ignored while more than one finger touches the screen; after onClick,
     // dispatches "OnButtonClick_SimTest" with the object (when it still exists).
     void OnClick() override;
     void OnDoubleClick() override;
     void OnHover(bool isOver) override;
     void OnPress(bool isPressed) override;
-    void OnSelect(bool selected);
-    void OnScroll(float delta);
+    void OnSelect(bool selected) override;
+    void OnScroll(float delta) override;
     void OnDragStart() override;
     void OnDrag(engine::Vector2 delta) override;
-    void OnDragOver();
-    void OnDragOut();
+    void OnDragOver() override;
+    void OnDragOut() override;
     void OnDragEnd() override;
-    void OnDrop(engine::SceneObject* dropped);
-    void OnKey(engine::KeyCode key);
-    void OnTooltip(bool show);
+    void OnDrop(engine::SceneObject* dropped) override;
+    void OnKey(engine::KeyCode key) override;
+    void OnTooltip(bool show) override;
 
     engine::Value parameter;  // free for the caller
 

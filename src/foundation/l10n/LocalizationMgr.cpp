@@ -40,6 +40,8 @@ std::string ListFileName(const std::string& tableName) {
 const std::string kYuan = "元";
 }  // namespace
 
+std::function<void()> LocalizationMgr::dropLoadingTips;
+
 LocalizationMgr& LocalizationMgr::instance() {
     static LocalizationMgr& mgr = []() -> LocalizationMgr& {
         static LocalizationMgr m;
@@ -218,6 +220,7 @@ bool LocalizationMgr::Parse() {
             xmlSource_ = LoadKeyValue("i18_xml");
             if (auto reader = XmlCfgUtil::OpenEssentialReader("i18_xml_list"))
                 xmlList_ = ReadXmlList(*reader);
+            if (dropLoadingTips) dropLoadingTips();
             if (auto reader = XmlCfgUtil::OpenEssentialReader("i18_currency")) ReadCurrencyTable(*reader);
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
@@ -49,6 +50,11 @@ public:
     static constexpr const char* kAudioRootHk = "Audio_hk";
     static constexpr const char* kTwAppend = "_tw";
     static constexpr const char* kHKAppend = "_hk";
+
+    // Drops the loading screens' cached tips table (the user interface, a
+    // layer above), so that it is read again once the translation tables are
+    // in. Unset: nothing is cached.
+    static std::function<void()> dropLoadingTips;
 
     RegionType regionType = RegionType::CN;
     RegionType currencyRegion = RegionType::CN;

@@ -1,16 +1,22 @@
 #include "foundation/log/CrashLogWriter.h"
 
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/TracedError.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "foundation/log/GameLogger.h"
-#include "foundation/util/EngineUtils.h"
+#include "foundation/util/DeviceFacts.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +45,19 @@ std::string ProgramName() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string("client") : exe.stem().string();
+}
+
+// The failure's own trace when it carries one, else where it was caught.
+std::string StackTraceOf(const std::exception& e) {
+    if (auto* traced = dynamic_cast<const engine::TracedError*>(&e)) return traced->StackTrace();
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    std::string out;
+    if (char** names = backtrace_symbols(frames, n)) {
+        for (int i = 0; i < n; ++i) out += std::string(names[i]) + "\n";
+        std::free(names);
+    }
+    return out;
 }
 
 bool AppendTo(const std::string& path, std::string_view text) {
@@ -106,7 +125,8 @@ void CrashLogWriter::OpenLog(const std::string& path) {
             WriteLine(std::string(99, '#') + "\r\n\r\n" + logPath_ + "\r\n", engine::LogType::Log);
             WriteLine(CrashReport(), engine::LogType::Log);
         } catch (const std::exception& e) {
-            GameLogger::Log("error: can not open log file path=" + path + "\r\n\r\n" + e.what());
+            GameLogger::Log("error: can not open log file path=" + path + "\r\n\r\n" + StackTraceOf(e) +
+                            e.what());
         }
     } else {
         GameLogger::Log("error: not found log file path=" + path);
@@ -159,40 +179,100 @@ void CrashLogWriter::StopCrashLog() {
     started_ = false;
 }
 
+std::string CrashLogWriter::DeviceRecord() {
+    using engine::Application;
+    nlohmann::ordered_json j;
+    j["SystemHardware"] = Application::deviceModel();
+    j["TelecomOper"] = DeviceFacts::SimProvider();
+    j["Network"] = DeviceFacts::NetworkName();
+    j["ScreenWidth"] = engine::Screen::width();
+    j["ScreenHight"] = engine::Screen::height();
+    j["Density"] = engine::Screen::dpi();
+    j["LoginChannel"] = 0;
+    j["CpuHardware"] =
+        engine::FormatComposite("{0}-{1}-0", {Application::processorType(), Application::processorCount()});
+    j["Memory"] = Application::systemMemorySize();
+    j["GLRender"] = Application::graphicsDeviceName();
+    j["GLVersion"] = Application::graphicsDeviceVersion();
+    j["DeviceId"] = Application::deviceUniqueIdentifier();
+    j["RegChannel"] = 0;
+    // Texts the device reports may hold any byte: never a reason to lose the report.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::string CrashLogWriter::CrashReport() const {
     using engine::Application;
+    auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
     std::string r;
     engine::DateTime utc = engine::DateTime::UtcNow();
     r += "CLIENT CRASH REPORT NO. @ " + startTimeText_ + " [" +
          startTime_.ToString("dddd, dd MMMM yyyy HH:mm:ss") + "] [" +
          utc.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'") + "]";
     r += "\r\n\r\nclientId=" + s_clientId + "\r\n\r\n";
-    r += EngineUtils::PhoneInfo2Json() + "\n\r\n";
+    r += DeviceRecord() + "\n\r\n";
 
     auto item = [&r](const char* facility, const char* name, const std::string& value) {
         r += std::string("\r\n") + facility + "." + name + "=" + value;
     };
+    const Application::SystemFacts& sys = Application::systemFacts();
+    const char* kSys = "SystemInfo";
     r += "[SystemInfo]";
-    item("SystemInfo", "deviceUniqueIdentifier", Application::deviceUniqueIdentifier());
-    item("SystemInfo", "deviceModel", Application::deviceModel());
-    item("SystemInfo", "graphicsDeviceName", Application::graphicsDeviceName());
-    item("SystemInfo", "graphicsDeviceVendor", Application::graphicsDeviceVendor());
-    item("SystemInfo", "graphicsDeviceVersion", Application::graphicsDeviceVersion());
-    item("SystemInfo", "graphicsMemorySize", std::to_string(Application::graphicsMemorySize()));
-    item("SystemInfo", "operatingSystem", Application::operatingSystem());
-    item("SystemInfo", "processorCount", std::to_string(Application::processorCount()));
-    item("SystemInfo", "processorType", Application::processorType());
-    item("SystemInfo", "systemMemorySize", std::to_string(Application::systemMemorySize()));
+    item(kSys, "deviceUniqueIdentifier", Application::deviceUniqueIdentifier());
+    item(kSys, "deviceName", sys.deviceName);
+    item(kSys, "deviceType", sys.deviceType);
+    item(kSys, "deviceModel", Application::deviceModel());
+    item(kSys, "graphicsDeviceID", std::to_string(sys.graphicsDeviceID));
+    item(kSys, "graphicsDeviceName", Application::graphicsDeviceName());
+    item(kSys, "graphicsDeviceType", sys.graphicsDeviceType);
+    item(kSys, "graphicsDeviceVendor", Application::graphicsDeviceVendor());
+    item(kSys, "graphicsDeviceVendorID", std::to_string(sys.graphicsDeviceVendorID));
+    item(kSys, "graphicsDeviceVersion", Application::graphicsDeviceVersion());
+    item(kSys, "graphicsMemorySize", std::to_string(Application::graphicsMemorySize()));
+    item(kSys, "graphicsMultiThreaded", flag(sys.graphicsMultiThreaded));
+    item(kSys, "graphicsShaderLevel", std::to_string(sys.graphicsShaderLevel));
+    item(kSys, "maxTextureSize", std::to_string(sys.maxTextureSize));
+    item(kSys, "npotSupport", sys.npotSupport);
+    item(kSys, "operatingSystem", Application::operatingSystem());
+    item(kSys, "processorCount", std::to_string(Application::processorCount()));
+    item(kSys, "processorFrequency", std::to_string(sys.processorFrequency));
+    item(kSys, "processorType", Application::processorType());
+    item(kSys, "supportedRenderTargetCount", std::to_string(sys.supportedRenderTargetCount));
+    item(kSys, "supports3DTextures", flag(sys.supports3DTextures));
+    item(kSys, "supportsAccelerometer", flag(sys.supportsAccelerometer));
+    item(kSys, "supportsAudio", flag(sys.supportsAudio));
+    item(kSys, "supportsComputeShaders", flag(sys.supportsComputeShaders));
+    item(kSys, "supportsGyroscope", flag(sys.supportsGyroscope));
+    item(kSys, "supportsImageEffects", flag(sys.supportsImageEffects));
+    item(kSys, "supportsInstancing", flag(sys.supportsInstancing));
+    item(kSys, "supportsLocationService", flag(sys.supportsLocationService));
+    item(kSys, "supportsRawShadowDepthSampling", flag(sys.supportsRawShadowDepthSampling));
+    item(kSys, "supportsRenderTextures", flag(sys.supportsRenderTextures));
+    item(kSys, "supportsRenderToCubemap", flag(sys.supportsRenderToCubemap));
+    item(kSys, "supportsShadows", flag(sys.supportsShadows));
+    item(kSys, "supportsSparseTextures", flag(sys.supportsSparseTextures));
+    item(kSys, "supportsStencil", std::to_string(sys.supportsStencil));
+    item(kSys, "supportsVibration", flag(sys.supportsVibration));
+    item(kSys, "systemMemorySize", std::to_string(Application::systemMemorySize()));
     r += "\r\n\r\n";
 
+    const Application::ProductFacts& app = Application::productFacts();
+    const char* kApp = "Application";
     r += "[Application]";
-    item("Application", "version", Application::version());
-    item("Application", "platform", Application::platform());
-    item("Application", "dataPath", Application::dataPath());
-    item("Application", "streamingAssetsPath", Application::streamingAssetsPath());
-    item("Application", "persistentDataPath", Application::persistentDataPath());
-    item("Application", "temporaryCachePath", Application::temporaryCachePath());
-    item("Application", "systemLanguage", Application::systemLanguage());
+    item(kApp, "engineVersion", app.engineVersion);
+    item(kApp, "productName", app.productName);
+    item(kApp, "companyName", app.companyName);
+    item(kApp, "version", Application::version());
+    item(kApp, "platform", Application::platform());
+    item(kApp, "dataPath", Application::dataPath());
+    item(kApp, "streamingAssetsPath", Application::streamingAssetsPath());
+    item(kApp, "persistentDataPath", Application::persistentDataPath());
+    item(kApp, "temporaryCachePath", Application::temporaryCachePath());
+    item(kApp, "systemLanguage", Application::systemLanguage());
+    item(kApp, "identifier", app.identifier);
+    item(kApp, "runInBackground", flag(app.runInBackground));
+    item(kApp, "stackTraceLogType", app.stackTraceLogType);
+    item(kApp, "streamedBytes", std::to_string(app.streamedBytes));
+    item(kApp, "targetFrameRate", std::to_string(Application::targetFrameRate()));
     r += "\r\n\r\n";
     r += "\r\n\r\n";
     return r;

@@ -42,6 +42,9 @@ public:
     // True for a lower-case text that names an account id or a secret.
     static bool CarriesSecret(std::string_view lowerText);
 
+    // The device record of the report: a compact JSON object.
+    static std::string DeviceRecord();
+
 private:
     CrashLogWriter() = default;
     std::string CrashReport() const;

@@ -1,5 +1,7 @@
 #include "foundation/log/Logger.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "engine/core/TracedError.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/DateTime.h"
+#include "foundation/log/CrashLogWriter.h"
 #include "foundation/log/GameLogger.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +118,12 @@ void Logger::OpenLogFile(const std::string& path) {
 void Logger::OnLogMessage(const std::string& text, const std::string& stackTrace, engine::LogType type) {
     std::lock_guard lock(lock_);
     if (type == engine::LogType::Error || type == engine::LogType::Exception) needUpload_ = true;
+    // The file can be uploaded and read by others: messages that carry an
+    // account id or a secret never reach it (the crash log keeps them out too).
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (CrashLogWriter::CarriesSecret(lower)) return;
     pending_ += engine::Format("{0} curframe:{1} {2}\n", engine::DateTime::Now().ToString("MM-dd HH:mm:ss"),
                                engine::Time::frameCount(), text);
     pending_ += stackTrace;

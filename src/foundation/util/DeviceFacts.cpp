@@ -10,6 +10,7 @@ std::function<void(const std::string&)> DeviceFacts::setClipboard;
 std::function<std::string()> DeviceFacts::deviceUniqueId;
 std::function<std::string()> DeviceFacts::oaid;
 std::function<bool()> DeviceFacts::isNetworkAvailable;
+std::function<std::string()> DeviceFacts::simProvider;
 std::function<std::string()> DeviceFacts::networkName;
 
 std::string DeviceFacts::Country() {
@@ -35,6 +36,9 @@ std::string DeviceFacts::Oaid() {
 }
 bool DeviceFacts::IsNetworkAvailable() {
     return !isNetworkAvailable || isNetworkAvailable();
+}
+std::string DeviceFacts::SimProvider() {
+    return simProvider ? simProvider() : std::string();
 }
 std::string DeviceFacts::NetworkName() {
     return networkName ? networkName() : std::string("unknown");

@@ -22,6 +22,7 @@ struct DeviceFacts {
     static std::function<std::string()> oaid;            // "": not known yet
     static std::function<bool()> isNetworkAvailable;     // true: let the attempt tell
     static std::function<std::string()> networkName;     // "unknown"; "wifi" on a local area network
+    static std::function<std::string()> simProvider;     // "": no SIM operator
 
     static std::string Country();
     static std::string CurrencyCountry();
@@ -31,6 +32,7 @@ struct DeviceFacts {
     static std::string DeviceUniqueId();
     static std::string Oaid();
     static bool IsNetworkAvailable();
+    static std::string SimProvider();
     static std::string NetworkName();
 };
 

@@ -383,6 +383,11 @@ void EngineUtils::CopyToClipBoard(const std::string& text) {
     DeviceFacts::SetClipboard(text);
 }
 
+void EngineUtils::ActiveScreenAutoRotate(bool on) {
+    engine::Screen::SetAutorotateToLandscapeLeft(on);
+    engine::Screen::SetAutorotateToLandscapeRight(on);
+}
+
 void EngineUtils::PrintSystemInfo() {
     using A = engine::Application;
     GameLogger::Log(

@@ -121,6 +121,8 @@ public:
     static bool IsLowDevice();
     static void Vibrate();
     static void CopyToClipBoard(const std::string& text);
+    // Allows (or forbids) the automatic rotation to both landscape orientations together.
+    static void ActiveScreenAutoRotate(bool on);
     static void PrintSystemInfo();
 
     // ---- Catmull-Rom spline for the scripts

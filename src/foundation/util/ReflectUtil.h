@@ -4,11 +4,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "foundation/Error.h"
 
 namespace client {
@@ -16,9 +20,27 @@ namespace client {
 // Objects of the client's own types made by type name, and enum names
 // parsed exactly (case-sensitive). Types are made known by name with
 // RegisterType (with the bases they may be asked for as); enums by the
-// engine's enum names (engine::ComponentRegistry::RegisterEnum).
+// engine's enum names (engine::ComponentRegistry::RegisterEnum), and by their
+// full name too with RegisterEnum. Each layer registers its own types and
+// enums when the client is installed, before anything looks one up.
 class ReflectUtil {
 public:
+    // The enum's member names (for TryParseEnum) and its full name (for
+    // lookups by name, as the scripts make them).
+    template <class E>
+    static void RegisterEnum(const std::string& fullName, std::vector<std::pair<std::string, E>> names) {
+        static_assert(std::is_enum_v<E>);
+        engine::ComponentRegistry::RegisterEnum<E>(std::move(names));
+        EnumTypes().insert_or_assign(fullName, std::type_index(typeid(E)));
+    }
+    // The type of an enum registered under the full name, or none.
+    static std::optional<std::type_index> FindEnumType(std::string_view fullName);
+    static void RegisterEnumType(const std::string& fullName, std::type_index type) {
+        EnumTypes().insert_or_assign(fullName, type);
+    }
+    // Whether a type of that full name is registered (CreateInstance finds it).
+    static bool HasType(std::string_view fullName) { return Types().find(fullName) != Types().end(); }
+
     template <class T, class... Bases>
     static void RegisterType(const std::string& fullName) {
         static_assert(std::is_default_constructible_v<T>);
@@ -76,6 +98,7 @@ private:
         std::map<std::type_index, std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)>> casts;
     };
     static std::map<std::string, Entry, std::less<>>& Types();
+    static std::map<std::string, std::type_index, std::less<>>& EnumTypes();
 };
 
 }  // namespace client

@@ -56,12 +56,10 @@ engine::Routine NoticePicCache::Load(std::string url, Callback callback) {
         if (callback) callback(std::move(t));
     };
     if (auto it = textures_.find(url); it != textures_.end()) {
-        if (it->second && it->second->IsAlive()) {
-            call(it->second);
-            co_return;
-        }
-        // Destroyed since: load it again rather than leave the caller waiting.
-        textures_.erase(it);
+        // A picture already handed out is never loaded twice; once its
+        // texture has been destroyed by its user the load ends without a call.
+        if (it->second && it->second->IsAlive()) call(it->second);
+        co_return;
     }
     const std::string path = PicPath(url);
     {

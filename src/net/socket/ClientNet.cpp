@@ -1,10 +1,13 @@
 #include "net/socket/ClientNet.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
+#include "net/socket/NetworkManager.h"
 #include "net/sproto/GameSchemas.h"
 
 namespace client {
@@ -52,6 +55,9 @@ void ClientNet::InitSocket() {
     socket_->Initialize(
         GameSchemas::ServerToClient(), GameSchemas::ClientToServer(), GameSchemas::kPackageType,
         [this](const SpRpcResult& r) { OnRecvData(r); }, true);
+    // The scripts' bridge is asked about every message from the start,
+    // whichever of the two is made first.
+    if (SpRpc* rpc = socket_->Rpc()) rpc->SetScriptHooks(NetworkManager::ScriptHooks());
     socket_->SetRenumberHook([this](int32_t oldSession, int32_t newSession) {
         auto it = oneShot_.find(oldSession);
         if (it == oneShot_.end()) return;
@@ -59,6 +65,8 @@ void ClientNet::InitSocket() {
         oneShot_.erase(it);
         oneShot_[newSession] = std::move(entry);
     });
+    // A response the scripts took alone ends its request as well.
+    socket_->SetResponseTakenHook([this](int32_t session) { oneShot_.erase(session); });
     // Other threads (the per-second tick) ask whether the connection is up;
     // the socket is forgotten under the same lock before it goes away.
     {
@@ -90,8 +98,10 @@ void ClientNet::Send(const std::string& protoName, SpObjectPtr value) {
 
 void ClientNet::SendWithHandler(const std::string& protoName, SpObjectPtr value, ResponseHandler handler) {
     if (!socket_) return;
-    int32_t session = socket_->Send(protoName, value);
-    if (handler) oneShot_[session] = {protoName, std::move(handler)};
+    bool kept = false;
+    int32_t session = socket_->Send(protoName, value, &kept);
+    // A dropped request is never answered: its handler is not kept.
+    if (handler && kept) oneShot_[session] = {protoName, std::move(handler)};
 }
 
 void ClientNet::SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
@@ -157,7 +167,20 @@ void ClientNet::ClearQueues() {
 }
 
 void ClientNet::Update() {
-    if (socket_) socket_->Update();
+    if (!socket_) return;
+    socket_->Update();
+    DropUnanswerable();
+}
+
+void ClientNet::DropUnanswerable() {
+    // Without a connection only the kept requests can still be answered,
+    // after a resend; the handlers of the others go.
+    if (oneShot_.empty() || socket_->IsConnected()) return;
+    std::vector<PendingRequest> pending = socket_->Pending();
+    std::erase_if(oneShot_, [&](const auto& entry) {
+        return std::none_of(pending.begin(), pending.end(),
+                            [&](const PendingRequest& p) { return p.session == entry.first; });
+    });
 }
 
 void ClientNet::Release() {

@@ -63,6 +63,8 @@ public:
 
     NetSocket* socket() const { return socket_.get(); }
     NetMsgDispatcher* dispatcher() const { return dispatcher_.get(); }
+    // Response handlers of SendWithHandler still waiting for their answer.
+    size_t WaitingHandlerCount() const { return oneShot_.size(); }
 
 protected:
     void Update() override;
@@ -72,6 +74,7 @@ private:
     void InitSocket();
     void OnRecvData(const SpRpcResult& result);
     void Release();
+    void DropUnanswerable();
 
     bool isInstance_ = false;
     std::unique_ptr<NetSocket> socket_;

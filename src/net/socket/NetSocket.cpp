@@ -476,9 +476,9 @@ void NetSocket::WriteFrame(const std::string& protoName, int32_t session, std::s
     }
 }
 
-int32_t NetSocket::Send(const std::string& protoName, const SpObjectPtr& value) {
+int32_t NetSocket::Send(const std::string& protoName, const SpObjectPtr& value, bool* kept) {
     Lock lock(lock_);
-    return SendLocked(protoName, value);
+    return SendLocked(protoName, value, kept);
 }
 
 void NetSocket::SendFromTimer(const std::string& protoName, const SpObjectPtr& value,
@@ -492,19 +492,27 @@ void NetSocket::SendFromTimer(const std::string& protoName, const SpObjectPtr& v
     SendLocked(protoName, value);
 }
 
-int32_t NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& value) {
+int32_t NetSocket::SendLocked(const std::string& protoName, const SpObjectPtr& value, bool* kept) {
     int32_t session = GetNextSession();
-    if (!NoResendProtoList::Contains(protoName))
-        pending_.push_back(PendingRequest{session, protoName, value ? value->Clone() : nullptr});
+    bool keep = !NoResendProtoList::Contains(protoName);
+    if (kept) *kept = keep;
+    if (keep) pending_.push_back(PendingRequest{session, protoName, value ? value->Clone() : nullptr});
     if (protoName != "login_openid2" && protoName != "get_freeflow_info" && hold_) return session;
     try {
+        bool wasOpen = connection_ != nullptr;
         WriteFrame(protoName, session, BuildFrame(protoName, value.get(), session));
+        if (kept && wasOpen && connection_) *kept = true;
         if (ISendObserver* o = g_sendObserver.load()) o->OnSendData(session, protoName);
     } catch (const std::exception& e) {
         GameLogger::LogWarning(Fmt("Send error, protoName:{0}, exp:{1} ", {protoName, e.what()}));
         SpDebugDump::LogDump(value.get());
     }
     return session;
+}
+
+void NetSocket::SetResponseTakenHook(std::function<void(int32_t session)> hook) {
+    Lock lock(lock_);
+    responseTakenHook_ = std::move(hook);
 }
 
 void NetSocket::SetRenumberHook(std::function<void(int32_t, int32_t)> hook) {
@@ -537,6 +545,13 @@ void NetSocket::SendEncoded(const std::string& protoName, const uint8_t* bytes, 
 
 void NetSocket::Resend(bool renumber) {
     Lock lock(lock_);
+    // Before a connection has made its session key nothing can be framed:
+    // every kept request stays as it is for the resend after the connect.
+    if (encrypt_ && !encrypt_->HasKey()) {
+        GameLogger::LogYellow("resend: no session key yet; " + std::to_string(pending_.size()) +
+                              " kept request(s) wait for the resend after the connect");
+        return;
+    }
     resendTimer_ = 0;
     QueueState(NetState::ResendStart);
     for (auto& entry : pending_) {
@@ -618,7 +633,11 @@ void NetSocket::Pump(float dt) {
                                        [&](const PendingRequest& p) { return p.session == r->Session; });
                 if (it != pending_.end()) pending_.erase(it);
             }
-            if (!r->LuaHandled && onRecvdataFunc_) onRecvdataFunc_(*r);
+            if (!r->LuaHandled && onRecvdataFunc_) {
+                onRecvdataFunc_(*r);
+            } else if (r->LuaHandled && r->Op == SpRpcOp::Response && responseTakenHook_) {
+                responseTakenHook_(r->Session);
+            }
             NetTrafficStats::RecvData(*r, frame->Length());
         } catch (const std::exception& e) {
             GameLogger::LogError("NetSocket: a received frame does not decode: " +

@@ -90,8 +90,10 @@ public:
     // Closes and queues Disconnect.
     void Disconnect();
 
-    // Returns the request's session.
-    int32_t Send(const std::string& protoName, const SpObjectPtr& value);
+    // Returns the request's session. With `kept`: whether an answer may
+    // still come, that is the request was written on a connection or kept
+    // for resending (false: it was dropped).
+    int32_t Send(const std::string& protoName, const SpObjectPtr& value, bool* kept = nullptr);
     void SendEncoded(const std::string& protoName, const uint8_t* bytes, int length, int32_t session,
                      int32_t tag);
     static int32_t GetNextSession();
@@ -123,6 +125,9 @@ public:
 
     // Told of every kept request that Resend(true) gives a new session.
     void SetRenumberHook(std::function<void(int32_t oldSession, int32_t newSession)> hook);
+    // Told (main thread) of every response the scripts took alone, which
+    // therefore never reaches onRecvdataFunc.
+    void SetResponseTakenHook(std::function<void(int32_t session)> hook);
 
     // Splits the first `held` bytes of a receive buffer of kRecvBufferSize
     // into frame bodies (deciphered with the cipher when one is given),
@@ -148,7 +153,7 @@ private:
     struct Connection;
     using Lock = std::unique_lock<std::recursive_mutex>;
 
-    int32_t SendLocked(const std::string& protoName, const SpObjectPtr& value);
+    int32_t SendLocked(const std::string& protoName, const SpObjectPtr& value, bool* kept = nullptr);
     std::span<const uint8_t> BuildFrame(const std::string& protoName, const SpObject* value, int32_t session);
     void WriteFrame(const std::string& protoName, int32_t session, std::span<const uint8_t> frame);
     void WriteAll(std::span<const uint8_t> bytes);
@@ -197,6 +202,7 @@ private:
     std::vector<NetStateEvent> stateQueue_;
     std::unique_ptr<ProtoEncrypt> encrypt_;
     std::function<void(int32_t, int32_t)> renumberHook_;
+    std::function<void(int32_t)> responseTakenHook_;
 };
 
 }  // namespace client

@@ -19,12 +19,6 @@ std::unique_ptr<NetworkManager>& Holder() {
     return s;
 }
 
-SpRpc* FacadeRpc() {
-    ClientNet* net = ClientNet::instance();
-    if (!net || !net->socket()) return nullptr;
-    return net->socket()->Rpc();
-}
-
 // A handler's outcome: its first result when that is a boolean; nothing
 // when it returned nothing; a failure text otherwise.
 struct HandlerOutcome {
@@ -77,32 +71,30 @@ NetworkManager::~NetworkManager() {
     Unload();
 }
 
+SpRpcScriptHooks NetworkManager::ScriptHooks() {
+    SpRpcScriptHooks hooks;
+    hooks.OnRequestData = [](const std::shared_ptr<SpStream>& s, int32_t tag) {
+        NetworkManager* nm = Current();
+        return nm ? nm->OnRequestData(s, tag) : true;
+    };
+    hooks.OnResponseData = [](const std::shared_ptr<SpStream>& s, const SpProtocol* p, int32_t session) {
+        NetworkManager* nm = Current();
+        return nm ? nm->OnResponseData(s, p, session) : true;
+    };
+    return hooks;
+}
+
 void NetworkManager::Hook() {
     ClientNet* net = ClientNet::instance();
     if (!net) return;
     net->AddStateListener(this);
     listening_ = true;
-    if (SpRpc* rpc = FacadeRpc()) {
-        SpRpcScriptHooks hooks;
-        hooks.OnRequestData = [](const std::shared_ptr<SpStream>& s, int32_t tag) {
-            NetworkManager* nm = Current();
-            return nm ? nm->OnRequestData(s, tag) : true;
-        };
-        hooks.OnResponseData = [](const std::shared_ptr<SpStream>& s, const SpProtocol* p, int32_t session) {
-            NetworkManager* nm = Current();
-            return nm ? nm->OnResponseData(s, p, session) : true;
-        };
-        rpc->SetScriptHooks(std::move(hooks));
-    }
 }
 
 void NetworkManager::Unhook() {
     if (!listening_) return;
     listening_ = false;
-    if (ClientNet* net = ClientNet::instance()) {
-        net->RemoveStateListener(this);
-        if (SpRpc* rpc = FacadeRpc()) rpc->SetScriptHooks({});
-    }
+    if (ClientNet* net = ClientNet::instance()) net->RemoveStateListener(this);
 }
 
 int NetworkManager::GetNextSession() {

@@ -10,6 +10,7 @@
 #include "engine/script/ScriptValue.h"
 #include "net/socket/INetStateListener.h"
 #include "net/socket/NetSocket.h"
+#include "net/sproto/SpRpc.h"
 
 namespace client {
 
@@ -73,6 +74,12 @@ public:
                         std::int32_t session);
 
     size_t SessionCount() const;
+
+    // The RPC host's hooks that ask the bridge about each message: the
+    // client facade installs them on its socket when it is made, whether
+    // or not the bridge exists yet. While there is no bridge, every message
+    // goes to native code.
+    static SpRpcScriptHooks ScriptHooks();
 
 private:
     NetworkManager();

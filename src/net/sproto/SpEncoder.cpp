@@ -451,7 +451,8 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
             s.Advance(4 + count);
             return true;
         }
-        case Wire::String: {
+        case Wire::String:
+        case Wire::Bytes: {  // per element its length and its bytes
             int len = 0;
             for (auto& e : items) len += 4 + static_cast<int>(TextOf(e.get()).size());
             uint8_t* p = s.Reserve(4 + len);
@@ -466,8 +467,6 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
             s.Advance(4 + len);
             return true;
         }
-        case Wire::Bytes:
-            return false;  // arrays of bytes have no encoding
         default: {
             int partAt = s.Position();
             s.Reserve(4);
@@ -642,19 +641,16 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
         if (values) SetLink(values[at.slot], node);
     }
 
-    if (values) {
-        for (size_t i = 0, n = layout.fields.size(); i < n; ++i)
-            if (values[i]) return result;
-        return arena.Make();
-    }
+    // A structure without any known field present is an empty table: it was
+    // there, only empty.
     return result;
 }
 
 SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& field, const uint8_t* q,
                                  const uint8_t* end, int depth, SpArena& arena) {
     std::pmr::memory_resource* memory = &arena;
-    // Counted first, so that the list is made at its size; an empty array is
-    // a Null node.
+    // Counted first, so that the list is made at its size. A present array
+    // without elements is an empty array, not an absent value.
     size_t n = 0;
     if (w == Wire::Boolean) {
         n = static_cast<size_t>(end - q);
@@ -666,7 +662,6 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
             r += l;
         }
     }
-    if (q == end) return arena.Make();
     SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
     auto& list = std::get<SpObject::List>(arr->raw_);
     list.resize(n);

@@ -1,11 +1,20 @@
 #include "startup/core/CommonTransfer.h"
 
+#include <cctype>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/log/GameLogger.h"
 #include "rewards/AddScoreShowMgr.h"
+#include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
 
 namespace client {
@@ -14,6 +23,22 @@ namespace {
 std::uint32_t Mod(std::int32_t bit, std::int32_t n) {
     std::int32_t m = bit % n;
     return static_cast<std::uint32_t>(m < 0 ? m + n : m);
+}
+
+// RFC 3986 unreserved characters stay, every other byte becomes %XX.
+std::string PercentEncode(const std::string& text) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -51,6 +76,26 @@ bool CommonTransfer::IsEnableTestIPhoneX() {
     return root->Find("Test IPhoneXCamera(Clone)") != nullptr;
 }
 
+void CommonTransfer::AddInputOnChangeEvent(engine::UIInput* input, std::function<void()> callback) {
+    if (!input || !callback) return;
+    input->onChange.push_back(std::move(callback));
+}
+
+void CommonTransfer::SetToggleOnChangeEvent(engine::UIToggle* toggle, std::function<void()> callback) {
+    if (!toggle) return;
+    toggle->onChange.clear();
+    if (callback) toggle->onChange.push_back(std::move(callback));
+}
+
+engine::Vector2 CommonTransfer::GetLabelSize(const std::string& text, const engine::UILabel* label) {
+    if (label) engine::UIText::SetFont(label->trueTypeFont);
+    return engine::UIText::CalculatePrintedSize(text);
+}
+
+std::string CommonTransfer::FansGroupAppLink(const std::string& pageUrl) {
+    return "fb://facewebmodal/f?href=" + PercentEncode(pageUrl);
+}
+
 void CommonTransfer::OpenFansGroupWeb() {
     std::string url = engine::Settings::GetString("script.fansGroupUrl", "");
     if (url.empty()) {
@@ -58,7 +103,18 @@ void CommonTransfer::OpenFansGroupWeb() {
             "CommonTransfer.OpenFansGroupWeb: no page address (setting script.fansGroupUrl)");
         return;
     }
+    if (OrbSdk::AppMisc::OpenFaceBookApp(FansGroupAppLink(url))) return;
     PlatformSdkMgr::instance().OpenUrl(url);
+}
+
+void CommonTransfer::SetUIScrollViewLast(engine::SceneObject* obj) {
+    auto* view = obj ? obj->GetComponent<engine::UIScrollView>() : nullptr;
+    if (!view) return;
+    // The far end is the bottom right corner: its pivot offset (1, 0) gives
+    // the drag amount (1, 1 - 0).
+    engine::Vector2 corner = engine::UIWidget::PivotOffset(engine::UIWidget::Pivot::BottomRight);
+    view->SetDragAmount(corner.x, 1.0f - corner.y, false);
+    view->SetDragAmount(corner.x, 1.0f - corner.y, true);
 }
 
 }  // namespace client

@@ -1,8 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class SceneObject;
+class UIInput;
+class UILabel;
+class UIToggle;
+}  // namespace engine
 
 namespace client {
 
@@ -10,6 +20,10 @@ namespace client {
 // "CommonTransfer".
 class CommonTransfer {
 public:
+    // Appends a change callback to the input's list (the others stay).
+    static void AddInputOnChangeEvent(engine::UIInput* input, std::function<void()> callback);
+    // Makes the callback the toggle's only change callback.
+    static void SetToggleOnChangeEvent(engine::UIToggle* toggle, std::function<void()> callback);
     // Whether bit (bit mod 64) of the value is set.
     static bool CheckBitSiteValue(std::int64_t value, std::int32_t bit);
     // The value with bit (bit mod 32) set (on) or cleared (off); the other
@@ -22,9 +36,17 @@ public:
     // Whether the UI root ("UI Root (2D)", else "UI Root") has the child
     // "Test IPhoneXCamera(Clone)".
     static bool IsEnableTestIPhoneX();
-    // Opens the game's social page (setting "script.fansGroupUrl") through the
-    // platform SDK's link opener.
+    // The printed size of the text with the label's font, as the toolkit's
+    // text measurer gives it with its current settings.
+    static engine::Vector2 GetLabelSize(const std::string& text, const engine::UILabel* label);
+    // Opens the game's social page (setting "script.fansGroupUrl"): first in
+    // the social app, through its link for opening a web page; when the app
+    // does not open it, the page itself through the platform SDK's link opener.
     static void OpenFansGroupWeb();
+    // The social app's link that opens the page inside the app.
+    static std::string FansGroupAppLink(const std::string& pageUrl);
+    // Scrolls the object's scroll view to its far end (bottom right).
+    static void SetUIScrollViewLast(engine::SceneObject* obj);
 };
 
 }  // namespace client

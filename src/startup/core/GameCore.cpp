@@ -19,6 +19,7 @@
 #include "foundation/l10n/I18NS.h"
 #include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/log/LogCat.h"
 #include "foundation/log/Logger.h"
 #include "foundation/util/GlobalObjs.h"
 #include "net/socket/ClientNet.h"
@@ -65,6 +66,9 @@ GamePreloader* GameCore::firstPreloader() const {
 
 void GameCore::OnAwake() {
     Gm::Init();
+    // The on-screen console records from the first moment, so that the
+    // scripts' "SHOW_LOG_CAT" shows the whole run.
+    LogCat::Init();
     carrier_->OnAwake();
     Logger::instance().StartLogging();
     GlobalObjs::Init();

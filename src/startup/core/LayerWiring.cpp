@@ -4,20 +4,29 @@
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "foundation/config/FestivalFishCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/events/TimerThread.h"
+#include "foundation/l10n/LocalizationMgr.h"
+#include "foundation/log/LogCat.h"
 #include "foundation/log/Logger.h"
 #include "foundation/util/DeviceFacts.h"
 #include "foundation/util/EngineUtils.h"
+#include "foundation/util/LuaCallHelper.h"
 #include "net/http/FeedBackLogic.h"
 #include "net/socket/LoginMgr.h"
+#include "net/socket/NetMsgDispatcher.h"
 #include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
+#include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
+#include "ui/panels/UIDepthMgr.h"
 #include "update/DownloadDirectory.h"
+#include "ui/LoadingTips.h"
+#include "ui/RankNetMsgProcessor.h"
 #include "update/GameServerMgr.h"
 
 namespace client {
@@ -34,6 +43,7 @@ void WireDeviceFacts() {
     DeviceFacts::deviceUniqueId = [] { return PlatformSdkMgr::instance().GetDeviceUniqueId(); };
     DeviceFacts::oaid = [] { return MyInfoMgr::instance().oaid(); };
     DeviceFacts::isNetworkAvailable = AppMisc::IsNetworkAvailable;
+    DeviceFacts::simProvider = AppMisc::GetSimProvider;
     DeviceFacts::networkName = AppMisc::GetNetworkName;
     ParamMgr::channelMsgSource = AppMisc::GetChannelMsg;
 }
@@ -66,12 +76,34 @@ void WireSeatsAndScreen() {
 }
 
 void WireUserInterface() {
+    LocalizationMgr::dropLoadingTips = LoadingTips::DropCache;
+    LogCat::panelHooks.createPanel = [](engine::SceneObject* parent, const std::string& name) {
+        return CommonUi::CreatePanel(parent, name, false);
+    };
+    LogCat::panelHooks.raiseToLevel = [](engine::SceneObject* panel, int level) {
+        UIDepthMgr::AdjustPanelDepth(panel, level);
+    };
+    // Every routed message passes the rankings' processor first.
+    NetMsgDispatcher::SetProcessorFactory([] { return std::make_unique<RankNetMsgProcessor>(); });
     FeedBackLogic::showTips = [](const std::string& text) { CommonUi::CreateFlyTips(text); };
     LoginMgr::reloginUi.dropInputBlocker = CommonUi::DestroyFullScreenCollider;
     LoginMgr::reloginUi.showLoginScreen = [] {
         PanelMgr::instance().hideAllPanel();
         CommonUi::DestroyWaitLoadingPanel();
         PanelMgr::instance().ShowPanelForLua(1, "LoginPanel");
+    };
+}
+
+// The festival flags are a text packed with the client, the flags file for
+// the next build goes under the persistent folder, and the big-award icons
+// are switched by the scripts.
+void WireFestival() {
+    FestivalInfo::s_loadResourceText = [](const std::string& name) {
+        return PackedRes::LoadText(name + ".json");
+    };
+    FestivalInfo::s_dataFolder.clear();
+    FestivalFishCfg::s_callLua = [](const std::string& function, const engine::ValueList& args) {
+        LuaCallHelper::CallLuaFunction(function, args);
     };
 }
 
@@ -83,6 +115,7 @@ void WireLayers() {
     WireDownloads();
     WireSeatsAndScreen();
     WireUserInterface();
+    WireFestival();
     // The avatar count-down of the seated players joins the per-second tick
     // once per process.
     static const int perSecondTick =

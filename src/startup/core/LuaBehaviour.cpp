@@ -8,6 +8,7 @@
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/LuaCallHelper.h"
 #include "startup/core/Util.h"
+#include "startup/res/AssetBundleMgr.h"
 
 namespace client {
 
@@ -79,7 +80,11 @@ void LuaBehaviour::ClearClick() {
 
 void LuaBehaviour::OnDestroy() {
     const std::string name = TableName();
-    if (engine::AssetBundle* b = bundle_.Get()) b->Unload();
+    if (engine::AssetBundle* b = bundle_.Get()) {
+        // Through the bundle manager, so that a cached bundle is not handed
+        // out again once unloaded.
+        if (!AssetBundleMgr::instance().UnloadAssetBundle(b, true)) b->Unload(true);
+    }
     bundle_.Reset();
     ClearClick();
     Util::ClearMemory();

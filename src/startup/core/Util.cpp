@@ -47,6 +47,7 @@
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/FindUtil.h"
 #include "foundation/util/GlobalObjs.h"
+#include "foundation/util/ReflectUtil.h"
 #include "startup/lua/AppConst.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/ResourceManager.h"
@@ -312,25 +313,8 @@ void Util::WriteLuaCfgFile(const std::string& name, const std::string& text) {
 
 // ---- Types by name.
 
-namespace {
-
-std::map<std::string, std::type_index, std::less<>>& EnumTypes() {
-    static std::map<std::string, std::type_index, std::less<>> types = [] {
-        // The toolkit's enum names live in the component registry once its
-        // types are registered.
-        engine::RegisterUIToolkitTypes();
-        std::map<std::string, std::type_index, std::less<>> m;
-        m.emplace("LoopMoveType", std::type_index(typeid(LoopMoveType)));
-        m.emplace("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
-        return m;
-    }();
-    return types;
-}
-
-}  // namespace
-
 void Util::RegisterEnumType(const std::string& fullName, std::type_index type) {
-    EnumTypes().insert_or_assign(fullName, type);
+    ReflectUtil::RegisterEnumType(fullName, type);
 }
 
 const engine::ComponentType* Util::FindComponentType(const std::string& name) {
@@ -339,13 +323,12 @@ const engine::ComponentType* Util::FindComponentType(const std::string& name) {
 }
 
 bool Util::IsKnownNonComponent(const std::string& name) {
-    return EnumTypes().count(name) > 0;
+    return ReflectUtil::FindEnumType(name).has_value();
 }
 
 std::optional<long long> Util::GetEnumByString(const std::string& typeName, const std::string& valueName) {
-    auto it = EnumTypes().find(typeName);
-    const engine::EnumTable* table =
-        it == EnumTypes().end() ? nullptr : engine::ComponentRegistry::FindEnum(it->second);
+    auto type = ReflectUtil::FindEnumType(typeName);
+    const engine::EnumTable* table = type ? engine::ComponentRegistry::FindEnum(*type) : nullptr;
     if (!table) {
         GameLogger::LogError("Util GetEnumByInt compType is nil enumType = " + typeName);
         return std::nullopt;

@@ -226,6 +226,39 @@ AssetBundleMgr::BundlePtr AssetBundleMgr::GetCachedBundle(const std::string& key
     return it == bundles_.end() ? nullptr : it->second;
 }
 
+bool AssetBundleMgr::UnloadAssetBundle(const std::string& logicalPath, bool unloadAllLoadedObjects) {
+    BundlePtr bundle = GetCachedBundle(BundleKey(logicalPath));
+    return bundle && UnloadAssetBundle(bundle.get(), unloadAllLoadedObjects);
+}
+
+bool AssetBundleMgr::UnloadAssetBundle(engine::AssetBundle* bundle, bool unloadAllLoadedObjects) {
+    if (!bundle) return false;
+    // Held until the end: the cache may hold the last reference.
+    BundlePtr keep;
+    for (auto it = bundles_.begin(); it != bundles_.end();) {
+        if (it->second.get() == bundle) {
+            keep = it->second;
+            it = bundles_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (BundlePtr* kept : {&essentialConfAssetBundle, &unessentialConfAssetBundle, &pathAssetBundle,
+                            &aiAssetBundle, &fpPathAssetBundle, &faPathAssetBundle, &luaScriptsAssetBundle,
+                            &luaCfgAssetBundle, &luaUpdateAssetBundle})
+        if (kept->get() == bundle) {
+            if (!keep) keep = *kept;
+            kept->reset();
+        }
+    if (!keep) return false;
+    bundle->Unload(unloadAllLoadedObjects);
+    if (unloadAllLoadedObjects)
+        std::erase_if(assets_, [](const auto& entry) { return entry.second && !entry.second->IsAlive(); });
+    GameLogger::Log("UnloadAssetBundle: " + bundle->ToString() +
+                    (unloadAllLoadedObjects ? ", with its assets" : ""));
+    return true;
+}
+
 void AssetBundleMgr::StoreBundle(const std::string& key, BundlePtr bundle) {
     auto it = bundles_.find(key);
     if (it != bundles_.end() && it->second && bundle && it->second != bundle)
@@ -413,11 +446,16 @@ AssetBundleMgr::AssetPtr AssetBundleMgr::LoadAsset(const std::string& assetPath,
         return nullptr;
     }
     const std::string key = rel.substr(0, slash);
-    const std::string cacheKey = bundleFolder == "ext" ? "ext/" + key : key;
+    const bool ext = bundleFolder == "ext";
+    const std::string cacheKey = ext ? "ext/" + key : key;
     BundlePtr bundle = GetCachedBundle(cacheKey);
+    // A folder's extension bundle is looked for once: the folder's later
+    // assets neither probe the disk again nor log the miss again.
+    if (!bundle && ext && missingExt_.count(key)) return nullptr;
     if (!bundle) {
         LoadAssetBundle(bundleFolder + "/" + key + ".bundle", mustExist);
         bundle = GetCachedBundle(cacheKey);
+        if (!bundle && ext) missingExt_.insert(key);
     }
     if (!bundle) {
         GameLogger::Log("LoadAssetFromAssetBundle Error, abName: " + key + ", assetEditorPath: " + assetPath);
@@ -431,6 +469,7 @@ AssetBundleMgr::AssetPtr AssetBundleMgr::LoadAsset(const std::string& assetPath,
 void AssetBundleMgr::ResetForTests() {
     bundles_.clear();
     assets_.clear();
+    missingExt_.clear();
     essentialConfAssetBundle = unessentialConfAssetBundle = pathAssetBundle = aiAssetBundle = nullptr;
     fpPathAssetBundle = faPathAssetBundle = nullptr;
     luaScriptsAssetBundle = luaCfgAssetBundle = luaUpdateAssetBundle = nullptr;

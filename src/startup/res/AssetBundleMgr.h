@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,13 @@ public:
     // The open bundle cached under a key, or none.
     BundlePtr GetCachedBundle(const std::string& key) const;
 
+    // Unloads an open bundle (by logical path, or the bundle itself): it
+    // leaves the cache and the kept bundles, so the next load opens it
+    // afresh; with `unloadAllLoadedObjects` the assets loaded from it go too
+    // (and leave the asset cache). False when no such bundle is open.
+    bool UnloadAssetBundle(const std::string& logicalPath, bool unloadAllLoadedObjects);
+    bool UnloadAssetBundle(engine::AssetBundle* bundle, bool unloadAllLoadedObjects);
+
     // Where bundle files of the persistent folder are checked before they are
     // opened (none: accepted as they are).
     static void SetExternalBundleCheck(ExternalBundleCheck check);
@@ -152,6 +160,8 @@ private:
 
     std::map<std::string, BundlePtr> bundles_;
     std::map<std::string, AssetPtr> assets_;
+    // Folders whose extension bundle is not in the update folder.
+    std::set<std::string> missingExt_;
     engine::Ref<engine::SceneObject> loader_;
     int activeRuns_ = 0;
     bool destroyWhenIdle_ = false;

@@ -9,6 +9,8 @@ namespace client {
 void RegisterResourceManagerLua(engine::LuaState& state);
 void RegisterSpriteAtlasManagerLua(engine::LuaState& state);
 void RegisterWidgetSlotLua(engine::LuaState& state);
+void RegisterParamMgrLua(engine::LuaState& state);
+void RegisterAssetBundleMgrLua(engine::LuaState& state);
 
 void RegisterResourcesComponents() {
     WidgetSlot::RegisterType();
@@ -18,6 +20,8 @@ void RegisterResourcesScripts(engine::LuaState& state) {
     RegisterResourceManagerLua(state);
     RegisterSpriteAtlasManagerLua(state);
     RegisterWidgetSlotLua(state);
+    RegisterParamMgrLua(state);
+    RegisterAssetBundleMgrLua(state);
 }
 
 }  // namespace client

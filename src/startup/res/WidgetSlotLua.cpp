@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "foundation/util/ButtonCallbacks.h"
+#include "foundation/util/EngineUtils.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/WidgetSlot.h"
 
@@ -99,6 +100,17 @@ void RegisterWidgetSlotLua(engine::LuaState& state) {
                                 const std::string& sprite) { return s.SetSprite(name, sprite); })
         .Method("SetSprite", [](WidgetSlot& s, const std::string& name, const std::string& sprite,
                                 bool pixelPerfect) { return s.SetSprite(name, sprite, pixelPerfect); });
+
+    // The scene helpers over a slot table: the label, or the button's scene
+    // object (nil when the slot holds none).
+    engine::LuaClass<EngineUtils>(state, "EngineUtils")
+        .Static("SetLabel", [](const WidgetSlot* slots, const std::string& name,
+                               const std::string& text) { return EngineUtils::SetLabel(slots, name, text); })
+        .Static("SetBtnBhv", [](const WidgetSlot* slots, const std::string& name, ScriptValue fn) {
+            ButtonCallbacks* button =
+                EngineUtils::SetBtnBhv(slots, name, engine::LuaCallback<SceneObject*>(fn));
+            return button ? button->sceneObject() : nullptr;
+        });
 }
 
 }  // namespace client

@@ -216,4 +216,32 @@ TEST_F(LifecycleTest, ClocksAdvanceAfterTheFrame) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 0.4f, 1e-6);
 }
 
+// A frame far longer than the cap counts as the cap for the game's clocks
+// (so it runs a bounded number of fixed steps, not millions), while real
+// time counts all of it. The smoothed frame time follows a hitch only part
+// of the way.
+TEST_F(LifecycleTest, ALongFrameIsCappedAndTheSmoothedTimeDampsAHitch) {
+    struct Counter : Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* c = SceneObject::Create("C")->AddComponent<Counter>();
+    frames.Step(1, 0.02f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.02f) << "the first frame's own time";
+    c->fixed = 0;
+    frames.Step(1, 1e7f);
+    EXPECT_FLOAT_EQ(Time::maximumDeltaTime(), 1.0f / 3);
+    EXPECT_NEAR(Time::deltaTime(), 1.0f / 3, 1e-6);
+    EXPECT_LE(c->fixed, 17);
+    EXPECT_NEAR(Time::time(), 0.02 + 1.0 / 3, 1e-5);
+    EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 0.02 + 1e7, 1);
+
+    Time::SetMaximumDeltaTime(2.0f);
+    for (int i = 0; i < 60; ++i) frames.Step(1, 0.02f);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f, 1e-5);
+    frames.Step(1, 0.3f);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 0.3f, 1e-6);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f + 0.28f * 0.2f, 1e-5);
+}
+
 }  // namespace

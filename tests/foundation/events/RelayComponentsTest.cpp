@@ -7,6 +7,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/events/AnimationEventReceive.h"
 #include "foundation/events/DestroySelfByTime.h"
 #include "foundation/events/EventDispatcher.h"
@@ -195,4 +200,104 @@ TEST_F(RelayTest, InputEventsCarryTheObjectAndTheirValue) {
     m->OnHover(true);  // no callback set: nothing
     EXPECT_EQ(got, (std::vector<std::string>{"obj:press:1", "obj:drag:3,-4", "obj:scroll:2", "obj:drop:Card",
                                              "obj:key:1"}));
+}
+
+// The toolkit's other events reach the callbacks from injected input, through
+// the UI camera: selection, keys and submit go to the object a press selected,
+// the wheel to the object under the mouse, drag over, drag out and drop to
+// the objects a drag passes and ends on, the tooltip to the object the mouse
+// rests on.
+TEST_F(RelayTest, TheToolkitsOtherEventsComeFromInjectedInput) {
+    using engine::Input;
+    using engine::KeyCode;
+    engine::Screen::SetResolution(1280, 720);
+    Input::Reset();
+    auto* root = SceneObject::Create("UI Root");
+    root->AddComponent<engine::UIRoot>();
+    SceneObject::Create("Camera", root)->AddComponent<engine::UICamera>();
+    SceneObject::Create("P", root)->AddComponent<engine::UIPanel>();
+    // Two 200 x 100 widgets: A left of the centre, B right of it.
+    std::vector<std::string> got;
+    auto make = [&](const char* name, float x) {
+        auto* o = SceneObject::Create(name, root->Find("P"));
+        o->transform().SetLocalPosition({x, 0, 0});
+        o->AddComponent<engine::UIWidget>()->SetDimensions(200, 100);
+        MonoFunCallBack* m = MonoFunCallBack::Get(o);
+        auto put = [&got](SceneObject* s, const std::string& what) { got.push_back(s->name() + ":" + what); };
+        m->onSelect = [put](SceneObject* s, bool on) { put(s, on ? "select" : "deselect"); };
+        m->onSubmit = [put](SceneObject* s) { put(s, "submit"); };
+        m->onKey = [put](SceneObject* s, KeyCode k) { put(s, "key" + std::to_string(static_cast<int>(k))); };
+        m->onScroll = [put](SceneObject* s, float d) {
+            put(s, "scroll" + std::to_string(static_cast<int>(d)));
+        };
+        m->onDragOver = [put](SceneObject* s) { put(s, "dragover"); };
+        m->onDragOut = [put](SceneObject* s) { put(s, "dragout"); };
+        m->onDrop = [put](SceneObject* s, SceneObject* d) { put(s, "drop " + d->name()); };
+        m->onTooltip = [put](SceneObject* s, bool show) { put(s, show ? "tooltip" : "untooltip"); };
+        return o;
+    };
+    make("A", -200);
+    make("B", 200);
+    const engine::Vector3 a{440, 360, 0}, b{840, 360, 0}, empty{640, 700, 0};
+    auto click = [&](engine::Vector3 at) {
+        Input::SetMousePosition(at);
+        Input::PressMouseButton(0);
+        frames.Step();
+        Input::ReleaseMouseButton(0);
+        frames.Step();
+    };
+
+    // A press selects; a press elsewhere moves the selection.
+    click(a);
+    click(b);
+    EXPECT_EQ(got, (std::vector<std::string>{"A:select", "A:deselect", "B:select"}));
+    got.clear();
+
+    // Keys go to the selection; Return also submits.
+    Input::PressKey(KeyCode::Return);
+    frames.Step();
+    Input::ReleaseKey(KeyCode::Return);
+    Input::PressKey(KeyCode::Escape);
+    frames.Step();
+    Input::ReleaseKey(KeyCode::Escape);
+    EXPECT_EQ(got, (std::vector<std::string>{"B:key" + std::to_string(static_cast<int>(KeyCode::Return)),
+                                             "B:submit",
+                                             "B:key" + std::to_string(static_cast<int>(KeyCode::Escape))}));
+    got.clear();
+
+    // The wheel turns over the object under the mouse, for one frame.
+    Input::SetMousePosition(a);
+    Input::ScrollMouse({0, 2});
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(got, std::vector<std::string>{"A:scroll2"});
+    got.clear();
+
+    // A drag from A over B and back out, dropped on B.
+    Input::SetMousePosition(a);
+    Input::PressMouseButton(0);
+    frames.Step();
+    for (engine::Vector3 at : {engine::Vector3{460, 360, 0}, b, engine::Vector3{640, 600, 0}, b}) {
+        Input::SetMousePosition(at);
+        frames.Step();
+    }
+    Input::ReleaseMouseButton(0);
+    frames.Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"B:deselect", "A:select", "A:dragover", "A:dragout",
+                                             "B:dragover", "B:dragout", "B:dragover", "B:drop A"}));
+    got.clear();
+
+    // Resting the mouse on A for a second shows its tooltip; moving off hides it.
+    click(empty);
+    got.clear();
+    Input::SetMousePosition(a);
+    frames.Step(9);
+    EXPECT_TRUE(got.empty());
+    frames.Step(2);
+    EXPECT_EQ(got, std::vector<std::string>{"A:tooltip"});
+    Input::SetMousePosition(empty);
+    frames.Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"A:tooltip", "A:untooltip"}));
+    Input::Reset();
+    engine::Screen::Reset();
 }

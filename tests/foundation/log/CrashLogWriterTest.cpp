@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/Screen.h"
 #include "foundation/log/CrashLogWriter.h"
 #include "support/FrameDriver.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using client::CrashLogWriter;
@@ -81,6 +86,60 @@ TEST_F(CrashLogWriterTest, HeaderReportAndFilteredLines) {
     const std::string copy = ReadFile(writer.savePath());
     EXPECT_NE(copy.find("plain line one"), std::string::npos);
     EXPECT_EQ(copy.find("hunter2"), std::string::npos);
+}
+
+// The device record in its own shape (the report's keys, in order; the
+// SIM operator and network from the device; the channels as 0), and every
+// item of the system and application sections.
+TEST_F(CrashLogWriterTest, TheReportCarriesTheDeviceRecordAndEveryItem) {
+    engine::Screen::SetResolution(1920, 1080);
+    const std::string record = CrashLogWriter::DeviceRecord();
+    auto j = nlohmann::ordered_json::parse(record);
+    std::vector<std::string> keys;
+    for (auto& [k, v] : j.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"SystemHardware", "TelecomOper", "Network", "ScreenWidth",
+                                              "ScreenHight", "Density", "LoginChannel", "CpuHardware",
+                                              "Memory", "GLRender", "GLVersion", "DeviceId", "RegChannel"}));
+    EXPECT_EQ(j["SystemHardware"], "TestPhone");
+    EXPECT_EQ(j["Network"], "unknown");
+    EXPECT_EQ(j["ScreenWidth"], 1920);
+    EXPECT_EQ(j["LoginChannel"], 0);
+    EXPECT_EQ(j["RegChannel"], 0);
+    EXPECT_EQ(j["DeviceId"], "device-42");
+    EXPECT_EQ(j["CpuHardware"], engine::Application::processorType() + "-" +
+                                    std::to_string(engine::Application::processorCount()) + "-0");
+    EXPECT_EQ(record.find("\": "), std::string::npos) << "compact";
+    EXPECT_EQ(record.find('\n'), std::string::npos) << "compact";
+
+    writer.StartCrashLog();
+    writer.StopCrashLog();
+    const std::string log = ReadFile(writer.logPath());
+    EXPECT_NE(log.find(record + "\n\r\n"), std::string::npos);
+    int system = 0, application = 0;
+    for (size_t at = 0; (at = log.find("\r\nSystemInfo.", at)) != std::string::npos; ++at) ++system;
+    for (size_t at = 0; (at = log.find("\r\nApplication.", at)) != std::string::npos; ++at) ++application;
+    EXPECT_EQ(system, 36);
+    EXPECT_EQ(application, 15);
+    for (const char* item : {"SystemInfo.supportsStencil=0", "SystemInfo.supportsVibration=True",
+                             "SystemInfo.systemMemorySize=4096", "Application.runInBackground=True",
+                             "Application.targetFrameRate=-1"})
+        EXPECT_NE(log.find(item), std::string::npos) << item;
+    engine::Screen::Reset();
+}
+
+// A log that cannot be opened says where it was caught, not only why.
+TEST_F(CrashLogWriterTest, AnUnopenableLogNamesTheStack) {
+    testsupport::LogCapture logs;
+    // A folder that is not empty where the file goes.
+    std::filesystem::create_directories(dir.path() / "taken.log" / "inside");
+    writer.OpenLog((dir.path() / "taken.log").string());
+    std::string line;
+    for (const auto& t : logs.Texts())
+        if (t.find("error: can not open log file path=") != std::string::npos) line = t;
+    ASSERT_FALSE(line.empty());
+    EXPECT_NE(line.find("\r\n\r\n"), std::string::npos);
+    EXPECT_NE(line.find("0x"), std::string::npos) << "a stack trace: " << line;
+    writer.StopCrashLog();
 }
 
 TEST_F(CrashLogWriterTest, SecretsAndAccountIdsAreRecognised) {

@@ -85,6 +85,19 @@ TEST_F(LoggerTest, RecordsCarryTimeFrameTextAndStack) {
     EXPECT_EQ(logger.pendingSize(), 0u);
 }
 
+// The file can be uploaded and read by others: account ids and secrets
+// stay out of it, as they stay out of the crash log.
+TEST_F(LoggerTest, AccountIdsAndSecretsStayOutOfTheFile) {
+    logger.OpenLogFile(CurPath());
+    Console::Log("Login: request, OpenID player-7731");
+    Console::Log("refresh token: eyJhbGci");
+    Console::Log("kept line");
+    const std::string text = Cur();
+    EXPECT_NE(text.find("kept line"), std::string::npos);
+    EXPECT_EQ(text.find("player-7731"), std::string::npos);
+    EXPECT_EQ(text.find("eyJhbGci"), std::string::npos);
+}
+
 TEST_F(LoggerTest, ConcurrentLoggingNeverInterleavesRecords) {
     logger.OpenLogFile(CurPath());
     const int kThreads = 8, kEach = 150;

@@ -124,13 +124,13 @@ TEST_F(HttpRequestTest, WwwRequestSucceedsAndFailsAtOnce) {
 }
 
 TEST_F(HttpRequestTest, WwwRequestTimesOutOnFrameTimeAsAFailure) {
-    frames_.SetDt(0.5f);
+    frames_.SetDt(0.25f);
     std::optional<WwwAnswer> slow;
     WWWRequest::StartRequest(server_.Url("/slow?ms=12000"), [&](bool ok, bool to, auto& t) {
         slow = {ok, to, t, engine::Time::time()};
     });
     // Frame time only: these frames take no wall time to speak of.
-    for (int i = 0; i < 30 && !slow; ++i) frames_.Step();
+    for (int i = 0; i < 60 && !slow; ++i) frames_.Step();
     ASSERT_TRUE(slow);
     EXPECT_FALSE(slow->ok);  // a time-out is never a success
     EXPECT_TRUE(slow->timedOut);

@@ -106,6 +106,58 @@ TEST_F(ClientNetTest, ResendEventRenumbersAndTheHandlerFollows) {
     ASSERT_TRUE(StepUntil(driver, [&] { return states.Has(NetState::ResendSuccess); }));
 }
 
+// A SendWithHandler handler waits only while an answer can come: a request
+// that is dropped leaves no handler, and once the connection is gone only the
+// kept requests (resent after a reconnect) keep theirs.
+TEST_F(ClientNetTest, HandlersOfRequestsThatCannotBeAnsweredDoNotPileUp) {
+    server->SetMode(GameServer::Mode::NeverAnswer);
+    auto none = [](const std::string&, const SpObjectPtr&) {};
+    // Held for the login: a request of the no-resend list is dropped, another kept.
+    net->Connect("127.0.0.1", server.port(), true);
+    ASSERT_TRUE(StepUntil(driver, [&] { return states.Has(NetState::ConnectSuccess); }));
+    net->SendWithHandler("network_latency", SpObject::Table({"state", 1}), none);
+    EXPECT_EQ(net->WaitingHandlerCount(), 0u);
+    net->SendWithHandler("gm", SpObject::Table({"cmd", "kept"}), none);
+    EXPECT_EQ(net->WaitingHandlerCount(), 1u);
+
+    states.entries.clear();
+    net->Connect("127.0.0.1", server.port(), false);  // again, not held
+    ASSERT_TRUE(StepUntil(driver, [&] { return states.Has(NetState::ConnectSuccess); }));
+    net->SendWithHandler("network_latency", SpObject::Table({"state", 2}), none);
+    net->SendWithHandler("gm", SpObject::Table({"cmd", "sent"}), none);
+    ASSERT_TRUE(server->WaitForRequest("gm"));
+    EXPECT_EQ(net->WaitingHandlerCount(), 3u);
+    net->Close();
+    driver.Step();
+    EXPECT_EQ(net->WaitingHandlerCount(), 2u) << "the two kept gm requests";
+    net->ClearQueues();
+    driver.Step();
+    EXPECT_EQ(net->WaitingHandlerCount(), 0u);
+}
+
+// Asked before any connection has its session key, a resend keeps every
+// kept request as it is, for the resend after the connect.
+TEST_F(ClientNetTest, AResendBeforeASessionKeyKeepsEveryRequest) {
+    net->Send("gm", SpObject::Table({"cmd", "one"}));
+    net->Send("gm", SpObject::Table({"cmd", "two"}));
+    auto before = net->socket()->Pending();
+    ASSERT_EQ(before.size(), 2u);
+    EventDispatcher::instance().DispatchEvent(ClientNet::kResendEvent);
+    driver.Step(2);
+    auto after = net->socket()->Pending();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].session, before[0].session);
+    EXPECT_EQ(after[1].session, before[1].session);
+    EXPECT_FALSE(states.Has(NetState::ResendStart));
+    EXPECT_FALSE(logs.Contains("resend error"));
+
+    ASSERT_TRUE(Connect());
+    net->Resend(true);
+    ASSERT_TRUE(server->WaitForRequest("gm", 2));
+    ASSERT_TRUE(StepUntil(driver, [&] { return states.Has(NetState::ResendSuccess); }));
+    EXPECT_FALSE(net->HasPending());
+}
+
 TEST_F(ClientNetTest, PerSecondAvatarTickRunsOnlyWhileConnected) {
     auto& m = SoldierMgr::instance();
     {

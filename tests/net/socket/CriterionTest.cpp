@@ -109,8 +109,11 @@ TEST_F(CriterionTest, UnlockedItAsksEveryTenSecondsWhileLoggedInAndConnected) {
     driver.Step();
     ASSERT_TRUE(server->WaitForRequest("gm", 1));
     auto requests = server->Requests();
-    for (auto& r : requests)
-        if (r.name == "gm") EXPECT_EQ(client::SpObject::GetString(r.value, "cmd"), "nwos");
+    for (auto& r : requests) {
+        if (r.name == "gm") {
+            EXPECT_EQ(client::SpObject::GetString(r.value, "cmd"), "nwos");
+        }
+    }
     ASSERT_TRUE(StepUntil(driver, [&] { return !criterion->shownMessage().empty(); }));
     EXPECT_EQ(criterion->shownMessage(), "done: nwos");
 

@@ -3,6 +3,7 @@
 #include "net/socket/NetMsgDispatcher.h"
 #include "net/socket/NetTrafficStats.h"
 #include "net/socket/NoResendProtoList.h"
+#include "startup/core/Registrations.h"
 #include "support/LogCapture.h"
 
 using namespace client;
@@ -61,6 +62,7 @@ TEST(NetMsgDispatcherTest, HandlersByKindAndNameInRegistrationOrder) {
     // A new dispatcher starts with empty tables.
     NetMsgDispatcher again;
     EXPECT_EQ(NetMsgDispatcher::HandlerCount(NetMsgDispatcher::Request, "a"), 0u);
+    client::InstallClient();  // the client's own processor again, for the tests after this one
 }
 
 TEST(NetMsgDispatcherTest, SelfRemovalAndFailingHandlers) {

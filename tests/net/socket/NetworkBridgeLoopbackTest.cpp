@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "support/LuaTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "net/socket/ClientNet.h"
 #include "net/socket/HeartbeatTimer.h"
@@ -14,6 +13,7 @@
 #include "net/sproto/SpTypeManager.h"
 #include "net/sproto/SprotoCoreLua.h"
 #include "support/GameServerFixture.h"
+#include "support/LuaTestFixture.h"
 
 using namespace client;
 using client::luatest::LuaTest;
@@ -139,4 +139,39 @@ TEST_F(NetworkBridgeLoopbackTest, AResentRequestIsRecordedUnderItsNewSession) {
     EXPECT_FALSE(bridge.GetProtoBySession(sessions[0]));
     EXPECT_EQ(bridge.GetProtoBySession(sessions[1]), "gm");
     EXPECT_EQ(bridge.SessionCount(), 1u);
+}
+
+// A bridge made before the client facade still decides which messages the
+// scripts take (it does not hear the states: it found no facade to listen to).
+// A response the scripts take alone ends its SendWithHandler handler too.
+TEST_F(NetworkBridgeLoopbackTest, ABridgeMadeBeforeTheFacadeStillRoutesAndTakenResponsesEndTheirHandlers) {
+    engine::DestroyImmediate(ClientNet::instance()->sceneObject());
+    NetworkManager& bridge = NetworkManager::GetInstance();
+    ClientNet::Initialize();
+    ClientNet* net = ClientNet::instance();
+    ASSERT_NE(net, nullptr);
+    auto& lua = LuaManager::GetInstance().state();
+    lua.DoString(R"(
+        Network = { states = {}, taken = 0 }
+        function Network.OnNetStateChanged(state) Network.states[#Network.states + 1] = state end
+        function Network.OnRequestDataFun() return true end
+        function Network.OnResponseDataFun(stream, length, name)
+            Network.taken = Network.taken + 1
+            return false
+        end
+    )");
+    bridge.OnInit();
+    bridge.AddLuaProcessC2S(177, 2);  // gm: the scripts' alone
+
+    net->Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(StepUntil([] { return NetworkManager::IsConnected(); }));
+    bool nativeCalled = false;
+    net->SendWithHandler("gm", SpObject::Table({"cmd", "mine"}),
+                         [&](const std::string&, const SpObjectPtr&) { nativeCalled = true; });
+    EXPECT_EQ(net->WaitingHandlerCount(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return lua.GetGlobal("Network.taken").AsNumber() == 1; }));
+    frames.Step(3);
+    EXPECT_FALSE(nativeCalled);
+    EXPECT_EQ(net->WaitingHandlerCount(), 0u);
+    EXPECT_EQ(lua.DoString("return #Network.states").at(0).AsInt(), 0);
 }

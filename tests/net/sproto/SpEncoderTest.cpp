@@ -111,6 +111,10 @@ TEST_F(SpEncoderTest, WritesTheStandardWireForm) {
          O::Table({"pa", O::Array({pt({"x", 0}), pt({})})}),
          {2, 0, 15, 0, 0, 0, 14, 0, 0, 0, 4, 0, 0, 0, 1, 0, 2, 0, 2, 0, 0, 0, 0, 0}},
         {"bytes", "all", O::Table({"raw", O::Bytes{0, 7}}), {2, 0, 17, 0, 0, 0, 2, 0, 0, 0, 0, 7}},
+        {"bytes array",
+         "all",
+         O::Table({"bl", O::Array({O::Bytes{1, 2}, O::Bytes{}})}),
+         {2, 0, 21, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 1, 2, 0, 0, 0, 0}},
         {"wrong kinds left out",
          "all",
          O::Table({"raw", "text", "b", 1, "a", "x", "p", 3, "ia", 4, "ghost", 1}),
@@ -132,8 +136,6 @@ TEST_F(SpEncoderTest, WritesTheStandardWireForm) {
 TEST_F(SpEncoderTest, FailuresReturnFalse) {
     SpStream s;
     auto& codec = m->Codec();
-    EXPECT_FALSE(
-        codec.Encode("all", SpObject::Table({"bl", SpObject::Array({SpObject::Bytes{1}})}).get(), s));
     EXPECT_FALSE(codec.Encode("nope", SpObject::Table({}).get(), s));
     EXPECT_FALSE(codec.Encode("integer", SpObject::Table({}).get(), s));
     EXPECT_FALSE(codec.Encode(m->GetType("all"), nullptr, s));
@@ -182,10 +184,24 @@ TEST_F(SpEncoderTest, DecodesKindsByWidth) {
     ASSERT_TRUE(e->Get("ia") && e->Get("ia")->IsArray());
     EXPECT_EQ(e->Get("ia")->Count(), 0);
     EXPECT_EQ(SpObject::GetList<std::string>(e, "sa"), std::vector<std::string>{"z"});
-    // Empty arrays of other kinds are Null nodes, present under the key.
+    // Empty arrays of other kinds are empty arrays, present under the key:
+    // a script counts no elements instead of failing on an absent value.
+    for (Bytes wire : {Bytes{2, 0, 13, 0, 0, 0, 0, 0, 0, 0}, Bytes{2, 0, 11, 0, 0, 0, 0, 0, 0, 0},
+                       Bytes{2, 0, 15, 0, 0, 0, 0, 0, 0, 0}, Bytes{2, 0, 21, 0, 0, 0, 0, 0, 0, 0}}) {
+        auto b = Dec("all", wire);
+        ASSERT_TRUE(b);
+        int present = 0;
+        for (const char* key : {"sa", "ba", "pa", "bl"}) {
+            auto arr = b->Get(key);
+            if (!arr) continue;
+            ++present;
+            EXPECT_TRUE(arr->IsArray()) << key;
+            EXPECT_EQ(arr->Count(), 0) << key;
+        }
+        EXPECT_EQ(present, 1);
+    }
     auto b = Dec("all", {2, 0, 13, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(b);
-    EXPECT_TRUE(b->Get("sa")->IsNull());
     // The decoded table keeps the type's field order.
     EXPECT_EQ(b->AsOrderedTable()->Keys().front(), "a");
     EXPECT_TRUE(b->AsOrderedTable()->ContainsKey("ghost"));
@@ -193,7 +209,14 @@ TEST_F(SpEncoderTest, DecodesKindsByWidth) {
 
 TEST_F(SpEncoderTest, EmptyAndUnknownContent) {
     EXPECT_TRUE(Dec("nothing", {0, 0})->IsNull());
-    EXPECT_TRUE(Dec("all", {1, 0, 3, 0})->IsNull());  // skip only: nothing known present
+    // Present but empty: a table without values, not an absent value.
+    auto none = Dec("all", {1, 0, 3, 0});  // skip only: nothing known present
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->IsTable());
+    EXPECT_EQ(none->Get("a"), nullptr);
+    auto emptyPoint = Dec("all", {2, 0, 7, 0, 0, 0, 2, 0, 0, 0, 0, 0});  // p: a point without fields present
+    ASSERT_TRUE(emptyPoint && emptyPoint->Get("p"));
+    EXPECT_TRUE(emptyPoint->Get("p")->IsTable());
     // A newer peer's unknown tag with 12 bytes of data, then known fields.
     auto n = Dec("late", {3, 0, 0, 0, 3, 0, 12, 0, 12, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EXPECT_EQ(SpObject::GetInt(n, "v"), 5);

@@ -30,17 +30,23 @@ using testsupport::SourceDir;
 struct RunResult {
     int code;
     std::string err;
+    std::string out;
 };
 
-RunResult RunClient(const testsupport::TempDir& tmp, const std::string& args) {
-    const fs::path errFile = tmp / "stderr.txt";
-    const std::string cmd =
-        "'" + Executable().string() + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
-    int status = std::system(cmd.c_str());
-    std::ifstream in(errFile);
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ss.str()};
+    return ss.str();
+}
+
+RunResult RunClient(const testsupport::TempDir& tmp, const std::string& args, const std::string& env = "") {
+    const fs::path errFile = tmp / "stderr.txt";
+    const fs::path outFile = tmp / "stdout.txt";
+    const std::string cmd = (env.empty() ? "" : env + " ") + "'" + Executable().string() + "' " + args +
+                            " >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(errFile), Slurp(outFile)};
 }
 
 class FishclientTest : public ::testing::Test {
@@ -60,7 +66,12 @@ protected:
 TEST_F(FishclientTest, RunsTheStartSceneAndWritesItsLogToThePersistentFolder) {
     RunResult r =
         RunClient(tmp_, "--data '" + Data() + "' --builtin '" + builtin_ + "' --frames 5 --log-level off");
-    EXPECT_EQ(r.code, 0) << r.err;
+    // Five frames on the built-in folder alone never reach the scripts' Main:
+    // the status says so, and the summary, the last line, says why.
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_NE(r.out.find("fishclient: 5 frames run; Main not reached; login not reached; the start stopped"),
+              std::string::npos)
+        << r.out;
     std::ifstream log(tmp_ / "data" / "output_log_cur.txt");
     std::stringstream ss;
     ss << log.rdbuf();
@@ -83,11 +94,19 @@ TEST_F(FishclientTest, BadInputEndsWithAClearMessageAndANonZeroCode) {
         {"--builtin '" + (tmp_ / "noscene").string() + "'" + data, "start scene not found"},
         {"--builtin '" + (tmp_ / "badscene").string() + "'" + data, "cannot load the start scene"},
         {"--builtin '" + builtin_ + "' --settings '" + (tmp_ / "bad.json").string() + "'" + data,
-         "cannot read the settings file"},
+         "cannot read the settings file " + (tmp_ / "bad.json").string() +
+             ": it is not valid JSON: parse error"},
         {"--builtin '" + builtin_ + "' --settings '" + (tmp_ / "none.json").string() + "'" + data,
          "settings file not found"},
         {"--builtin '" + builtin_ + "' --data '" + (tmp_ / "missing").string() + "' --frames 1",
          "persistent folder not found"},
+        {"--builtin '" + builtin_ + "' --data '" + (tmp_ / "bad.json").string() + "' --frames 1",
+         "persistent folder is not a folder: "},
+        {"--builtin '" + builtin_ + "' --data /proc --frames 1",
+         "the persistent folder /proc cannot be written"},
+        {"--builtin '" + builtin_ + "'" + data + " --fps 0.0000001",
+         "--fps needs a frame rate from 1 to 1000"},
+        {"--builtin '" + builtin_ + "' --data '" + Data() + "' --seconds 1e20", "--seconds needs a number"},
         {"--builtin '" + builtin_ + "' --streaming '" + (tmp_ / "missing").string() + "'" + data,
          "streaming-assets folder not found"},
         {"--builtin '" + (tmp_ / "missing").string() + "'" + data, "built-in folder not found"},
@@ -128,6 +147,27 @@ TEST_F(FishclientTest, WalksThePackedSampleThroughTheFirstLoadingToTheLuaStart) 
         if (next != std::string::npos) at = next;
     }
     EXPECT_EQ(text.find("GamePreloader.Init"), std::string::npos) << "the panel template is in the sample";
+    // The log and the stored settings are for the owner alone.
+    for (const char* file : {"output_log_cur.txt", "output_log_old.txt"}) {
+        if (!fs::exists(tmp_ / "data" / file)) continue;
+        EXPECT_EQ(
+            fs::status(tmp_ / "data" / file).permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none)
+            << file;
+    }
+}
+
+// Without --data the persistent folder is made under the user's data folder,
+// for the owner only, and never in the folder the client was started in.
+TEST_F(FishclientTest, TheDefaultPersistentFolderIsTheOwnersAlone) {
+    const fs::path xdg = tmp_ / "xdg";
+    RunResult r = RunClient(tmp_, "--builtin '" + builtin_ + "' --frames 1 --log-level off",
+                            "XDG_DATA_HOME='" + xdg.string() + "'");
+    EXPECT_EQ(r.code, 3) << r.err;
+    ASSERT_TRUE(fs::is_directory(xdg / "fishclient")) << r.err;
+    EXPECT_EQ(fs::status(xdg / "fishclient").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    EXPECT_TRUE(fs::exists(xdg / "fishclient" / "output_log_cur.txt"));
 }
 
 }  // namespace

@@ -55,19 +55,6 @@ int FrameOf(const GameCore& core, const std::string& step) {
 
 using testsupport::SourceDir;
 
-// The sample content packed into the fixture's streaming folder with the
-// sample's keys; the update check has nothing to do (as after a check
-// earlier in the run).
-void PackSample(StartSceneFixture& f) {
-    engine::Settings::SetValue("resources.res_screct_key", "sampleBundlePassword01");
-    engine::Settings::SetValue("resources.LuaSecretKey", "sampleScriptKey0123456");
-    engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
-    engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-    client::pack::BuildStreamingAssets(SourceDir() / "resources" / "sample", f.streaming().str(),
-                                       {"sampleBundlePassword01", "sampleScriptKey0123456"});
-    client::UpdateUiMain::skipFlag = true;
-}
-
 int RootIndex(const std::string& name) {
     const auto& roots = engine::Scene::Active().roots();
     for (size_t i = 0; i < roots.size(); ++i)
@@ -192,7 +179,7 @@ TEST(GameCoreChain, WithoutScriptsRunsEveryStepOfTheFirstLoadingButNotTheCarrier
 // On the packed sample the scripts start, and the carrier starts once, after them.
 TEST(GameCoreChain, OnThePackedSampleTheCarrierStartsOnceTheScriptsHaveStarted) {
     StartSceneFixture f;
-    PackSample(f);
+    f.PackSample();
     f.AddRunner();
     ASSERT_TRUE(f.frames().StepUntil([&] { return f.core().Reached("luaStarted"); }, 900))
         << "reached: " << ::testing::PrintToString(Steps(f.core()));
@@ -223,7 +210,7 @@ TEST(GameCoreChain, OnThePackedSampleTheCarrierStartsOnceTheScriptsHaveStarted) 
 // percent, and the panel stays until the scripts remove it.
 TEST(GameCoreChain, FirstLoadingShowsItsProgressOnThePanelOfTheSample) {
     StartSceneFixture f;
-    PackSample(f);
+    f.PackSample();
     int destroyEvents = 0;
     int owner = 0;
     client::EventDispatcher::instance().Regist(

@@ -77,7 +77,9 @@ TEST_F(MainStartTest, TheStartChainEndsWithTheFortnightlyNoticePictureClearing) 
         });
         ASSERT_TRUE(frames.StepUntil([&] { return done > 0; }, 10));
         EXPECT_EQ(log.Contains("Clear all noticePic from local!"), c.cleared);
-        if (c.cleared) EXPECT_NEAR(std::stoll(GData::Get(GDataType::NoticeLastSaveTime, "0")), Now(), 5);
+        if (c.cleared) {
+            EXPECT_NEAR(std::stoll(GData::Get(GDataType::NoticeLastSaveTime, "0")), Now(), 5);
+        }
         log.Clear();
     }
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/events/TimerThread.h"
@@ -11,10 +14,12 @@
 #include "foundation/l10n/LocalizationMgr.h"
 #include "foundation/log/Logger.h"
 #include "foundation/util/GlobalObjs.h"
+#include "pack/Pack.h"
 #include "startup/core/AppFacade.h"
 #include "startup/core/GameCore.h"
 #include "startup/core/Runner.h"
 #include "startup/res/ParamMgr.h"
+#include "support/Paths.h"
 #include "update/UpdateUiMain.h"
 
 namespace starttest {
@@ -66,6 +71,19 @@ StartSceneFixture::StartSceneFixture(bool withInterludeCam, float dt) : frames_(
 StartSceneFixture::~StartSceneFixture() {
     // The scene goes with the frame driver; the process-wide parts here.
     ResetProcessState();
+}
+
+void StartSceneFixture::PackSample() {
+    engine::Settings::SetValue("resources.res_screct_key", "sampleBundlePassword01");
+    engine::Settings::SetValue("resources.LuaSecretKey", "sampleScriptKey0123456");
+    engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
+    engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
+    const client::pack::PackKeys keys{"sampleBundlePassword01", "sampleScriptKey0123456"};
+    client::pack::BuildStreamingAssets(testsupport::SourceDir() / "resources" / "sample", streaming_.str(),
+                                       keys);
+    client::pack::BuildUpdateFolder(testsupport::SourceDir() / "resources" / "sample-update",
+                                    persistent_.str(), keys);
+    client::UpdateUiMain::skipFlag = true;
 }
 
 void StartSceneFixture::WriteVersionFile(const std::string& appVer, const std::string& resVer) {

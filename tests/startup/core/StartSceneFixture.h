@@ -24,6 +24,10 @@ public:
     explicit StartSceneFixture(bool withInterludeCam = false, float dt = 1.0f / 30.0f);
     ~StartSceneFixture();
 
+    // The sample content packed into the streaming folder with the sample's
+    // keys, and its update bundles into the persistent folder; the update
+    // check has nothing to do (as after a check earlier in the run).
+    void PackSample();
     // Writes a packaged version file into the streaming-assets folder.
     void WriteVersionFile(const std::string& appVer = "1.0.0.1", const std::string& resVer = "1.0.0.5");
     client::Runner* AddRunner();

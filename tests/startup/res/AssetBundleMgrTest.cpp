@@ -208,6 +208,51 @@ TEST_F(AssetBundleMgrTest, SingleAssetsAreCachedMissesToo) {
     EXPECT_TRUE(mgr().LoadAssetFromAssetBundle("Assets/Resources/Res/UIPrefab/b.prefab"));
 }
 
+// A folder without an extension bundle in the update folder costs one
+// probe and one error line, not one for every asset of the folder.
+TEST_F(AssetBundleMgrTest, AFoldersMissingExtensionBundleIsLookedForOnce) {
+    Source("pkg", "res/uiprefab/a.prefab", R"({"name": "a"})");
+    Source("pkg", "res/uiprefab/b.prefab", R"({"name": "b"})");
+    Source("pkg", "res/model/c.prefab", R"({"name": "c"})");
+    PackStreaming();
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& t : log.Texts())
+            if (t.find(text) != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_TRUE(mgr().LoadAssetFromAssetBundle("UIPrefab/a.prefab"));
+    EXPECT_TRUE(mgr().LoadAssetFromAssetBundle("UIPrefab/b.prefab"));
+    EXPECT_TRUE(mgr().LoadAssetFromAssetBundle("model/c.prefab"));
+    EXPECT_EQ(count("file not exists, fullPath: "), 2) << "once per folder";
+    EXPECT_EQ(count("ext/uiprefab.bundle"), 2) << "one probe (and its error) for the folder";
+}
+
+// Unloading takes a bundle out of the cache, so the next load opens it
+// afresh; with its loaded assets, those go too.
+TEST_F(AssetBundleMgrTest, UnloadedBundlesOpenAfreshAndTakeTheirAssetsWhenAsked) {
+    Source("pkg", "res/uiprefab/a.prefab", R"({"name": "a"})");
+    PackStreaming();
+    auto first = mgr().LoadAssetFromAssetBundle("UIPrefab/a.prefab");
+    ASSERT_TRUE(first);
+    auto bundle = mgr().GetCachedBundle("uiprefab");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(mgr().UnloadAssetBundle("res/atlas.bundle", true)) << "not open";
+
+    EXPECT_TRUE(mgr().UnloadAssetBundle("res/uiprefab.bundle", false));
+    EXPECT_EQ(mgr().GetCachedBundle("uiprefab"), nullptr);
+    EXPECT_TRUE(first->IsAlive()) << "assets handed out stay without the flag";
+
+    auto again = mgr().LoadAssetBundle("res/uiprefab.bundle", false);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, bundle);
+    auto second = again->LoadAsset("a.prefab");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(mgr().UnloadAssetBundle(again.get(), true));
+    EXPECT_FALSE(second->IsAlive());
+    EXPECT_TRUE(mgr().LoadAssetBundle("res/uiprefab.bundle", false));
+}
+
 TEST_F(AssetBundleMgrTest, AssetPathWithoutFolderIsAClearError) {
     EXPECT_FALSE(mgr().LoadAssetFromAssetBundle("logoPanel.prefab"));
     EXPECT_TRUE(log.Contains(

@@ -56,7 +56,8 @@ function Login.Send()
         return
     end
     local openid = Account()
-    GameLogger.Log("Login: login_openid2 request, openid " .. openid)
+    -- The account stays out of the log.
+    GameLogger.Log("Login: login_openid2 request")
     Network.Request("login_openid2", {
         accountPlatform = LoginCfg.accountPlatform,
         phonePlatform = LoginCfg.phonePlatform,

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/config/XmlCfgUtil.h"
+#include "foundation/l10n/LocalizationMgr.h"
+#include "net/socket/NetMsgDispatcher.h"
+#include "ui/LoadingTips.h"
+#include "ui/RankMgr.h"
+#include "ui/RankNetMsgProcessor.h"
+
+using namespace client;
+
+namespace {
+
+SpRpcResult Message(SpRpcOp op, const std::string& name) {
+    return SpRpcResult(1, std::make_shared<SpProtocol>(name, 1), op, SpObject::Table({"v", 1}));
+}
+
+}  // namespace
+
+// The client's router makes the rankings' processor when it is built, and
+// every decoded request and response passes it before the handlers.
+TEST(RankNetMsgProcessorTest, TheRouterPassesEveryMessageToTheRankingsFirst) {
+    NetMsgDispatcher d;
+    ASSERT_NE(dynamic_cast<RankNetMsgProcessor*>(d.processor()), nullptr);
+    RankMgr& ranks = RankMgr::instance();
+    const std::int64_t before = ranks.rankMessages();
+    std::int64_t seenByHandler = -1;
+    int owner = 0;
+    NetMsgDispatcher::Register(
+        NetMsgDispatcher::Response, "get_gold_rank",
+        {&owner, "h", [&](const std::string&, const SpObjectPtr&) { seenByHandler = ranks.rankMessages(); }});
+    d.onRecvData(Message(SpRpcOp::Response, "get_gold_rank"));
+    EXPECT_EQ(seenByHandler, before + 1) << "the processor ran before the handler";
+    d.onRecvData(Message(SpRpcOp::Request, "gold_rank_partial"));
+    d.onRecvData(Message(SpRpcOp::Request, "gold_rank_partial_begin"));  // ignored
+    d.onRecvData(Message(SpRpcOp::Request, "heartbeat"));                // not a rank protocol
+    EXPECT_EQ(ranks.rankMessages(), before + 2);
+    EXPECT_EQ(ranks.lastRankProto(), "gold_rank_partial");
+}
+
+// The loading tips are read once and kept, until the localisation drops
+// them once its translation tables are in: the next read takes the table again.
+TEST(LoadingTipsTest, TheKeptTableIsDroppedByTheLocalisationAndReadAgain) {
+    std::map<std::string, std::string> tables = {
+        {"loadingTipsCfg", R"(<root><item id="1" tips="first"/><item id="2" tips="second"/></root>)"}};
+    XmlCfgUtil::SetTableTextProvider([&](bool, const std::string& name) {
+        auto it = tables.find(name);
+        return it == tables.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);
+    });
+    LoadingTips::DropCache();
+    EXPECT_EQ(LoadingTips::Tips(), (std::vector<std::string>{"first", "second"}));
+    tables["loadingTipsCfg"] = R"(<root><item id="1" tips="translated"/></root>)";
+    EXPECT_EQ(LoadingTips::Tips(), (std::vector<std::string>{"first", "second"})) << "kept";
+
+    auto& l10n = LocalizationMgr::instance();
+    l10n.ResetForTests();
+    for (int step = 0; step < 7; ++step) l10n.Parse();
+    EXPECT_TRUE(LoadingTips::cached()) << "dropped only by the last step";
+    l10n.Parse();
+    EXPECT_FALSE(LoadingTips::cached());
+    EXPECT_EQ(LoadingTips::Tips(), std::vector<std::string>{"translated"});
+
+    l10n.ResetForTests();
+    LoadingTips::DropCache();
+    XmlCfgUtil::SetTableTextProvider(nullptr);
+}
