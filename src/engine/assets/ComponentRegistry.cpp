@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -29,6 +30,7 @@ void EnsureBuiltins() {
     static const bool done = [] {
         Camera::RegisterType();
         UIRoot::RegisterType();
+        BehaviorTree::RegisterType();
         return true;
     }();
     (void)done;

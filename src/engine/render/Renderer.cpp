@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SphereCollider.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ void RegisterRenderComponents() {
             .Field("startLifetime", &ParticleSystem::startLifetime);
     });
     Animation::RegisterType();
+    SphereCollider::RegisterType();
 }
 
 }  // namespace engine
