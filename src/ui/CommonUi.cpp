@@ -2,6 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/events/DestroySelfByTime.h"
 #include "ui/UIDepthMgr.h"
 
@@ -32,6 +33,17 @@ engine::SceneObject* CommonUi::CreatePanel(engine::SceneObject* parent, const st
     } else {
         panel->depth = UIDepthMgr::GetNextDepth(static_cast<int>(DepthLevel::BaseUI));
     }
+    return go;
+}
+
+engine::SceneObject* CommonUi::CreateWidget(engine::SceneObject* parent, const std::string& name,
+                                            const engine::Vector3& position) {
+    if (!parent) return nullptr;
+    auto* go = engine::SceneObject::Create(name, parent);
+    go->SetLayer(parent->layer());
+    go->transform().SetLocalPosition(position);
+    go->transform().SetLocalScale(engine::Vector3::one);
+    go->AddComponent<engine::UIWidget>();
     return go;
 }
 

@@ -24,6 +24,12 @@ public:
     static engine::SceneObject* CreatePanel(engine::SceneObject* parent, const std::string& name,
                                             bool aboveParent);
 
+    // A new empty UI widget object named `name` under the parent, at the
+    // local position, with scale 1 and the parent's layer. Nothing without
+    // a parent.
+    static engine::SceneObject* CreateWidget(engine::SceneObject* parent, const std::string& name,
+                                             const engine::Vector3& position);
+
     static void DestroyFullScreenCollider();
     static void DestroyWaitLoadingPanel();
 };
