@@ -1,6 +1,6 @@
 #include "fish/FishRegistration.h"
 
-#include "fish/MonsterRunner.h"
+#include "fish/world/MonsterRunner.h"
 #include "fish/paths/PathBinFile2CPath.h"
 
 namespace client {

@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "fish/MonsterSpawnMgr.h"
+#include "fish/world/MonsterSpawnMgr.h"
 #include "fish/paths/PathCtrler.h"
 #include "foundation/config/GlobalCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"

@@ -13,7 +13,7 @@
 #include "effects/ScreenCapture.h"
 #include "effects/ShakeCamera.h"
 #include "fish/FishKingManager.h"
-#include "fish/MonsterMgr.h"
+#include "fish/world/MonsterMgr.h"
 #include "fish/StoryManager.h"
 #include "fish/ZhangFengYuCfg.h"
 #include "foundation/config/ArcadeMonsterCfg.h"

@@ -1,4 +1,4 @@
-#include "fish/MonsterMgr.h"
+#include "fish/world/MonsterMgr.h"
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

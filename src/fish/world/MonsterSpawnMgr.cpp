@@ -1,4 +1,4 @@
-#include "fish/MonsterSpawnMgr.h"
+#include "fish/world/MonsterSpawnMgr.h"
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

@@ -1,4 +1,4 @@
-#include "fish/ZQMonsterMgr.h"
+#include "fish/world/ZQMonsterMgr.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "fish/ZQMonsterUnit.h"
+#include "fish/world/ZQMonsterUnit.h"
 
 namespace client::ZQSystem {
 

@@ -1,4 +1,4 @@
-#include "fish/MonsterRunner.h"
+#include "fish/world/MonsterRunner.h"
 
 #include "engine/assets/ComponentFields.h"
 

@@ -1,6 +1,6 @@
-#include "fish/ZQMonsterUnit.h"
+#include "fish/world/ZQMonsterUnit.h"
 
-#include "fish/MonsterRunner.h"
+#include "fish/world/MonsterRunner.h"
 
 namespace client::ZQSystem {
 

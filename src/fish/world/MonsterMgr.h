@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "fish/ZQMonsterMgr.h"
+#include "fish/world/ZQMonsterMgr.h"
 
 namespace client {
 
