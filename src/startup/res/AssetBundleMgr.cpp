@@ -415,7 +415,11 @@ AssetBundleMgr::AssetPtr AssetBundleMgr::LoadAsset(const std::string& assetPath,
     const std::string cacheKey = bundleFolder == "ext" ? "ext/" + key : key;
     BundlePtr bundle = GetCachedBundle(cacheKey);
     if (!bundle) {
-        LoadAssetBundle(bundleFolder + "/" + key + ".bundle", mustExist);
+        const std::string bundlePath = bundleFolder + "/" + key + ".bundle";
+        // An extension bundle is an optional override from the update
+        // folder: without one the regular bundle serves, and nothing failed.
+        if (bundleFolder == "ext" && !FileExists(GetExternalUrl(GetStoredRelativePath(bundlePath)))) return nullptr;
+        LoadAssetBundle(bundlePath, mustExist);
         bundle = GetCachedBundle(cacheKey);
     }
     if (!bundle) {

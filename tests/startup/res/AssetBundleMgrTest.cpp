@@ -189,9 +189,10 @@ TEST_F(AssetBundleMgrTest, SingleAssetsAreCachedMissesToo) {
     auto a = mgr().LoadAssetFromAssetBundle(path);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->kind(), AssetKind::Template);
-    // The missing "ext" bundle of the update folder was asked for first.
-    EXPECT_TRUE(log.Contains("LoadAssetBundle error, file not exists, fullPath: "));
-    EXPECT_TRUE(log.Contains("LoadAssetFromAssetBundle Error, abName: uiprefab, assetEditorPath: " + path));
+    // Without an "ext" bundle in the update folder the regular bundle
+    // serves, and nothing is reported as failed.
+    EXPECT_FALSE(log.Contains("LoadAssetBundle error"));
+    EXPECT_FALSE(log.Contains("LoadAssetFromAssetBundle Error"));
 
     log.Clear();
     EXPECT_EQ(mgr().LoadAssetFromAssetBundle(path), a);
