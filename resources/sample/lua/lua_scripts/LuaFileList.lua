@@ -3,3 +3,4 @@ Network.lua
 Login.lua
 Game.lua
 Localization.lua
+Fish.lua
