@@ -49,8 +49,10 @@ TestPaths::TestPaths() {
     events.events = {{1, R"([{"eventName":"ChangeSpeed","speed":"0.5"}])"},
                      {2, R"([{"eventName":"SendEvent","kind":"AI","targetEvent":"OnTurn"}])"},
                      {3, R"([{"eventName":"OnReachPoint","kind":"AI","pointValue":"3"}])"}};
+    pack::PathRecordSource low = Line(54, -60, 60);
+    for (auto& p : low.points) p[1] = -90;  // viewport y 0.05
     file_ = std::make_shared<engine::Bytes>(
-        pack::WritePathFile({Line(50, -60, 60), Line(51, -60, 400, 4), events, ring}));
+        pack::WritePathFile({Line(50, -60, 60), Line(51, -60, 400, 4), events, ring, low}));
 }
 
 std::shared_ptr<const engine::Bytes> TestPaths::Read(const std::string& name) {

@@ -47,7 +47,8 @@ using engine::Vector3;
 //   51  from the screen to far off its right edge, 4 times as fast;
 //   52  on screen with events: ChangeSpeed 0.5 at point 1, a tree event
 //       "OnTurn" at 2, a reach-point event at 3;
-//   53  a closed ring around the screen centre (never ends).
+//   53  a closed ring around the screen centre (never ends);
+//   54  as 50, low on the screen (viewport y 0.05).
 class TestPaths : public PathAssetSource {
 public:
     TestPaths();
