@@ -21,9 +21,9 @@ using engine::Value;
 
 namespace {
 
+// Present, as the codec gives fields: an empty array arrives as a Null node.
 bool Has(const SpObject* node, std::string_view key) {
-    const SpObject* v = node ? node->Find(key) : nullptr;
-    return v && !v->IsNull();
+    return node && node->Find(key);
 }
 
 void Send(std::string_view name, const engine::ValueList& values = {}) {
