@@ -75,6 +75,10 @@ void MonsterMgr::ApplyPendingRemovals() {
 void MonsterMgr::Update() {
     if (updating_) return;  // a unit's update asking for another frame's walk
     updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
     ApplyPendingRemovals();
     SnapshotGuids(updateGuids_);
     for (std::int64_t guid : updateGuids_) {
@@ -89,7 +93,6 @@ void MonsterMgr::Update() {
         unit->Update();
     }
     ApplyPendingRemovals();
-    updating_ = false;
 }
 
 // ---- Building

@@ -53,7 +53,8 @@ TEST_F(FishScriptsTest, UnitsVictimsAndListsCrossToTheScriptsAndBack) {
         local mgr = MonsterMgr.instance
         local u = mgr:GetMonsterUnitByGuid(100)
         seen = { guid = u.guid, id = u.id, normal = u.monsterState == MonsterState.Normal,
-                 count = mgr:GetMonsterCount(), offset = MonsterMgr.kFishTagOffsetInClassic }
+                 count = mgr:GetMonsterCount(), offset = MonsterMgr.kFishTagOffsetInClassic,
+                 listed = mgr.monsterDic[100] == u, root = mgr.monsterRoot ~= nil }
         u:RegistCtrlerEvent("HELLO", function(a, b) seen.hello = a + b end)
         held = u
         local v = Victim.New()
@@ -69,6 +70,8 @@ TEST_F(FishScriptsTest, UnitsVictimsAndListsCrossToTheScriptsAndBack) {
     EXPECT_TRUE(seen("normal").AsBool());
     EXPECT_EQ(seen("count").AsInt(), 1);
     EXPECT_EQ(seen("offset").AsInt(), 5);
+    EXPECT_TRUE(seen("listed").AsBool());
+    EXPECT_TRUE(seen("root").AsBool());
     ASSERT_EQ(rewards.size(), 1u);  // a table of victims kills as a list does
     EXPECT_EQ(rewards[0].bonus, 3);
 
