@@ -10,6 +10,7 @@
 #include "fish/controllers/ZQMonsterAudioCtrler.h"
 #include "fish/controllers/ZQMonsterColliderCtrler.h"
 #include "fish/controllers/ZQMonsterMaterialCtrler.h"
+#include "fish/paths/PathEventShared.h"
 #include "fish/world/MonsterRunner.h"
 
 namespace client::fishtest {
@@ -155,6 +156,14 @@ TEST_F(FishBaseTest, TheTreeComesFromTheCacheWithItsVariablesAndAnUnknownOneIsRe
     EXPECT_EQ(tree->externalTree()->name(), "fish_common");  // left as it was
     EXPECT_TRUE(unit.SetAI("", 100));
     EXPECT_FALSE(tree->enabled());
+    // Path events and their names ride in the tree's variables too.
+    tree->variables().Put(SharedPathEventName("name", PathEventName::ChangeSpeed));
+    tree->variables().Put(
+        SharedPathEventData("event", Event(R"([{"eventName":"PlayAni","animName":"swim"}])")));
+    tree->variables().Put(SharedList("list", {Value(1), Value("two")}));
+    EXPECT_EQ(*tree->variables().GetValue<PathEventName>("name"), PathEventName::ChangeSpeed);
+    EXPECT_EQ((*tree->variables().GetValue<PathEventPtr>("event"))->As<PlayAniEvent>()->animName, "swim");
+    EXPECT_EQ(tree->variables().GetValue<std::vector<Value>>("list")->size(), 2u);
 
     // Lower-case hips serve when there is no "Hips"; neither: none.
     ProbeUnit other(c);
