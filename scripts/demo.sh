@@ -8,7 +8,7 @@
 # happens, then a one-line summary; exits non-zero naming the first step of
 # the road that did not happen.
 #
-#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 14) bounds the run
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 16) bounds the run
 #
 # The road is read from the client's terminal output, so the demo keeps the
 # client's terminal log level at info whatever --log-level is given.
@@ -16,7 +16,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build="${FISH_BUILD_DIR:-build/default}"
-seconds="${DEMO_SECONDS:-14}"
+seconds="${DEMO_SECONDS:-16}"
 
 fail() {
   echo "demo: FAILED at step: $*" >&2
@@ -121,13 +121,17 @@ road=(
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
+  "fish|^Fish: fish 100 of kind 1 on the table"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
+  "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
 )
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
 shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
+# The fish that come and go on the table.
+shown="$shown|^Fish: "
 
 label_of() {
   local line="$1" entry
@@ -142,6 +146,7 @@ label_of() {
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:*) echo "fish" ;;
     *) echo "" ;;
   esac
 }

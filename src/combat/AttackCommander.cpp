@@ -2,8 +2,10 @@
 
 #include "combat/BulletMgr.h"
 #include "combat/SeatManager.h"
+#include "fish/world/Victim.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
+#include "foundation/log/GameLogger.h"
 
 namespace client {
 
@@ -34,6 +36,18 @@ std::int32_t AttackCommander::GetMyFlyingBulletCnt() const {
 
 // Bullets are made by the bullet manager once weapons can fire.
 void AttackCommander::OnReqMakeBullet(const engine::ValueList&) {}
+
+void AttackCommander::KillMonster(const Victim& victim) {
+    GameLogger::Log("AttackCommander KillMonster: fish " + std::to_string(victim.tagId) + " of kind " +
+                    std::to_string(victim.type) + ", chair " + std::to_string(victim.chair_id) + ", bonus " +
+                    std::to_string(victim.bonus));
+}
+
+void AttackCommander::ShowScoreNum(const engine::Vector3&, std::int32_t fishType, std::int32_t chair,
+                                   std::int64_t bonus) {
+    GameLogger::Log("AttackCommander ShowScoreNum: kind " + std::to_string(fishType) + ", chair " +
+                    std::to_string(chair) + ", bonus " + std::to_string(bonus));
+}
 
 void AttackCommander::OnSelfLeaveRoom(const engine::ValueList&) {
     bossBuffActive_ = false;

@@ -3,6 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "engine/math/Vector3.h"
+
+namespace client {
+struct Victim;
+}
 
 namespace client {
 
@@ -18,6 +23,13 @@ public:
     // The same for the local player's chair.
     std::int32_t GetMyFlyingBulletCnt() const;
     bool bossBuffActive() const { return bossBuffActive_; }
+
+    // The reward of one killed fish at the victim's position. The score,
+    // coins and award are not shown yet: the call is logged.
+    void KillMonster(const Victim& victim);
+    // The score number alone; logged.
+    void ShowScoreNum(const engine::Vector3& position, std::int32_t fishType, std::int32_t chair,
+                      std::int64_t bonus);
 
 private:
     void OnReqMakeBullet(const engine::ValueList& args);

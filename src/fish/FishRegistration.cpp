@@ -1,9 +1,21 @@
 #include "fish/FishRegistration.h"
 
-#include "fish/MonsterRunner.h"
+#include "engine/script/LuaState.h"
 #include "fish/paths/PathBinFile2CPath.h"
+#include "fish/world/MonsterRunner.h"
 
 namespace client {
+
+// Each beside its class, in <Class>Lua.cpp; bases before the classes that
+// derive from them.
+void RegisterVictimLua(engine::LuaState& state);
+void RegisterZQMonsterUnitLua(engine::LuaState& state);
+void RegisterMonsterUnitLua(engine::LuaState& state);
+void RegisterMonsterStateLua(engine::LuaState& state);
+void RegisterZQMonsterMgrLua(engine::LuaState& state);
+void RegisterMonsterMgrLua(engine::LuaState& state);
+void RegisterMonsterSpawnMgrLua(engine::LuaState& state);
+void RegisterMonsterColorTypeStatisticsLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
@@ -11,7 +23,14 @@ void RegisterFishComponents() {
 }
 
 void RegisterFishScripts(engine::LuaState& state) {
-    (void)state;
+    RegisterVictimLua(state);
+    RegisterZQMonsterUnitLua(state);
+    RegisterMonsterUnitLua(state);
+    RegisterMonsterStateLua(state);
+    RegisterZQMonsterMgrLua(state);
+    RegisterMonsterMgrLua(state);
+    RegisterMonsterSpawnMgrLua(state);
+    RegisterMonsterColorTypeStatisticsLua(state);
 }
 
 }  // namespace client

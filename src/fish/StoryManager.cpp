@@ -5,6 +5,8 @@
 
 namespace client {
 
+float StoryManager::TimeToCleadFish = 2;
+
 StoryManager& StoryManager::instance() {
     static StoryManager s;
     return s;
@@ -40,6 +42,20 @@ void StoryManager::InitStoryConfig() {
 const StoryData* StoryManager::GetStoryConfig(std::int32_t id) const {
     auto it = stories_.find(id);
     return it == stories_.end() ? nullptr : &it->second;
+}
+
+void StoryManager::CreateStory(std::int32_t id, std::int32_t tag, bool useGameItem,
+                               const std::optional<std::vector<StorySpecialTag>>& specialTags) {
+    GameLogger::Log("StoryManager CreateStory id = " + std::to_string(id) + ", tag = " + std::to_string(tag) +
+                    ", useGameItem = " + (useGameItem ? "True" : "False") +
+                    ", special fish = " + std::to_string(specialTags ? specialTags->size() : 0));
+}
+
+void StoryManager::CreateClusterFish(std::int32_t fishID, std::int32_t tag, std::int32_t pathId,
+                                     std::int32_t fishNum) {
+    GameLogger::Log("StoryManager CreateClusterFish fishID = " + std::to_string(fishID) +
+                    ", tag = " + std::to_string(tag) + ", pathId = " + std::to_string(pathId) +
+                    ", fishNum = " + std::to_string(fishNum));
 }
 
 }  // namespace client

@@ -1,9 +1,13 @@
 #include "rewards/RewardsRegistration.h"
 
+#include "engine/script/LuaState.h"
 #include "foundation/util/ReflectUtil.h"
 #include "rewards/FlyCoinConfig.h"
 
 namespace client {
+
+// Each beside its class, in <Class>Lua.cpp.
+void RegisterSpecialMonsterDieLogicLua(engine::LuaState& state);
 
 // No components; the types known by name.
 void RegisterRewardsComponents() {
@@ -11,7 +15,7 @@ void RegisterRewardsComponents() {
 }
 
 void RegisterRewardsScripts(engine::LuaState& state) {
-    (void)state;
+    RegisterSpecialMonsterDieLogicLua(state);
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 // one clear line, end or wait as it should, and never crash the client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -50,7 +51,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 10 scripts of the file list run",
+    "^LuaManager: 11 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -289,6 +290,101 @@ TEST_F(FirstRoadTest, ALoginAnsweredWithAnErrorIsReportedAndTheGameDoesNotGoOn) 
     EXPECT_FALSE(r.Has("Login: login_openid2 response"));
     EXPECT_NE(r.Find("fishclient: 120 frames run; Main at frame").find("login not reached"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The fish of the main road: the server sends a fish every 2 s after the
+// login, each comes onto the table, and the first leaves at its path's end.
+TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
+    std::mutex mutex;
+    std::vector<std::string> serverLines;
+    server->SetLog([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        serverLines.push_back(line);
+    });
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    auto r = RunClient(780, true);
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
+        "^Fish: fish 100 of kind 1 left the table",
+    };
+    size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
+                                    << r.Text();
+    EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    // Nothing failed once the fish came: no error or warning after the login.
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (loggedIn) {
+            EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
+            EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_NE(
+        std::find(serverLines.begin(), serverLines.end(), "push spawn_fish_classic tag 100 kind 1 path 3"),
+        serverLines.end());
+}
+
+// A net result for a live fish kills it through the scripts; the results
+// and spawns a server should never send are named and dropped.
+TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped) {
+    std::mutex mutex;
+    std::condition_variable spawned;
+    bool first = false, stop = false;
+    server->SetLog([&](const std::string& line) {
+        if (line.rfind("push spawn_fish_classic tag 100 ", 0) != 0) return;
+        std::lock_guard<std::mutex> lock(mutex);
+        first = true;
+        spawned.notify_all();
+    });
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    std::thread pusher([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!spawned.wait_for(lock, std::chrono::seconds(20), [&] { return first || stop; }) || stop) return;
+        // The fish has been on the table for a moment when its net comes back.
+        if (spawned.wait_for(lock, std::chrono::milliseconds(700), [&] { return stop; })) return;
+        lock.unlock();
+        server->PushFishNetResult(0, 10, {{1, 100, 7}});
+        using M = GameServer::MalformedFish;
+        for (M m : {M::NetResultWithoutErrorCode, M::NetResultWithoutFactor, M::VictimWithoutTag,
+                    M::VictimTransformWithoutType, M::SpawnWithoutFishs, M::SpawnEntryWithoutTag,
+                    M::ScriptWithoutTag, M::SpecialFishWithoutTag, M::TroopWithoutTag})
+            server->PushMalformed(m);
+    });
+    auto r = RunClient(330, true);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    spawned.notify_all();
+    pusher.join();
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: net result of chair 0: 1 victims",
+        "^AttackCommander KillMonster: fish 100 of kind 1, chair 0, bonus 70",
+        "^Fish: fish 100 of kind 1 left the table",
+    };
+    size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
+                                    << r.Text();
+    for (const char* line :
+         {"OnTableFishNetResult Error: -1", "OnTableFishNetResult a result without factor, dropped",
+          "OnTableFishNetResult a victim without tag_id",
+          "OnSpawnFishClassic spawn_fish_classic fishs is NULL", "OnSpawnFishClassic an entry without tag_id",
+          "OnSpawnFishScript ARGS PARAM ILLEGE",
+          "OnSpawnFishScript special_fish without tag_id, the entry is dropped",
+          "OnSpawnSamllTroop spawn_small_troop without tag, dropped"})
+        EXPECT_TRUE(r.Has(line)) << line << "\n" << r.Text();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,11 @@ struct GameServer::Conn {
     std::atomic<bool> ready{false};  // key frame read
     std::atomic<bool> closed{false};
     std::atomic<bool> reset{false};
+    // Fish pushes, from the first login answer on (touched by the spawn
+    // thread once loggedIn is set).
+    std::atomic<bool> loggedIn{false};
+    std::chrono::steady_clock::time_point nextSpawn;
+    int spawned = 0;
 };
 
 namespace {
@@ -181,6 +187,7 @@ bool GameServer::Start(uint16_t port) {
     listenFd_ = Listen(port, 16, &port_);
     if (listenFd_ < 0) return false;
     acceptThread_ = std::thread([this] { AcceptLoop(); });
+    spawnThread_ = std::thread([this] { SpawnLoop(); });
     Log("listening on 127.0.0.1:" + std::to_string(port_));
     return true;
 }
@@ -210,6 +217,7 @@ void GameServer::Stop() {
         ::shutdown(listenFd_, SHUT_RDWR);
     }
     if (acceptThread_.joinable()) acceptThread_.join();
+    if (spawnThread_.joinable()) spawnThread_.join();
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
     for (int fd : fillers_) ::close(fd);
@@ -379,6 +387,137 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         }
     }
     Write(c, Frame(c, package));
+    if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn) {
+        c.nextSpawn = std::chrono::steady_clock::now() +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(std::max(0.0, spawnEvery_.load())));
+        c.loggedIn = true;
+    }
+}
+
+int GameServer::SpawnKind(int n) {
+    static const int kinds[] = {1, 2, 3, 20};
+    return kinds[n % 4];
+}
+
+int GameServer::SpawnPath(int n) {
+    // Open sample paths, and now and then one the client draws itself.
+    static const int paths[] = {3, 1, 6, -1, 7, 8, 2};
+    return paths[n % 7];
+}
+
+void GameServer::SpawnLoop() {
+    while (!stopping_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const double every = spawnEvery_;
+        if (every <= 0) continue;
+        std::vector<std::shared_ptr<Conn>> conns;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            conns = conns_;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& c : conns) {
+            if (!c->ready || c->closed || !c->loggedIn || now < c->nextSpawn) continue;
+            const int n = c->spawned++;
+            const int tag = kFirstSpawnTag + kSpawnTagStep * n;
+            const int kind = SpawnKind(n), path = SpawnPath(n);
+            engine::Bytes package;
+            {
+                std::lock_guard<std::mutex> lock(rpcMutex_);
+                auto p = rpc_->PackRequest("spawn_fish_classic", SpawnFishClassic(tag, kind, path).get(), 0);
+                package.assign(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
+            }
+            Write(*c, Frame(*c, package));
+            Log("push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
+                " path " + std::to_string(path));
+            c->nextSpawn += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(every));
+        }
+    }
+}
+
+// ---- Fish messages
+
+SpObjectPtr GameServer::SpawnFishClassic(int32_t tag, int32_t kind, int32_t path, int32_t quantity) {
+    return SpObject::Table(
+        {"fishs", SpObject::Array({SpObject::Table({"type", kind, "tag_id", tag, "path_id", path, "quantity",
+                                                    quantity, "fixed_bonus", 0})})});
+}
+
+namespace {
+SpObjectPtr VictimRecord(const GameServer::NetVictim& v) {
+    return SpObject::Table({"type", v.type, "tag_id", v.tag, "pos",
+                            SpObject::Table({"x", v.x, "y", v.y, "z", v.z}), "bonus",
+                            SpObject::NewLong(v.bonus), "extra_bonus", SpObject::NewLong(0)});
+}
+}  // namespace
+
+SpObjectPtr GameServer::FishNetResult(int32_t chair, int32_t factor, const std::vector<NetVictim>& victims) {
+    auto list = SpObject::NewArray(static_cast<int>(victims.size()));
+    for (const NetVictim& v : victims) list->Append(VictimRecord(v));
+    return SpObject::Table({"net_type", 1, "victims", list, "chair_id", chair, "factor", factor, "frozen", 0,
+                            "current_gold", 0, "combo", 0, "error_code", 0});
+}
+
+SpObjectPtr GameServer::SpawnFishScript(int32_t id, int32_t tag, bool useGameItem,
+                                        const std::vector<std::pair<int32_t, int32_t>>& specialFish) {
+    auto list = SpObject::NewArray(static_cast<int>(specialFish.size()));
+    for (const auto& [fishId, tagId] : specialFish)
+        list->Append(SpObject::Table({"fish_id", fishId, "tag_id", tagId}));
+    return SpObject::Table({"id", id, "tag", tag, "is_use_game_item", useGameItem, "specialfish", list});
+}
+
+SpObjectPtr GameServer::SpawnSmallTroop(int32_t troopId, int32_t tag) {
+    return SpObject::Table({"troop_id", troopId, "tag", tag});
+}
+
+SpObjectPtr GameServer::BlackHoleTotalScore(const std::string& uid, int64_t score) {
+    return SpObject::Table({"uid", uid, "score", SpObject::NewLong(score)});
+}
+
+std::pair<std::string, SpObjectPtr> GameServer::Malformed(MalformedFish kind) {
+    const NetVictim victim{1, kFirstSpawnTag, 7, 0, 0, 0};
+    switch (kind) {
+        case MalformedFish::NetResultWithoutErrorCode:
+            return {"table_fish_net_result",
+                    SpObject::Table({"net_type", 1, "victims", SpObject::Array({VictimRecord(victim)}),
+                                     "chair_id", 0, "factor", 10})};
+        case MalformedFish::NetResultWithoutFactor:
+            return {"table_fish_net_result",
+                    SpObject::Table({"net_type", 1, "victims", SpObject::Array({VictimRecord(victim)}),
+                                     "chair_id", 0, "error_code", 0})};
+        case MalformedFish::VictimWithoutTag:
+            return {"table_fish_net_result",
+                    SpObject::Table(
+                        {"net_type", 1, "victims",
+                         SpObject::Array({SpObject::Table({"type", 1, "bonus", SpObject::NewLong(7)})}),
+                         "chair_id", 0, "factor", 10, "error_code", 0})};
+        case MalformedFish::VictimTransformWithoutType:
+            return {"table_fish_net_result",
+                    SpObject::Table({"net_type", 1, "victims",
+                                     SpObject::Array({SpObject::Table(
+                                         {"type", 1, "tag_id", kFirstSpawnTag, "bonus", SpObject::NewLong(7),
+                                          "transform_info", SpObject::Table({"tag_id", 900})})}),
+                                     "chair_id", 0, "factor", 10, "error_code", 0})};
+        case MalformedFish::SpawnWithoutFishs:
+            return {"spawn_fish_classic", SpObject::Table({})};
+        case MalformedFish::SpawnEntryWithoutTag:
+            return {
+                "spawn_fish_classic",
+                SpObject::Table(
+                    {"fishs", SpObject::Array({SpObject::Table({"type", 1, "path_id", 3, "quantity", 1})})})};
+        case MalformedFish::ScriptWithoutTag:
+            return {"spawn_fish_script", SpObject::Table({"id", 1, "is_use_game_item", false})};
+        case MalformedFish::SpecialFishWithoutTag:
+            return {"spawn_fish_script",
+                    SpObject::Table({"id", 1, "tag", 500, "is_use_game_item", false, "specialfish",
+                                     SpObject::Array({SpObject::Table({"fish_id", 20}),
+                                                      SpObject::Table({"fish_id", 30, "tag_id", 505})})})};
+        case MalformedFish::TroopWithoutTag:
+            return {"spawn_small_troop", SpObject::Table({"troop_id", 3})};
+    }
+    return {"spawn_fish_classic", SpObject::Table({})};
 }
 
 engine::Bytes GameServer::Frame(Conn& c, const engine::Bytes& package) {

@@ -75,6 +75,67 @@ public:
     void SetUpdateInfo(const std::string& json);
     void SetNotice(const std::string& json);
 
+    // Fish for a logged-in connection: after answering a connection's
+    // login_openid2 (without error) the server pushes it a
+    // spawn_fish_classic of one fish every `seconds` (0: never; 2 by
+    // default): tags 100, 105, ..., kinds 1, 2, 3, 20 in turn, on sample
+    // paths and sometimes -1. Each push is logged as
+    // "push spawn_fish_classic tag 100 kind 1 path 3".
+    void SetFishSpawnEvery(double seconds) { spawnEvery_ = seconds; }
+    // The kind and path of the n-th fish pushed to a connection (from 0).
+    static int SpawnKind(int n);
+    static int SpawnPath(int n);
+    static constexpr int kFirstSpawnTag = 100;
+    static constexpr int kSpawnTagStep = 5;
+
+    // Fish messages as the client reads them.
+    struct NetVictim {
+        int32_t type = 0;
+        int32_t tag = 0;
+        int64_t bonus = 0;
+        int32_t x = 0, y = 0, z = 0;  // world position x 1000
+    };
+    static client::SpObjectPtr SpawnFishClassic(int32_t tag, int32_t kind, int32_t path,
+                                                int32_t quantity = 1);
+    // error_code 0, net type 1, frozen 0, combo 0.
+    static client::SpObjectPtr FishNetResult(int32_t chair, int32_t factor,
+                                             const std::vector<NetVictim>& victims);
+    static client::SpObjectPtr SpawnFishScript(int32_t id, int32_t tag, bool useGameItem,
+                                               const std::vector<std::pair<int32_t, int32_t>>& specialFish);
+    static client::SpObjectPtr SpawnSmallTroop(int32_t troopId, int32_t tag);
+    static client::SpObjectPtr BlackHoleTotalScore(const std::string& uid, int64_t score);
+    void PushFishNetResult(int32_t chair, int32_t factor, const std::vector<NetVictim>& victims) {
+        Push("table_fish_net_result", FishNetResult(chair, factor, victims));
+    }
+    void PushSpawnFishScript(int32_t id, int32_t tag, bool useGameItem,
+                             const std::vector<std::pair<int32_t, int32_t>>& specialFish = {}) {
+        Push("spawn_fish_script", SpawnFishScript(id, tag, useGameItem, specialFish));
+    }
+    void PushSpawnSmallTroop(int32_t troopId, int32_t tag) {
+        Push("spawn_small_troop", SpawnSmallTroop(troopId, tag));
+    }
+    void PushBlackHoleTotalScore(const std::string& uid, int64_t score) {
+        Push("black_hole_total_score", BlackHoleTotalScore(uid, score));
+    }
+    // Fish messages that lack what the client needs.
+    enum class MalformedFish {
+        NetResultWithoutErrorCode,   // table_fish_net_result without error_code
+        NetResultWithoutFactor,      // table_fish_net_result without factor
+        VictimWithoutTag,            // a victim without tag_id
+        VictimTransformWithoutType,  // a victim whose transform_info lacks transform_type
+        SpawnWithoutFishs,           // spawn_fish_classic without fishs
+        SpawnEntryWithoutTag,        // a spawn entry without tag_id
+        ScriptWithoutTag,            // spawn_fish_script without tag
+        SpecialFishWithoutTag,       // a special_fish without tag_id
+        TroopWithoutTag,             // spawn_small_troop without tag
+    };
+    // The protocol name and the message of that kind.
+    static std::pair<std::string, client::SpObjectPtr> Malformed(MalformedFish kind);
+    void PushMalformed(MalformedFish kind) {
+        auto [name, value] = Malformed(kind);
+        Push(name, value);
+    }
+
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
     void SetLog(std::function<void(const std::string&)> log);
@@ -112,6 +173,7 @@ public:
 private:
     struct Conn;
     void AcceptLoop();
+    void SpawnLoop();
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);
@@ -130,6 +192,8 @@ private:
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread acceptThread_;
+    std::thread spawnThread_;
+    std::atomic<double> spawnEvery_{2.0};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<std::shared_ptr<Conn>> conns_;

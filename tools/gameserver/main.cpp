@@ -12,6 +12,7 @@
 //   --update-info FILE      the update role: get_update_info's reply fields
 //                  as a JSON object (see GameServer::SetUpdateInfo)
 //   --notice FILE  request_popup_notice's reply fields as a JSON object
+// After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
 #include <fcntl.h>
@@ -155,17 +156,9 @@ int main(int argc, char** argv) {
         while (!s_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             ++ticks;
-            // A heartbeat push keeps idle clients' receive clocks fresh; a
-            // few fish every 3 s give the demo something to show.
+            // A heartbeat push keeps idle clients' receive clocks fresh; the
+            // server itself sends each logged-in client a fish every 2 s.
             if (ticks % heartbeatTicks == 0) server.Push("heartbeat");
-            if (ticks % 30 == 0) {
-                int tag = ticks / 30;
-                server.Push("spawn_fish_classic",
-                            client::SpObject::Table(
-                                {"fishs", client::SpObject::Array({client::SpObject::Table(
-                                              {"type", 1 + tag % 5, "tag_id", tag, "path_id", 1 + tag % 7,
-                                               "quantity", 1, "fixed_bonus", 0})})}));
-            }
         }
         server.Stop();
         return 0;

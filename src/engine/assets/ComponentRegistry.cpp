@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -31,6 +32,7 @@ void EnsureBuiltins() {
         Camera::RegisterType();
         UIRoot::RegisterType();
         AudioSource::RegisterType();
+        BehaviorTree::RegisterType();
         return true;
     }();
     (void)done;

@@ -79,6 +79,29 @@ struct Vector3 {
     static Vector3 Reflect(const Vector3& dir, const Vector3& normal) {
         return dir - normal * (2.0f * Dot(normal, dir));
     }
+    // Turns a towards b by the fraction t (clamped to 0..1) of the angle
+    // between them, with a length going linearly from |a| to |b|. Vectors
+    // pointing opposite ways turn about an axis across a; a zero vector
+    // interpolates linearly.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        const float ma = a.magnitude(), mb = b.magnitude();
+        if (ma < 1e-6f || mb < 1e-6f) return LerpUnclamped(a, b, t);
+        const Vector3 ua = a / ma, ub = b / mb;
+        const float dot = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
+        const float theta = std::acos(dot);
+        if (theta < 1e-5f) return LerpUnclamped(a, b, t);
+        Vector3 across = ub - ua * dot;
+        if (across.sqrMagnitude() < 1e-10f) {
+            across = Cross(ua, up);
+            if (across.sqrMagnitude() < 1e-10f) across = Cross(ua, right);
+        }
+        across = across.normalized();
+        const Vector3 dir = ua * std::cos(theta * t) + across * std::sin(theta * t);
+        return dir * (ma + (mb - ma) * t);
+    }
     // Unsigned angle in degrees.
     static float Angle(const Vector3& a, const Vector3& b) {
         float den = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());

@@ -1,6 +1,7 @@
 #include "engine/render/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ void AnimationState::DescribeFields(FieldList<AnimationState>& f) {
     f.Field("name", &AnimationState::name)
         .Field("length", &AnimationState::length)
         .Field("speed", &AnimationState::speed)
+        .Field("loop", &AnimationState::loop)
         .Field("events", &AnimationState::events);
 }
 
@@ -110,6 +112,21 @@ void Animation::LateUpdate() {
     float from = s.time;
     float step = Time::deltaTime() * s.speed;
     s.time += step;
+    if (s.loop && length > 0 && s.speed != 0) {
+        const bool forwards = s.speed > 0;
+        if (forwards ? s.time >= length - kEndSlack : s.time <= kEndSlack) {
+            // The rest of this pass's events, then a new pass from the start.
+            if (!s.events.empty() && !FireEvents(from, forwards ? length : 0)) return;
+            if (playing_ >= static_cast<int>(clips.size())) return;
+            AnimationState& again = clips[playing_];
+            fired_.assign(again.events.size(), false);
+            const float over = std::fmod(std::fabs(again.time - (forwards ? length : 0)), length);
+            again.time = forwards ? over : length - over;
+            from = forwards ? 0 : length;
+        }
+        if (step != 0 && !clips[playing_].events.empty()) FireEvents(from, clips[playing_].time);
+        return;
+    }
     bool ended = false;
     if (s.speed > 0 && s.time >= length - kEndSlack) {
         s.time = length;

@@ -20,6 +20,9 @@ struct AnimationState {
     std::string name;
     float length = 1.0f;
     float speed = 1.0f;
+    // A looping clip starts over at its end (its events fire on every
+    // pass) and never reaches an end.
+    bool loop = false;
     // Clip time reached, from 0 to length; not read from templates.
     float time = 0.0f;
     // Fired as playback passes their times, in time order (array order for
@@ -37,7 +40,7 @@ struct AnimationState {
 // the components that listen for its events and its end. Template type name
 // "Animation":
 //   { "type": "Animation", "clip": "Begin", "playAutomatically": true,
-//     "clips": [ { "name": "Begin", "length": 0.8, "speed": 1,
+//     "clips": [ { "name": "Begin", "length": 0.8, "speed": 1, "loop": false,
 //                  "events": [ { "time": 0.8, "functionName": "AniMsgStr",
 //                                "stringParameter": "endAni" } ] } ] }
 //

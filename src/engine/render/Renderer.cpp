@@ -4,6 +4,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SphereCollider.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ void RegisterRenderComponents() {
     });
     Animation::RegisterType();
     Animator::RegisterType();
+    SphereCollider::RegisterType();
 }
 
 }  // namespace engine

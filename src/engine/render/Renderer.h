@@ -58,7 +58,8 @@ private:
 };
 
 // Registers "MeshRenderer", "SkinnedMeshRenderer", "ParticleSystemRenderer",
-// "MeshFilter" and "ParticleSystem" (each renderer with "sortingOrder").
+// "MeshFilter", "ParticleSystem" (each renderer with "sortingOrder"),
+// "Animation" and "SphereCollider".
 void RegisterRenderComponents();
 
 }  // namespace engine

@@ -1,13 +1,17 @@
 #include "startup/core/LayerWiring.h"
 
+#include "combat/AttackCommander.h"
 #include "combat/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "fish/world/FishCombatPort.h"
+#include "fish/world/MonsterMgr.h"
 #include "foundation/config/FestivalFishCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/l10n/LocalizationMgr.h"
+#include "foundation/log/GameLogger.h"
 #include "foundation/log/LogCat.h"
 #include "foundation/log/Logger.h"
 #include "foundation/util/DeviceFacts.h"
@@ -16,17 +20,18 @@
 #include "net/http/FeedBackLogic.h"
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
+#include "rewards/SpecialMonsterDieLogic.h"
 #include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
+#include "ui/LoadingTips.h"
+#include "ui/RankNetMsgProcessor.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
 #include "update/DownloadDirectory.h"
-#include "ui/LoadingTips.h"
-#include "ui/RankNetMsgProcessor.h"
 #include "update/GameServerMgr.h"
 
 namespace client {
@@ -107,6 +112,33 @@ void WireFestival() {
     };
 }
 
+// The fish world's rewards and seats come from combat; the special deaths
+// end in the fish manager's kills.
+void WireFishWorld() {
+    FishCombatPort::killMonster = [](const Victim& victim) {
+        AttackCommander::instance().KillMonster(victim);
+    };
+    FishCombatPort::showScoreNum = [](const engine::Vector3& position, std::int32_t fishType,
+                                      std::int32_t chair, std::int64_t bonus) {
+        AttackCommander::instance().ShowScoreNum(position, fishType, chair, bonus);
+    };
+    FishCombatPort::isUiTopSeat = [](std::int32_t chair) {
+        return SeatManager::instance().IsUiTopSeat(chair);
+    };
+    FishCombatPort::chairOfUid = [](const std::string& uid) -> std::optional<std::int32_t> {
+        Soldier* soldier = SoldierMgr::instance().GetSolderByUid(uid);
+        if (!soldier) return std::nullopt;
+        return soldier->GetChairId();
+    };
+    SpecialMonsterDieLogic::killMonsters = [](const engine::Value& victims) {
+        if (auto list = Victim::ListFromValue(victims)) {
+            MonsterMgr::instance().KillMonsters(*list);
+        } else {
+            GameLogger::LogError("SpecialMonsterDieLogic: not a list of victims, no fish dies");
+        }
+    };
+}
+
 }  // namespace
 
 void WireLayers() {
@@ -116,6 +148,7 @@ void WireLayers() {
     WireSeatsAndScreen();
     WireUserInterface();
     WireFestival();
+    WireFishWorld();
     // The avatar count-down of the seated players joins the per-second tick
     // once per process.
     static const int perSecondTick =

@@ -13,9 +13,9 @@
 #include "effects/ScreenCapture.h"
 #include "effects/ShakeCamera.h"
 #include "fish/FishKingManager.h"
-#include "fish/MonsterMgr.h"
 #include "fish/StoryManager.h"
 #include "fish/ZhangFengYuCfg.h"
+#include "fish/world/MonsterMgr.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/config/FestivalFishCfg.h"
 #include "foundation/config/XmlCfgLoader.h"
@@ -27,6 +27,7 @@
 #include "net/socket/Criterion.h"
 #include "net/socket/HeartbeatSender.h"
 #include "rewards/AddScoreShowMgr.h"
+#include "rewards/FishScatteringCfg.h"
 #include "rewards/FlyCoinConfig.h"
 #include "rewards/FlyCoinMgr.h"
 #include "ui/InputCtrler.h"
@@ -62,6 +63,11 @@ std::vector<MainGameCarrier::ModuleStep> MainGameCarrier::GameModules() {
              ZhangFengYuCfg::instance().Initialize(doc.get());
          }},
         {"FishKingManager", [] { FishKingManager::instance().InitCfg(); }},
+        {"FishScatteringCfg",
+         [] {
+             auto reader = XmlCfgUtil::OpenEssentialReader(FishScatteringCfg::kTableName);
+             FishScatteringCfg::instance().Initialize(reader.get());
+         }},
         {"XmlCfgLoader",
          [] {
              auto reader = XmlCfgUtil::OpenEssentialReader(XmlCfgLoader::kTableName);

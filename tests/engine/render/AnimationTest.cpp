@@ -3,6 +3,7 @@
 // passes them, and the end of a clip calling back once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -337,3 +338,22 @@ TEST_F(AnimationTest, AnUnknownDefaultClipIsLogged) {
 }
 
 }  // namespace
+
+TEST_F(AnimationTest, ALoopingClipStartsOverAndNeverEnds) {
+    Animation* a = MakeWithEvents();
+    a->clips[0].loop = true;
+    ASSERT_TRUE(a->Play("Begin"));
+    StepCounted(120);  // 2.4 s: two whole passes and part of a third
+    EXPECT_TRUE(a->IsPlaying("Begin"));
+    auto count = [&](const std::string& e) {
+        return std::count_if(got.begin(), got.end(),
+                             [&](const std::string& s) { return s.rfind(e + "@", 0) == 0; });
+    };
+    // Each pass fires its events again; the third has reached 0.4 s.
+    EXPECT_EQ(count("a"), 3);
+    EXPECT_EQ(count("b"), 3);
+    EXPECT_EQ(count("d"), 2);
+    EXPECT_EQ(count("end"), 2);
+    EXPECT_EQ(count("clipEnd"), 0);
+    EXPECT_NEAR(a->GetState("Begin")->time, 0.4f, 1e-3f);
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fish/MonsterRunner.h"
+#include "fish/world/MonsterRunner.h"
 #include "foundation/config/SceneObjectExt.h"
 #include "foundation/config/StringExt.h"
 #include "support/FrameDriver.h"

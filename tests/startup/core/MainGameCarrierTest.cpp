@@ -16,14 +16,32 @@ using client::MainGameCarrier;
 TEST(MainGameCarrier, InitialisesTheModulesInTheirFixedOrder) {
     std::vector<std::string> names;
     for (const auto& step : MainGameCarrier::GameModules()) names.push_back(step.name);
-    const std::vector<std::string> expected = {
-        "ArcadeMonsterCfg", "MonsterMgr",       "StoryManager",  "ZhangFengYuCfg",
-        "FishKingManager",  "XmlCfgLoader",     "ShakeCamera",   "FestivalFishCfg",
-        "FlyCoinConfig",    "HeadTextureCache", "ScreenCapture", "Fps",
-        "Criterion",        "ColliderManager",  "ScreenBorder",  "MyInfoMgr",
-        "HeartbeatSender",  "RoomSyncMgr",      "FireNetCache",  "AttackCommander",
-        "FlyCoinMgr",       "AddScoreShowMgr",  "SoldierMgr",    "ModuleDownloadSystem",
-        "Game.Init"};
+    const std::vector<std::string> expected = {"ArcadeMonsterCfg",
+                                               "MonsterMgr",
+                                               "StoryManager",
+                                               "ZhangFengYuCfg",
+                                               "FishKingManager",
+                                               "FishScatteringCfg",
+                                               "XmlCfgLoader",
+                                               "ShakeCamera",
+                                               "FestivalFishCfg",
+                                               "FlyCoinConfig",
+                                               "HeadTextureCache",
+                                               "ScreenCapture",
+                                               "Fps",
+                                               "Criterion",
+                                               "ColliderManager",
+                                               "ScreenBorder",
+                                               "MyInfoMgr",
+                                               "HeartbeatSender",
+                                               "RoomSyncMgr",
+                                               "FireNetCache",
+                                               "AttackCommander",
+                                               "FlyCoinMgr",
+                                               "AddScoreShowMgr",
+                                               "SoldierMgr",
+                                               "ModuleDownloadSystem",
+                                               "Game.Init"};
     EXPECT_EQ(names, expected);
 }
 

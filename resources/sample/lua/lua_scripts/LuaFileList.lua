@@ -8,3 +8,4 @@ NoticeTipsDlg.lua
 PlayerInfoPanel.lua
 Game.lua
 Localization.lua
+Fish.lua

@@ -1,0 +1,164 @@
+// A frame of the fish world: 300 fish made by MonsterMgr.CreateMonster from
+// the sample's fish rows, models and paths (packed as the pack tool packs
+// them), stepped by MonsterMgr.Update once a frame as the game carrier
+// does. "allocs" counts the heap allocations of the frame's update alone.
+// On paths with events a fish passing a point hands its events on (a few
+// allocations each, a few times a second across the school); swimming
+// between points allocates nothing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Camera.h"
+#include "fish/world/MonsterMgr.h"
+#include "foundation/config/ArcadeMonsterCfg.h"
+#include "foundation/util/GlobalObjs.h"
+#include "pack/Pack.h"
+#include "startup/core/Registrations.h"
+#include "startup/res/AssetBundleMgr.h"
+#include "startup/res/ResourceManager.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+// Not inlined: the compiler would otherwise pair the malloc and free it sees.
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace client;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The sample content, packed once into a temporary folder, with its
+// bundles, resource table and fish table loaded, and the start scene's
+// fish camera.
+struct Sample {
+    fs::path dir;
+    Sample() {
+        dir = fs::temp_directory_path() / ("fish_world_bench_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        engine::Settings::SetValue("resources.res_screct_key", "benchBundlePassword0123");
+        engine::Settings::SetValue("resources.LuaSecretKey", "benchScriptKey012345678");
+        engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
+        engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
+        pack::BuildStreamingAssets(fs::path(FISH_SOURCE_DIR) / "resources/sample", dir / "streaming",
+                                   pack::KeysFromSettings());
+        engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
+        engine::Application::SetPersistentDataPath((dir / "persistent").string());
+        engine::Application::SetDataPath((dir / "package.apk").string());
+        InstallClient();
+        AssetBundleMgr::instance().PreLoadAssetBundlePart2(nullptr);
+        for (int i = 0; i < 8; ++i) engine::Player::Step(kFrame);
+        ResourceManager::instance().Initialize();
+        ArcadeMonsterCfg::instance().Initialize();
+        auto* cam = engine::SceneObject::Create("AuxCam0");
+        cam->transform().SetPosition({-300, 0, -10});
+        auto* c = cam->AddComponent<engine::Camera>();
+        c->fieldOfView = 40;
+        GlobalObjs::s_AuxCam0 = c;
+        GlobalObjs::s_mainCam = c;
+    }
+    ~Sample() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Sample& TheSample() {
+    static Sample s;
+    return s;
+}
+
+// The school: kinds 1, 2, 3 and 20 in turn on the given paths, topped up
+// to its size whenever fish have left.
+struct School {
+    std::vector<int> paths;
+    int size;
+    int next = 0;
+    School(std::vector<int> p, int n) : paths(std::move(p)), size(n) {
+        TheSample();
+        MonsterMgr::instance().ClearAllMonster();
+        engine::Player::Step(kFrame);
+        TopUp();
+        for (int i = 0; i < 120; ++i) {  // swimming, spread along their paths
+            engine::Player::Step(kFrame);
+            MonsterMgr::instance().Update();
+            TopUp();
+        }
+    }
+    void TopUp() {
+        static const int kinds[] = {1, 2, 3, 20};
+        while (MonsterMgr::instance().GetMonsterCount() < size) {
+            const int n = next++;
+            MonsterMgr::instance().CreateMonster(100000 + 5 * n, kinds[n % 4],
+                                                 paths[static_cast<size_t>(n) % paths.size()]);
+        }
+    }
+};
+
+// "allocs": per frame in which no fish left (swimming and passing points);
+// "allocs_leaving": per frame in which fish reached their path's end and
+// were pooled (a departure allocates, as its events go out).
+void Run(benchmark::State& state, School& school) {
+    long swimming = 0, swimmingFrames = 0, leaving = 0, leavingFrames = 0;
+    for (auto _ : state) {
+        const long before = g_allocs.load(std::memory_order_relaxed);
+        MonsterMgr::instance().Update();
+        const long n = g_allocs.load(std::memory_order_relaxed) - before;
+        if (MonsterMgr::instance().GetMonsterCount() < school.size) {
+            leaving += n;
+            ++leavingFrames;
+            state.PauseTiming();
+            school.TopUp();
+            state.ResumeTiming();
+        } else {
+            swimming += n;
+            ++swimmingFrames;
+        }
+    }
+    state.counters["allocs"] =
+        swimmingFrames ? static_cast<double>(swimming) / static_cast<double>(swimmingFrames) : 0.0;
+    state.counters["allocs_leaving"] =
+        leavingFrames ? static_cast<double>(leaving) / static_cast<double>(leavingFrames) : 0.0;
+    state.counters["fish"] = MonsterMgr::instance().GetMonsterCount();
+}
+
+// Every sample path: speed and time paths, one closed, with their events.
+void BM_FishWorldFrame(benchmark::State& state) {
+    School school({1, 2, 3, 4, 5, 6, 7, 8, 3001, 3999}, static_cast<int>(state.range(0)));
+    Run(state, school);
+}
+BENCHMARK(BM_FishWorldFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The sample paths without point events: nothing but swimming.
+void BM_FishWorldFrameSwimming(benchmark::State& state) {
+    School school({6, 7, 3001, 3999}, static_cast<int>(state.range(0)));
+    Run(state, school);
+}
+BENCHMARK(BM_FishWorldFrameSwimming)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

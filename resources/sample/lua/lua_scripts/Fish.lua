@@ -1,0 +1,30 @@
+-- The fish on the table as the scripts follow them: a line when a fish
+-- comes and when it leaves, and the kills of every fish-net result.
+Fish = Fish or {}
+
+-- The scripts take over no fish from the spawn messages.
+BossLogic = BossLogic or {}
+function BossLogic.DelaySpwanFish(tag, type, pathId)
+    return false
+end
+
+function Fish.OnCreate(id, guid)
+    GameLogger.Log("Fish: fish " .. tostring(guid) .. " of kind " .. tostring(id) .. " on the table")
+end
+
+function Fish.OnCachePool(id, guid)
+    GameLogger.Log("Fish: fish " .. tostring(guid) .. " of kind " .. tostring(id) .. " left the table")
+end
+
+-- The victims die (their special deaths included) as the dispatcher starts them.
+function Fish.OnFishNetResult(netType, chair, factor, victims)
+    GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) .. " victims")
+    MonsterMgr.instance:KillMonsters(victims)
+end
+
+if not Fish.listening then
+    EventDispatcher.Regist("ON_MONSTER_CREATE", Fish.OnCreate)
+    EventDispatcher.Regist("ON_MONSTER_CACHE_POOL", Fish.OnCachePool)
+    EventDispatcher.Regist("ON_FISH_NET_RESULT", Fish.OnFishNetResult)
+    Fish.listening = true
+end

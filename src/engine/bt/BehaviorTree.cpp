@@ -1,0 +1,161 @@
+#include "engine/bt/BehaviorTree.h"
+
+#include <exception>
+
+#include "engine/assets/ComponentFields.h"
+#include "engine/bt/BehaviorManager.h"
+#include "engine/core/Console.h"
+
+namespace engine {
+
+BehaviorTree::BehaviorTree(const BehaviorTree& other)
+    : Behaviour(other),
+      startWhenEnabled(other.startWhenEnabled),
+      restartWhenComplete(other.restartWhenComplete),
+      variables_(other.variables_) {
+    SetExternalTree(other.tree_);
+}
+
+BehaviorTree::~BehaviorTree() = default;
+
+void BehaviorTree::SetExternalTree(std::shared_ptr<const ExternalTree> tree) {
+    if (running_) EndForGood();
+    tree_ = std::move(tree);
+    root_.reset();
+    awoken_ = false;
+    rootStarted_ = false;
+    status_ = TaskStatus::Inactive;
+    if (!tree_) return;
+    if (const Task* r = tree_->root()) {
+        root_ = r->Clone();
+        root_->owner_ = this;
+    }
+    variables_.Merge(tree_->variables());
+}
+
+void BehaviorTree::EnableBehavior() {
+    if (running_ || !root_ || !isActiveAndEnabled()) return;
+    if (!awoken_) {
+        awoken_ = true;
+        root_->OnAwake();
+    }
+    running_ = true;
+    rootStarted_ = false;
+    if (BehaviorManager* manager = BehaviorManager::Ensure()) manager->Add(this);
+}
+
+void BehaviorTree::DisableBehavior() {
+    if (running_) EndForGood();
+}
+
+void BehaviorTree::EndForGood() {
+    running_ = false;
+    if (BehaviorManager* manager = BehaviorManager::instance()) manager->Remove(this);
+    if (!root_) return;
+    if (rootStarted_) {
+        rootStarted_ = false;
+        root_->OnEnd();
+    }
+    root_->OnBehaviorComplete();
+}
+
+void BehaviorTree::Tick() {
+    if (!running_ || !root_) return;
+    if (!rootStarted_) {
+        rootStarted_ = true;
+        root_->OnStart();
+        // A task may end or replace the tree from its own start.
+        if (!running_ || !root_) return;
+    }
+    status_ = root_->OnUpdate();
+    if (!running_ || !root_ || status_ == TaskStatus::Running) return;
+    rootStarted_ = false;
+    root_->OnEnd();
+    if (!running_ || !root_) return;
+    if (restartWhenComplete) {
+        root_->OnReset();
+        return;
+    }
+    running_ = false;
+    if (BehaviorManager* manager = BehaviorManager::instance()) manager->Remove(this);
+    root_->OnBehaviorComplete();
+}
+
+void BehaviorTree::RegisterEvent(const std::string& name, TreeEventHandler handler) {
+    if (!handler) return;
+    auto& list = events_[name];
+    for (auto& h : list) {
+        if (h.SameAs(handler)) {
+            h = std::move(handler);
+            return;
+        }
+    }
+    list.push_back(std::move(handler));
+}
+
+void BehaviorTree::UnregisterEvent(const std::string& name, const TreeEventHandler& handler) {
+    auto it = events_.find(name);
+    if (it == events_.end()) return;
+    std::erase_if(it->second, [&](const TreeEventHandler& h) { return h.SameAs(handler); });
+    if (it->second.empty()) events_.erase(it);
+}
+
+size_t BehaviorTree::EventHandlerCount(const std::string& name) const {
+    auto it = events_.find(name);
+    return it == events_.end() ? 0 : it->second.size();
+}
+
+void BehaviorTree::Send(const std::string& name, const Value* values, int count) {
+    auto it = events_.find(name);
+    if (it == events_.end()) return;
+    std::vector<TreeEventHandler> handlers;
+    for (const auto& h : it->second)
+        if (h.arity() == count) handlers.push_back(h);
+    for (const auto& h : handlers) {
+        try {
+            h.Invoke(values);
+        } catch (const std::exception& e) {
+            Console::LogError("BehaviorTree SendEvent Error, Event:" + name + ", Error:" + e.what(), this);
+        }
+    }
+}
+
+void BehaviorTree::SendEvent(const std::string& name) {
+    Send(name, nullptr, 0);
+}
+
+void BehaviorTree::SendEvent(const std::string& name, const Value& a) {
+    Send(name, &a, 1);
+}
+
+void BehaviorTree::SendEvent(const std::string& name, const Value& a, const Value& b) {
+    const Value values[] = {a, b};
+    Send(name, values, 2);
+}
+
+void BehaviorTree::SendEvent(const std::string& name, const Value& a, const Value& b, const Value& c) {
+    const Value values[] = {a, b, c};
+    Send(name, values, 3);
+}
+
+void BehaviorTree::OnEnable() {
+    if (startWhenEnabled) EnableBehavior();
+}
+
+void BehaviorTree::OnDisable() {
+    DisableBehavior();
+}
+
+void BehaviorTree::OnDestroy() {
+    DisableBehavior();
+    events_.clear();
+}
+
+void BehaviorTree::RegisterType() {
+    ComponentRegistry::Register<BehaviorTree>("BehaviorTree", [](FieldList<BehaviorTree>& f) {
+        f.Field("startWhenEnabled", &BehaviorTree::startWhenEnabled)
+            .Field("restartWhenComplete", &BehaviorTree::restartWhenComplete);
+    });
+}
+
+}  // namespace engine
