@@ -1,10 +1,10 @@
 #include "rewards/SpecialMonsterDieLogic.h"
 
+#include "fish/world/MonsterMgr.h"
+#include "fish/world/Victim.h"
 #include "foundation/log/GameLogger.h"
 
 namespace client {
-
-std::function<void(const engine::Value&)> SpecialMonsterDieLogic::killMonsters;
 
 SpecialMonsterDieLogic& SpecialMonsterDieLogic::instance() {
     static SpecialMonsterDieLogic s;
@@ -16,12 +16,14 @@ void SpecialMonsterDieLogic::FadeBlackHole(const std::string& uid, std::int64_t 
 }
 
 void SpecialMonsterDieLogic::Kill(const char* entry, const engine::Value& victims) {
-    if (!killMonsters) {
+    // The scripts hand over a victim list or an array of victims.
+    auto list = Victim::ListFromValue(victims);
+    if (!list) {
         GameLogger::LogError(std::string("SpecialMonsterDieLogic ") + entry +
-                             ": no fish manager, no fish dies");
+                             ": not a list of victims, no fish dies");
         return;
     }
-    killMonsters(victims);
+    MonsterMgr::instance().KillMonsters(*list);
 }
 
 void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t, const engine::Value& victims, std::int32_t) {

@@ -23,11 +23,6 @@ public:
 
     static SpecialMonsterDieLogic& instance();
 
-    // Kills the victims as the scripts hand them over (a victim list or an
-    // array of victims), set by the composition root to the fish manager's
-    // KillMonsters. Unset: no fish dies, and the entry points log so.
-    static std::function<void(const engine::Value& victims)> killMonsters;
-
     // Hands the black-hole total to the black-hole death of that player.
     void FadeBlackHole(const std::string& uid, std::int64_t score);
     const std::vector<BlackHoleTotal>& blackHoleTotals() const { return blackHoleTotals_; }

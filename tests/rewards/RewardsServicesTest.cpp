@@ -2,6 +2,7 @@
 // special-death entry points, which end in the fish manager's kills.
 #include <gtest/gtest.h>
 
+#include "fish/world/Victim.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "rewards/FishScatteringCfg.h"
 #include "rewards/SpecialMonsterDieLogic.h"
@@ -56,19 +57,24 @@ TEST_F(FishScatteringCfgTest, NoTableOrABadRowIsLoggedAndTheRowsBeforeStay) {
     EXPECT_EQ(cfg().GetItems(32), nullptr);
 }
 
+// The entry points end in the fish manager's kills: a guid without a fish
+// goes straight to the attack coordinator's kill.
 TEST(SpecialMonsterDieLogicTest, TheEntryPointsEndInTheKillsAndTotalsAreKept) {
     testsupport::LogCapture log;
     auto& logic = SpecialMonsterDieLogic::instance();
-    auto saved = SpecialMonsterDieLogic::killMonsters;
-    std::vector<engine::Value> killed;
-    SpecialMonsterDieLogic::killMonsters = [&](const engine::Value& v) { killed.push_back(v); };
+    client::Victim victim;
+    victim.type = 3;
+    victim.tagId = 4242;
+    victim.chair_id = 2;
+    victim.bonus = 90;
+    logic.ActSpecialFishDie(1, client::Victim::ListToValue({victim}), 2);
+    EXPECT_EQ(log.Count("AttackCommander KillMonster: fish 4242 of kind 3, chair 2, bonus 90"), 1u);
+    victim.tagId = 4243;
+    logic.ActNetSpecialFishDie(2, client::Victim::ListToValue({victim}), 3);
+    EXPECT_EQ(log.Count("AttackCommander KillMonster: fish 4243 of kind 3, chair 2, bonus 90"), 1u);
     logic.ActSpecialFishDie(1, engine::Value(7), 0);
-    logic.ActNetSpecialFishDie(2, engine::Value(8), 3);
-    EXPECT_EQ(killed, (std::vector<engine::Value>{engine::Value(7), engine::Value(8)}));
-    SpecialMonsterDieLogic::killMonsters = nullptr;
-    logic.ActSpecialFishDie(1, engine::Value(7), 0);
-    EXPECT_TRUE(log.Contains("SpecialMonsterDieLogic ActSpecialFishDie: no fish manager, no fish dies"));
-    SpecialMonsterDieLogic::killMonsters = saved;
+    EXPECT_TRUE(
+        log.Contains("SpecialMonsterDieLogic ActSpecialFishDie: not a list of victims, no fish dies"));
 
     logic.ResetForTests();
     logic.FadeBlackHole("10001", 500);

@@ -7,13 +7,13 @@
 #include "engine/script/LuaState.h"
 #include "fish/StoryManager.h"
 #include "fish/world/FishCombatPort.h"
+#include "fish/world/FishRewardsPort.h"
 #include "fish/world/MonsterMgr.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/LuaCallHelper.h"
 #include "net/socket/NetMsgDispatcher.h"
-#include "rewards/SpecialMonsterDieLogic.h"
 
 namespace client {
 
@@ -264,8 +264,8 @@ void MonsterSpawnMgr::OnSpawnSmallTroop(const SpObjectPtr& message) {
 }
 
 void MonsterSpawnMgr::OnBlackHoleTotalScore(const SpObjectPtr& message) {
-    SpecialMonsterDieLogic::instance().FadeBlackHole(SpObject::GetString(message, "uid", ""),
-                                                     SpObject::GetLong(message, "score", 0));
+    FishRewardsPort::FadeBlackHole(SpObject::GetString(message, "uid", ""),
+                                   SpObject::GetLong(message, "score", 0));
 }
 
 void MonsterSpawnMgr::OnOctopusBonus(const SpObjectPtr& message) {

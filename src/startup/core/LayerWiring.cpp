@@ -6,12 +6,11 @@
 #include "combat/SoldierMgr.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "fish/world/FishCombatPort.h"
-#include "fish/world/MonsterMgr.h"
+#include "fish/world/FishRewardsPort.h"
 #include "foundation/config/FestivalFishCfg.h"
 #include "foundation/config/PlatformChannelCfg.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/l10n/LocalizationMgr.h"
-#include "foundation/log/GameLogger.h"
 #include "foundation/log/LogCat.h"
 #include "foundation/log/Logger.h"
 #include "foundation/util/DeviceFacts.h"
@@ -112,8 +111,8 @@ void WireFestival() {
     };
 }
 
-// The fish world's rewards and seats come from combat; the special deaths
-// end in the fish manager's kills.
+// The fish world's reward displays and seats come from combat; the
+// black-hole totals it receives go to the special deaths above combat.
 void WireFishWorld() {
     FishCombatPort::killMonster = [](const Victim& victim) {
         AttackCommander::instance().KillMonster(victim);
@@ -130,12 +129,8 @@ void WireFishWorld() {
         if (!soldier) return std::nullopt;
         return soldier->GetChairId();
     };
-    SpecialMonsterDieLogic::killMonsters = [](const engine::Value& victims) {
-        if (auto list = Victim::ListFromValue(victims)) {
-            MonsterMgr::instance().KillMonsters(*list);
-        } else {
-            GameLogger::LogError("SpecialMonsterDieLogic: not a list of victims, no fish dies");
-        }
+    FishRewardsPort::fadeBlackHole = [](const std::string& uid, std::int64_t score) {
+        SpecialMonsterDieLogic::instance().FadeBlackHole(uid, score);
     };
 }
 
