@@ -13,7 +13,7 @@
 #include "effects/ScreenCapture.h"
 #include "effects/ShakeCamera.h"
 #include "fish/FishKingManager.h"
-#include "fish/StoryManager.h"
+#include "fish/story/StoryManager.h"
 #include "fish/ZhangFengYuCfg.h"
 #include "fish/world/MonsterMgr.h"
 #include "foundation/config/ArcadeMonsterCfg.h"

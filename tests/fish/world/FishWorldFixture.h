@@ -15,7 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
-#include "fish/StoryManager.h"
+#include "fish/story/StoryManager.h"
 #include "fish/controllers/MonsterAiCache.h"
 #include "fish/paths/FishPathLib.h"
 #include "fish/paths/MovementCtrler.h"
