@@ -66,6 +66,8 @@ public:
     std::int64_t nextTag() const { return m_tag; }
     bool useGameItem() const { return m_is_use_game_item; }
     bool ended() const { return ended_; }
+    const FishStoryQueueInfo* limitQueue() const { return m_limitStoryQueue; }
+    const std::optional<std::vector<ScatterFishTag>>& scatterTagList() const { return m_scatterTagList; }
 
 protected:
     void Update() override;

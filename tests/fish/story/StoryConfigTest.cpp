@@ -157,7 +157,7 @@ TEST_F(StoryConfigTest, RotationStepsReadAndWriteAndOnlyTheFirstAnimationCounts)
     std::string text;
     EXPECT_EQ(WriteAndRead(s, &text), s);
     EXPECT_NE(text.find("rot=\"0,90,0,1;0,-45.5,0,2\""), std::string::npos) << text;
-    EXPECT_FALSE(log.Contains("LogError"));
+    EXPECT_EQ(Failures(), "");
 }
 
 TEST_F(StoryConfigTest, AnythingButAPathInAStoryIsLoggedAndSkipped) {

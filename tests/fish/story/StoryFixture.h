@@ -94,6 +94,13 @@ protected:
         const StoryObject* o = m ? m->storyObject() : nullptr;
         return o ? static_cast<int>(o->pathObjList.size()) : 0;
     }
+    // The errors and warnings logged so far, one a line.
+    std::string Failures() const {
+        std::string out;
+        for (const auto& e : log.Entries())
+            if (e.type != engine::LogType::Log) out += e.text + "\n";
+        return out;
+    }
     // Frames until the condition holds (at most `limit`); the frames taken.
     template <class F>
     int FramesUntil(F done, int limit = 2000) {
