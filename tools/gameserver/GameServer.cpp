@@ -398,7 +398,8 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     }
 }
 
-void GameServer::PushTo(Conn& c, const std::string& name, const SpObjectPtr& value, const std::string& logLine) {
+void GameServer::PushTo(Conn& c, const std::string& name, const SpObjectPtr& value,
+                        const std::string& logLine) {
     engine::Bytes package;
     {
         std::lock_guard<std::mutex> lock(rpcMutex_);

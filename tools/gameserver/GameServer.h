@@ -195,7 +195,8 @@ private:
     void Handle(Conn& c, const engine::Bytes& body);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);
     // One push to one connection, logged.
-    void PushTo(Conn& c, const std::string& name, const client::SpObjectPtr& value, const std::string& logLine);
+    void PushTo(Conn& c, const std::string& name, const client::SpObjectPtr& value,
+                const std::string& logLine);
     void Write(Conn& c, const engine::Bytes& bytes);
     void WriteToAll(const std::function<engine::Bytes(Conn&)>& make);
     void Log(const std::string& text);

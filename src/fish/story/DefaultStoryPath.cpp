@@ -9,8 +9,8 @@
 
 namespace client {
 
-void DefaultStoryPath::Init(engine::Transform* transform, StoryMachine* machine, const FishStoryPathInfo* pathInfo,
-                            StoryPathObject* pathObj) {
+void DefaultStoryPath::Init(engine::Transform* transform, StoryMachine* machine,
+                            const FishStoryPathInfo* pathInfo, StoryPathObject* pathObj) {
     m_pathCtrler.SetTransform(transform);
     if (pathInfo) m_pathCtrler.SetSpeed(pathInfo->initSpeed);
     m_storyMachine = machine;

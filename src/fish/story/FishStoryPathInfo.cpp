@@ -43,7 +43,8 @@ void FishStoryPathInfo::SaveToXml(pugi::xml_node element, engine::XmlDocument& d
     StoryXml::SetAttr(doc, element, "speed", initSpeed);
     if (tweenInfo) tweenInfo->SaveToXml(StoryXml::AddChild(element, "tweenevent"), doc);
     if (queueInfoList)
-        for (const FishStoryQueueInfo& q : *queueInfoList) q.SaveToXml(StoryXml::AddChild(element, "queue"), doc);
+        for (const FishStoryQueueInfo& q : *queueInfoList)
+            q.SaveToXml(StoryXml::AddChild(element, "queue"), doc);
     for (const FishStoryPathInfo& p : childPathList) p.SaveToXml(StoryXml::AddChild(element, "path"), doc);
 }
 

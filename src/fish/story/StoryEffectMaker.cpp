@@ -15,13 +15,15 @@ engine::SceneObject* StoryEffectMaker::Create(engine::SceneObject* parent, const
         GameLogger::LogError("StoryEffect parent nul exist..");
         return nullptr;
     }
-    engine::SceneObject* banner = ResourceManager::instance().InstantiateSceneObject(story.ui_effect_prefab_id);
+    engine::SceneObject* banner =
+        ResourceManager::instance().InstantiateSceneObject(story.ui_effect_prefab_id);
     if (!banner) return nullptr;
     banner->SetParent(parent, false);
     banner->transform().SetLocalPosition(engine::Vector3::zero);
     banner->transform().SetLocalRotation(engine::Quaternion::identity);
     banner->transform().SetLocalScale(engine::Vector3::one);
-    if (engine::UILabel* label = FindUtil::FindLabel(banner, "FishStoryNameLbl", false)) label->text = story.name;
+    if (engine::UILabel* label = FindUtil::FindLabel(banner, "FishStoryNameLbl", false))
+        label->text = story.name;
     return banner;
 }
 

@@ -15,7 +15,8 @@ StoryFishInfo StoryFishInfo::Parse(const std::string& text) {
     const std::vector<std::string> parts = StoryXml::Split(text, ';');
     if (parts.size() == 1) {
         std::int32_t id = 0;
-        if (engine::XmlConvert::ParseInteger(parts[0], id) == engine::XmlConvert::NumberStatus::Ok) e.fishID = id;
+        if (engine::XmlConvert::ParseInteger(parts[0], id) == engine::XmlConvert::NumberStatus::Ok)
+            e.fishID = id;
         return e;
     }
     if (parts.size() < 10 || parts.size() > 12) return e;
@@ -30,9 +31,9 @@ StoryFishInfo StoryFishInfo::Parse(const std::string& text) {
 }
 
 std::string StoryFishInfo::ToText() const {
-    return std::to_string(fishID) + ";" + StoryXml::VectorText(pos, ';') + ";" + StoryXml::VectorText(scale, ';') +
-           ";" + StoryXml::VectorText(rot, ';') + ";" + StoryXml::FloatText(scaleFactor) + ";" +
-           StoryXml::FloatText(startPercent);
+    return std::to_string(fishID) + ";" + StoryXml::VectorText(pos, ';') + ";" +
+           StoryXml::VectorText(scale, ';') + ";" + StoryXml::VectorText(rot, ';') + ";" +
+           StoryXml::FloatText(scaleFactor) + ";" + StoryXml::FloatText(startPercent);
 }
 
 }  // namespace client

@@ -88,8 +88,8 @@ void StoryFishQueue::CatchUp() {
 void StoryFishQueue::Spawn(const StoryFishInfo& entry) {
     if (!context_ || !machine_) return;
     if (!curve_) {
-        GameLogger::LogError("StoryFishQueue cpath is nil pathid = " + (path_ ? path_->pathID : std::string()) +
-                             " ");
+        GameLogger::LogError(
+            "StoryFishQueue cpath is nil pathid = " + (path_ ? path_->pathID : std::string()) + " ");
         return;
     }
     const std::int32_t tag = machine_->NextFishTag(entry.fishID);
@@ -113,7 +113,8 @@ void StoryFishQueue::Spawn(const StoryFishInfo& entry) {
 void StoryFishQueue::OnFishGone(MonsterUnit* fish) {
     if (!context_) return;
     auto& live = context_->liveFish;
-    auto it = std::find_if(live.begin(), live.end(), [fish](const StoryLiveFish& f) { return f.unit.Get() == fish; });
+    auto it = std::find_if(live.begin(), live.end(),
+                           [fish](const StoryLiveFish& f) { return f.unit.Get() == fish; });
     if (it == live.end()) return;
     live.erase(it);
     if (live.empty() && machine_) machine_->OnQueueCheck(context_, pathObj_);

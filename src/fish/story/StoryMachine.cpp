@@ -31,8 +31,8 @@ engine::SceneObject* MakeChild(const char* name, engine::SceneObject* parent) {
 
 // Step k of a rotation chain: to the sum of the steps' angles up to k, over
 // one second; the next step follows when this one completes.
-void PlayRotationStep(std::shared_ptr<const std::vector<FishTweenInfo>> steps, engine::Ref<engine::SceneObject> target,
-                      size_t k, engine::Vector3 sum) {
+void PlayRotationStep(std::shared_ptr<const std::vector<FishTweenInfo>> steps,
+                      engine::Ref<engine::SceneObject> target, size_t k, engine::Vector3 sum) {
     engine::SceneObject* go = target.Get();
     if (!go || k >= steps->size()) return;
     sum = sum + (*steps)[k].tweenVector;
@@ -40,9 +40,10 @@ void PlayRotationStep(std::shared_ptr<const std::vector<FishTweenInfo>> steps, e
     if (k + 1 < steps->size())
         done = [steps, target, k, sum] { PlayRotationStep(steps, target, k + 1, sum); };
     engine::Transform& t = go->transform();
-    SimpleTween::RunTween(go, std::make_shared<SimpleTween::TweenLocalRotation>(
-                                  &t, t.localRotation(), engine::Quaternion::Euler(sum),
-                                  StoryMachine::kRotationStepSeconds, SimpleTween::Ease::Linner, std::move(done)));
+    SimpleTween::RunTween(
+        go, std::make_shared<SimpleTween::TweenLocalRotation>(
+                &t, t.localRotation(), engine::Quaternion::Euler(sum), StoryMachine::kRotationStepSeconds,
+                SimpleTween::Ease::Linner, std::move(done)));
 }
 
 bool PathDone(const StoryPathObject& p) {
@@ -80,7 +81,8 @@ void StoryMachine::StartStory() {
     const StoryData& story = *m_storyData;
     if (story.ui_effect_prefab_id > 0)
         m_storyObj->uiEffectGo = StoryEffectMaker::Create(GlobalObjs::s_gamePanel.Get(), story);
-    if (story.effect_prefab_id > 0) m_storyObj->effectGo = ParticleManager::instance().PlayParticle(story.effect_prefab_id);
+    if (story.effect_prefab_id > 0)
+        m_storyObj->effectGo = ParticleManager::instance().PlayParticle(story.effect_prefab_id);
     float start = 0;
     if (story.is_clean_fish > 0) {
         m_storyCorEventList.emplace_back(story.clean_delay, [](const engine::ValueList*) {
@@ -88,15 +90,18 @@ void StoryMachine::StartStory() {
         });
         start = story.clean_delay + 2;
     }
-    m_storyCorEventList.emplace_back(start + story.execute_delay, [this](const engine::ValueList*) { RunPaths(); });
+    m_storyCorEventList.emplace_back(start + story.execute_delay,
+                                     [this](const engine::ValueList*) { RunPaths(); });
 }
 
 void StoryMachine::RunPaths() {
     if (!m_storyObj || !m_storyData) return;
-    for (const FishStoryPathInfo& path : m_storyData->pathList) ExecutePath(path, m_cacheGo.Get(), m_storyObj->pathObjList);
-    // Paths that have nothing to wait for (no curve, no queue to run) end
-    // the story here: no fish or mover would ever ask again.
-    if (IsStoryFinished()) End();
+    for (const FishStoryPathInfo& path : m_storyData->pathList)
+        ExecutePath(path, m_cacheGo.Get(), m_storyObj->pathObjList);
+    // A story that started no queue and is already done (its curves
+    // missing, nothing to move) ends here: no fish or mover would ever ask
+    // again.
+    if (IsStoryFinished() && !StartsQueues()) End();
 }
 
 void StoryMachine::ExecutePath(const FishStoryPathInfo& path, engine::SceneObject* parent,
@@ -143,17 +148,18 @@ void StoryMachine::ExecutePath(const FishStoryPathInfo& path, engine::SceneObjec
                 auto* fishQueue = queueGo->AddComponent<StoryFishQueue>();
                 fishQueue->Setup(this, &queue, ctx);
                 ctx->fishQueue = fishQueue;
-                m_storyCorExeList.emplace_back(queue.delayTime, [this, &path, &queue, pathObj, ctx,
-                                                                 curve](const engine::ValueList*) {
-                    StartQueue(path, queue, pathObj, ctx, curve);
-                });
+                m_storyCorExeList.emplace_back(
+                    queue.delayTime, [this, &path, &queue, pathObj, ctx, curve](const engine::ValueList*) {
+                        StartQueue(path, queue, pathObj, ctx, curve);
+                    });
             }
         }
     }
     // A path of a cluster whose queues were not chosen, with no children to
     // wait for, is done: otherwise the cluster would never end.
     if (path.childPathList.empty() && pathObj->queueObjList.empty()) pathObj->isAllQueueFinish = true;
-    for (const FishStoryPathInfo& child : path.childPathList) ExecutePath(child, runnerGo, pathObj->childPathObjList);
+    for (const FishStoryPathInfo& child : path.childPathList)
+        ExecutePath(child, runnerGo, pathObj->childPathObjList);
 }
 
 void StoryMachine::StartQueue(const FishStoryPathInfo& path, const FishStoryQueueInfo& queue,
@@ -219,6 +225,19 @@ void StoryMachine::OnQueueCheck(StoryRunContext* context, StoryPathObject* pathO
 void StoryMachine::OnPathMoverFinished(StoryPathObject* pathObj) {
     if (!m_storyObj || !pathObj) return;
     if (pathObj->isAllQueueFinish && IsStoryFinished()) End();
+}
+
+bool StoryMachine::StartsQueues() const {
+    std::function<bool(const StoryPathObject&)> any = [&](const StoryPathObject& p) {
+        if (!p.queueObjList.empty()) return true;
+        for (const auto& [record, child] : p.childPathObjList.items)
+            if (any(*child)) return true;
+        return false;
+    };
+    if (!m_storyObj) return false;
+    for (const auto& [record, path] : m_storyObj->pathObjList.items)
+        if (any(*path)) return true;
+    return false;
 }
 
 bool StoryMachine::IsStoryFinished() const {

@@ -76,6 +76,8 @@ protected:
 private:
     void StartStory();
     void RunPaths();
+    // Some path of the tree has a queue to run.
+    bool StartsQueues() const;
     void ExecutePath(const FishStoryPathInfo& path, engine::SceneObject* parent,
                      StoryRecordMap<FishStoryPathInfo, StoryPathObject>& map);
     void StartQueue(const FishStoryPathInfo& path, const FishStoryQueueInfo& queue, StoryPathObject* pathObj,

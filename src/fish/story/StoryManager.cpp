@@ -98,12 +98,14 @@ StoryMachine* StoryManager::CreateClusterFish(std::int32_t fishID, std::int32_t 
     const std::int32_t clusterId = row->cluster_id;
     if (clusterId <= 0) {
         GameLogger::LogError("StoryManager CreateClusterFish cluster_id = " + std::to_string(clusterId) +
-                             ", fishID = " + std::to_string(fishID) + ", fishNum = " + std::to_string(fishNum));
+                             ", fishID = " + std::to_string(fishID) +
+                             ", fishNum = " + std::to_string(fishNum));
         return nullptr;
     }
     std::shared_ptr<const StoryData> story = GetStoryData(clusterId);
     if (!story) {
-        GameLogger::LogError("StoryManager CreateClusterFish storydata not exist id = " + std::to_string(clusterId));
+        GameLogger::LogError("StoryManager CreateClusterFish storydata not exist id = " +
+                             std::to_string(clusterId));
         return nullptr;
     }
     // Only the queues of the top-level paths arrange a cluster.
@@ -114,8 +116,9 @@ StoryMachine* StoryManager::CreateClusterFish(std::int32_t fishID, std::int32_t 
             if (static_cast<std::int32_t>(queue.fishIDList.size()) == fishNum) candidates.push_back(&queue);
     }
     if (candidates.empty()) {
-        GameLogger::LogError("StoryManager CreateClusterFish can't find queue for num " + std::to_string(fishNum) +
-                             ", fishID = " + std::to_string(fishID) + ", cluster_id = " + std::to_string(clusterId));
+        GameLogger::LogError("StoryManager CreateClusterFish can't find queue for num " +
+                             std::to_string(fishNum) + ", fishID = " + std::to_string(fishID) +
+                             ", cluster_id = " + std::to_string(clusterId));
         return nullptr;
     }
     const FishStoryQueueInfo* chosen =
@@ -125,8 +128,8 @@ StoryMachine* StoryManager::CreateClusterFish(std::int32_t fishID, std::int32_t 
     machine->SetLimit(chosen, pathId);
     std::optional<std::vector<ScatterFishTag>> scatter;
     if (ArcadeMonsterCfg::IsScatteringFish(fishID)) {
-        GameLogger::LogGreen("出散射鱼群-------- fishID = " + std::to_string(fishID) + "; tagID = " +
-                             std::to_string(tag) + "; fishNum = " + std::to_string(fishNum));
+        GameLogger::LogGreen("出散射鱼群-------- fishID = " + std::to_string(fishID) +
+                             "; tagID = " + std::to_string(tag) + "; fishNum = " + std::to_string(fishNum));
         scatter.emplace();
         if (std::optional<std::int32_t> total = FishRewardsPort::ScatteringTotal(fishID)) {
             for (std::int32_t k = 0; k < fishNum; ++k) {
@@ -141,9 +144,10 @@ StoryMachine* StoryManager::CreateClusterFish(std::int32_t fishID, std::int32_t 
 }
 
 void StoryManager::OnStoryMachineFinish(StoryMachine* machine) {
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [machine](const engine::Ref<StoryMachine>& m) { return !m || m.Get() == machine; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(),
+                       [machine](const engine::Ref<StoryMachine>& m) { return !m || m.Get() == machine; }),
+        running_.end());
 }
 
 void StoryManager::ClearAllStory() {

@@ -40,7 +40,9 @@ public:
     // The same from a parsed document (tools and tests).
     void LoadStories(const pugi::xml_document& doc);
     std::shared_ptr<const StoryData> GetStoryData(std::int32_t id) const;
-    const std::map<std::int32_t, std::shared_ptr<const StoryData>>& GetAllStoryData() const { return stories_; }
+    const std::map<std::int32_t, std::shared_ptr<const StoryData>>& GetAllStoryData() const {
+        return stories_;
+    }
 
     // Starts the story `id`; the regular fish take tag, tag + 5, ...
     // except the first of each special kind. None for an unknown id (logged).

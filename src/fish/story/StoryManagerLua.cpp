@@ -30,8 +30,9 @@ void RegisterStoryManagerLua(engine::LuaState& state) {
         .Property("keep_time", [](const StoryData& s) { return s.keep_time; })
         .Property("effect_prefab_id", [](const StoryData& s) { return s.effect_prefab_id; })
         .Property("ui_effect_prefab_id", [](const StoryData& s) { return s.ui_effect_prefab_id; });
-    engine::LuaClass<StoryMachine>(state, "StoryMachine")
-        .Property("storySpeed", [](const StoryMachine& m) { return m.storySpeed(); });
+    engine::LuaClass<StoryMachine>(state, "StoryMachine").Property("storySpeed", [](const StoryMachine& m) {
+        return m.storySpeed();
+    });
     engine::LuaClass<M>(state, "StoryManager")
         .StaticProperty("instance", [] { return &M::instance(); })
         .Constant("kFishTagOffset", static_cast<std::int32_t>(M::kFishTagOffset))
@@ -44,8 +45,10 @@ void RegisterStoryManagerLua(engine::LuaState& state) {
                     for (const auto& [id, story] : m.GetAllStoryData()) all.push_back(story);
                     return all;
                 })
-        .Method("CreateStory", [](M& m, std::int32_t id, std::int32_t tag, bool useGameItem,
-                                  Tags specialTags) { return m.CreateStory(id, tag, useGameItem, specialTags); })
+        .Method("CreateStory",
+                [](M& m, std::int32_t id, std::int32_t tag, bool useGameItem, Tags specialTags) {
+                    return m.CreateStory(id, tag, useGameItem, specialTags);
+                })
         .Method("CreateClusterFish",
                 [](M& m, std::int32_t fishID, std::int32_t tag, std::int32_t pathId, std::int32_t fishNum) {
                     return m.CreateClusterFish(fishID, tag, pathId, fishNum);

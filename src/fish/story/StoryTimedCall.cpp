@@ -11,14 +11,15 @@ int StoryTimedCall::Advance(std::vector<StoryTimedCall>& list, float elapsed, bo
         StoryTimedCall& call = list[i];
         if (call.done_) continue;
         call.delay -= elapsed;
-        if (call.delay > 0) continue;
+        // With one call a frame the later entries still count down, so that
+        // their calls keep their spacing; a due one waits for a later frame.
+        if (call.delay > 0 || (firstDueOnly && ran > 0)) continue;
         call.done_ = true;
         // The entry may move while its callback adds to the list.
         Callback callback = std::move(call.callback);
         std::shared_ptr<engine::ValueList> arguments = call.arguments;
         ++ran;
         if (callback) callback(arguments.get());
-        if (firstDueOnly) break;
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const StoryTimedCall& c) { return c.done_; }),
                list.end());

@@ -29,10 +29,10 @@ struct StoryTimedCall {
 
     // One frame of a timer list: the entries that were in the list when the
     // frame began lose `elapsed` each, in list order; each one that is then
-    // due runs and leaves the list. With `firstDueOnly` processing stops
-    // after the first due entry. Entries added by a callback wait for the
-    // next frame; a callback may also empty the list. Returns the number
-    // of entries that ran.
+    // due runs and leaves the list. With `firstDueOnly` only the first due
+    // entry runs; the others wait, still counting down. Entries added by a
+    // callback wait for the next frame; a callback may also empty the list.
+    // Returns the number of entries that ran.
     static int Advance(std::vector<StoryTimedCall>& list, float elapsed, bool firstDueOnly);
 
 private:

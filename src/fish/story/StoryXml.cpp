@@ -64,7 +64,8 @@ std::vector<std::string> StoryXml::Split(std::string_view text, char separator) 
     size_t start = 0;
     while (true) {
         const size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -78,7 +79,8 @@ std::string StoryXml::VectorText(const engine::Vector3& v, char separator) {
     return FloatText(v.x) + separator + FloatText(v.y) + separator + FloatText(v.z);
 }
 
-void StoryXml::SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name, const std::string& value) {
+void StoryXml::SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name,
+                       const std::string& value) {
     XmlCfgUtil::SetOrAddAttr(doc, node, name, value);
 }
 

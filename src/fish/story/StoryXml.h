@@ -60,7 +60,8 @@ struct StoryXml {
     // "x,y,z" of a vector, each as FloatText.
     static std::string VectorText(const engine::Vector3& v, char separator);
 
-    static void SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name, const std::string& value);
+    static void SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name,
+                        const std::string& value);
     static void SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name, float value);
     static void SetAttr(engine::XmlDocument& doc, pugi::xml_node node, const char* name, std::int32_t value);
     static pugi::xml_node AddChild(pugi::xml_node node, const char* name);

@@ -14,7 +14,8 @@ using StoryConfigTest = StoryTest;
 
 std::unique_ptr<engine::XmlDocument> SampleDoc() {
     return engine::XmlDocument::Load(
-        (testsupport::SourceDir() / "resources/sample/config/essentialconfig/arcade_fishArray.bytes").string());
+        (testsupport::SourceDir() / "resources/sample/config/essentialconfig/arcade_fishArray.bytes")
+            .string());
 }
 
 // One story from the text of its "array" element (a document that keeps comments).
@@ -66,13 +67,20 @@ TEST_F(StoryConfigTest, TheSampleFileReadsWritesAndReadsBackIntoEqualRecords) {
         std::string text;
         EXPECT_EQ(WriteAndRead(*story, &text), *story) << id;
         // Entries read in the one-part form are written with all twelve fields.
-        if (id == 101) EXPECT_NE(text.find("fish=\"3;0;0;0;1;1;1;0;0;0;1;0,3;0;0;0;1;1;1;0;0;0;1;0,1;"), std::string::npos) << text;
+        if (id == 101)
+            EXPECT_NE(text.find("fish=\"3;0;0;0;1;1;1;0;0;0;1;0,3;0;0;0;1;1;1;0;0;0;1;0,1;"),
+                      std::string::npos)
+                << text;
     }
 }
 
 TEST_F(StoryConfigTest, FloatsAreWrittenWithSevenSignificantDigitsAndAPoint) {
-    for (auto [value, text] : std::vector<std::pair<float, std::string>>{
-             {0.3f, "0.3"}, {1, "1"}, {-2.5f, "-2.5"}, {1.23456789f, "1.234568"}, {1e7f, "1e+07"}, {1e-5f, "1e-05"}})
+    for (auto [value, text] : std::vector<std::pair<float, std::string>>{{0.3f, "0.3"},
+                                                                         {1, "1"},
+                                                                         {-2.5f, "-2.5"},
+                                                                         {1.23456789f, "1.234568"},
+                                                                         {1e7f, "1e+07"},
+                                                                         {1e-5f, "1e-05"}})
         EXPECT_EQ(StoryXml::FloatText(value), text);
     StoryFishInfo e;
     e.fishID = 7;
@@ -125,8 +133,9 @@ TEST_F(StoryConfigTest, AQueueKeepsEntriesWithoutAKindAndNamesWhereTheyAre) {
 }
 
 TEST_F(StoryConfigTest, MissingOptionalValuesTakeTheirDefaults) {
-    StoryData s = Read(Array(6, {}, "<path id=\"a\"><queue fish=\"1\" delay=\"0\" offset=\"0\"/>"
-                                    "<queue fish=\"1\" delay=\"0\" offset=\"0\" ramdompos=\"1,2\"/></path>"));
+    StoryData s = Read(Array(6, {},
+                             "<path id=\"a\"><queue fish=\"1\" delay=\"0\" offset=\"0\"/>"
+                             "<queue fish=\"1\" delay=\"0\" offset=\"0\" ramdompos=\"1,2\"/></path>"));
     EXPECT_EQ(s.type, 0);
     EXPECT_EQ(s.ui_effect_prefab_id, 0);
     const FishStoryPathInfo& p = s.pathList[0];
@@ -143,9 +152,10 @@ TEST_F(StoryConfigTest, MissingOptionalValuesTakeTheirDefaults) {
 }
 
 TEST_F(StoryConfigTest, RotationStepsReadAndWriteAndOnlyTheFirstAnimationCounts) {
-    StoryData s = Read(Array(7, {}, "<path id=\"a\"><tweenevent rot=\"\"/><tweenevent delay=\"9\" rot=\"1,1,1,1\"/>"
-                                    "<queue fish=\"1\" delay=\"0\" offset=\"0\">"
-                                    "<tweenevent delay=\"0.5\" rot=\"0,90,0,1;0,-45.5,0,2\"/></queue></path>"));
+    StoryData s = Read(Array(7, {},
+                             "<path id=\"a\"><tweenevent rot=\"\"/><tweenevent delay=\"9\" rot=\"1,1,1,1\"/>"
+                             "<queue fish=\"1\" delay=\"0\" offset=\"0\">"
+                             "<tweenevent delay=\"0.5\" rot=\"0,90,0,1;0,-45.5,0,2\"/></queue></path>"));
     const FishStoryPathInfo& p = s.pathList[0];
     ASSERT_TRUE(p.tweenInfo);
     EXPECT_FALSE(p.tweenInfo->tweenList);
@@ -161,7 +171,8 @@ TEST_F(StoryConfigTest, RotationStepsReadAndWriteAndOnlyTheFirstAnimationCounts)
 }
 
 TEST_F(StoryConfigTest, AnythingButAPathInAStoryIsLoggedAndSkipped) {
-    StoryData s = Read(Array(8, {}, "<!-- a note --><path id=\"a\"/><queue fish=\"1\" delay=\"0\" offset=\"0\"/>"));
+    StoryData s =
+        Read(Array(8, {}, "<!-- a note --><path id=\"a\"/><queue fish=\"1\" delay=\"0\" offset=\"0\"/>"));
     EXPECT_EQ(log.Count("InitStoryConfig pathNode not name path?"), 2u);
     ASSERT_EQ(s.pathList.size(), 1u);
     EXPECT_EQ(s.pathList[0].pathID, "a");
@@ -174,24 +185,32 @@ TEST_F(StoryConfigTest, AFaultyElementIsLoggedWithItsPlaceAndSkipped) {
     EXPECT_TRUE(log.Contains("InitStoryConfig array id: missing, the story is skipped"));
     Read(Array(9, {{"clean_delay", "soon"}}, ""), &ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(log.Contains("InitStoryConfig story 9 array clean_delay: \"soon\" is not a number, the array is skipped"));
+    EXPECT_TRUE(log.Contains(
+        "InitStoryConfig story 9 array clean_delay: \"soon\" is not a number, the array is skipped"));
 
-    StoryData s = Read(Array(10, {},
-                             "<path speed=\"1\"/>"
-                             "<path id=\"a\" speed=\"fast\"/>"
-                             "<path id=\"b\"><queue fish=\"1\" offset=\"0\"/>"
-                             "<queue fish=\"1;0;0;0;1;1;1;0;0;0;x\" delay=\"0\" offset=\"0\"/>"
-                             "<queue fish=\"1\" delay=\"0\" offset=\"0\"><tweenevent rot=\"0,90,0,1;0,y,0,1\"/></queue>"
-                             "<queue fish=\"2\" delay=\"0\" offset=\"0\"><tweenevent delay=\"0\" rot=\"0,90,0,1;0,y,0,1\"/></queue>"
-                             "</path>"),
-                       &ok);
+    StoryData s =
+        Read(Array(10, {},
+                   "<path speed=\"1\"/>"
+                   "<path id=\"a\" speed=\"fast\"/>"
+                   "<path id=\"b\"><queue fish=\"1\" offset=\"0\"/>"
+                   "<queue fish=\"1;0;0;0;1;1;1;0;0;0;x\" delay=\"0\" offset=\"0\"/>"
+                   "<queue fish=\"1\" delay=\"0\" offset=\"0\"><tweenevent rot=\"0,90,0,1;0,y,0,1\"/></queue>"
+                   "<queue fish=\"2\" delay=\"0\" offset=\"0\"><tweenevent delay=\"0\" "
+                   "rot=\"0,90,0,1;0,y,0,1\"/></queue>"
+                   "</path>"),
+             &ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(log.Contains("InitStoryConfig story 10 path id: missing, the path is skipped"));
-    EXPECT_TRUE(log.Contains("InitStoryConfig story 10 path speed: \"fast\" is not a number, the path is skipped"));
+    EXPECT_TRUE(
+        log.Contains("InitStoryConfig story 10 path speed: \"fast\" is not a number, the path is skipped"));
     EXPECT_TRUE(log.Contains("InitStoryConfig story 10 queue delay: missing, the queue is skipped"));
-    EXPECT_TRUE(log.Contains("InitStoryConfig story 10 fish entry fish: \"x\" is not a number, the fish entry is skipped"));
-    EXPECT_TRUE(log.Contains("InitStoryConfig story 10 tweenevent delay: missing, the tweenevent is skipped"));
-    EXPECT_TRUE(log.Contains("InitStoryConfig story 10 tweenevent step rot: \"y\" is not a number, the tweenevent step is skipped"));
+    EXPECT_TRUE(log.Contains(
+        "InitStoryConfig story 10 fish entry fish: \"x\" is not a number, the fish entry is skipped"));
+    EXPECT_TRUE(
+        log.Contains("InitStoryConfig story 10 tweenevent delay: missing, the tweenevent is skipped"));
+    EXPECT_TRUE(
+        log.Contains("InitStoryConfig story 10 tweenevent step rot: \"y\" is not a number, the tweenevent "
+                     "step is skipped"));
     ASSERT_EQ(s.pathList.size(), 1u);
     const auto& queues = *s.pathList[0].queueInfoList;
     ASSERT_EQ(queues.size(), 2u);

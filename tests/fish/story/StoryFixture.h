@@ -71,11 +71,16 @@ protected:
 
     // An "array" element: every required attribute at 0 (name "S<id>")
     // unless given, then the body.
-    static std::string Array(std::int32_t id, std::map<std::string, std::string> attrs, const std::string& body) {
-        std::map<std::string, std::string> all = {
-            {"name", "S" + std::to_string(id)}, {"is_clean_fish", "0"},      {"clean_delay", "0"},
-            {"disable_spawn_delay", "0"},       {"enable_spawn_delay", "0"}, {"execute_delay", "0"},
-            {"keep_time", "0"},                 {"effect_prefab_id", "0"}};
+    static std::string Array(std::int32_t id, std::map<std::string, std::string> attrs,
+                             const std::string& body) {
+        std::map<std::string, std::string> all = {{"name", "S" + std::to_string(id)},
+                                                  {"is_clean_fish", "0"},
+                                                  {"clean_delay", "0"},
+                                                  {"disable_spawn_delay", "0"},
+                                                  {"enable_spawn_delay", "0"},
+                                                  {"execute_delay", "0"},
+                                                  {"keep_time", "0"},
+                                                  {"effect_prefab_id", "0"}};
         for (auto& [k, v] : attrs) all[k] = v;
         std::string text = "<array id=\"" + std::to_string(id) + "\"";
         for (const auto& [k, v] : all) text += " " + k + "=\"" + v + "\"";

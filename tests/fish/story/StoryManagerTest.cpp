@@ -20,7 +20,8 @@ TEST_F(StoryManagerTest, AClusterNeedsAKindAClusterStoryAndATopLevelQueueOfItsSi
     Row(4, 201, 50).cluster_id = 40;
     Row(5, 201, 50).cluster_id = 50;
     Row(6, 201, 50).cluster_id = 60;
-    Load(Array(50, {{"type", "1"}}, "<path id=\"fs_line\">" + kQueue5 + "<path id=\"fs_line\">" + kQueue3 + "</path></path>") +
+    Load(Array(50, {{"type", "1"}},
+               "<path id=\"fs_line\">" + kQueue5 + "<path id=\"fs_line\">" + kQueue3 + "</path></path>") +
          Array(60, {{"type", "1"}}, "<path id=\"fs_line\"/><path id=\"fs_long\">" + kQueue3 + "</path>"));
     EXPECT_EQ(stories().CreateClusterFish(77, 100, 50, 3), nullptr);
     EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish cfgItem is null 77"));
@@ -30,7 +31,8 @@ TEST_F(StoryManagerTest, AClusterNeedsAKindAClusterStoryAndATopLevelQueueOfItsSi
     EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish storydata not exist id = 40"));
     // The only queue of three lies on a child path.
     EXPECT_EQ(stories().CreateClusterFish(5, 100, 50, 3), nullptr);
-    EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish can't find queue for num 3, fishID = 5, cluster_id = 50"));
+    EXPECT_TRUE(log.Contains(
+        "StoryManager CreateClusterFish can't find queue for num 3, fishID = 5, cluster_id = 50"));
     EXPECT_TRUE(stories().RunningMachines().empty());
     // A first path without queues does not hide the second one's.
     StoryMachine* m = stories().CreateClusterFish(6, 100, 50, 3);
@@ -43,7 +45,8 @@ TEST_F(StoryManagerTest, AClusterNeedsAKindAClusterStoryAndATopLevelQueueOfItsSi
 
 TEST_F(StoryManagerTest, TwoQueuesOfTheRightSizeArePickedAboutEquallyOften) {
     Row(4, 201, 50).cluster_id = 40;
-    Load(Array(40, {{"type", "1"}}, "<path id=\"fs_line\">" + kQueue3 + "</path><path id=\"fs_long\">" + kQueue3 + "</path>"));
+    Load(Array(40, {{"type", "1"}},
+               "<path id=\"fs_line\">" + kQueue3 + "</path><path id=\"fs_long\">" + kQueue3 + "</path>"));
     auto story = stories().GetStoryData(40);
     engine::Random::InitState(12345);
     int first = 0;
@@ -59,7 +62,8 @@ TEST_F(StoryManagerTest, TwoQueuesOfTheRightSizeArePickedAboutEquallyOften) {
 
 TEST_F(StoryManagerTest, AScatteringClusterTakesTagsSpreadByItsScatteringCount) {
     ArcadeMonsterCfg::instance().GetMonsterCfgById(30)->cluster_id = 40;
-    Load(Array(40, {{"type", "1"}}, "<path id=\"fs_line\"><queue fish=\"30,30,30\" delay=\"9\" offset=\"0\"/></path>"));
+    Load(Array(40, {{"type", "1"}},
+               "<path id=\"fs_line\"><queue fish=\"30,30,30\" delay=\"9\" offset=\"0\"/></path>"));
     auto saved = FishRewardsPort::scatteringTotal;
     FishRewardsPort::scatteringTotal = [](std::int32_t id) -> std::optional<std::int32_t> {
         return id == 30 ? std::optional<std::int32_t>(4) : std::nullopt;
@@ -107,7 +111,9 @@ TEST_F(StoryManagerTest, AStoryWithABannerShowsItsNameOnTheGamePanel) {
 
 TEST_F(StoryManagerTest, AMachineThatEndsLeavesTheListAndAClearEndsTheRest) {
     Load(Array(13, {}, "<path id=\"fs_line\"><queue fish=\"1\" delay=\"0\" offset=\"0\"/></path>") +
-         Array(14, {}, "<path id=\"fs_long\"><queue fish=\"2,2\" delay=\"0\" offset=\"0\" one_per_frame=\"0\"/></path>"));
+         Array(14, {},
+               "<path id=\"fs_long\"><queue fish=\"2,2\" delay=\"0\" offset=\"0\" "
+               "one_per_frame=\"0\"/></path>"));
     engine::Ref<StoryMachine> shortOne = stories().CreateStory(13, 100, false, std::nullopt);
     engine::Ref<StoryMachine> longOne = stories().CreateStory(14, 200, false, std::nullopt);
     EXPECT_EQ(stories().RunningMachines().size(), 2u);
