@@ -9,32 +9,17 @@ void FishStoryPathInfo::Load(pugi::xml_node node, const StoryLoadContext& parent
     initSpeed = StoryXml::Float(node, "path", "speed", 1);
     const StoryLoadContext context = parent.Within(pathID);
     if (pugi::xml_node tween = node.child("tweenevent")) {
-        try {
-            FishStoryPathTweenInfo t;
-            t.Load(tween, context);
-            tweenInfo = std::move(t);
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
+        FishStoryPathTweenInfo t;
+        if (context.Try([&] { t.Load(tween, context); })) tweenInfo = std::move(t);
     }
     for (pugi::xml_node q : node.children("queue")) {
         if (!queueInfoList) queueInfoList.emplace();
-        try {
-            FishStoryQueueInfo queue;
-            queue.Load(q, context);
-            queueInfoList->push_back(std::move(queue));
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
+        FishStoryQueueInfo queue;
+        if (context.Try([&] { queue.Load(q, context); })) queueInfoList->push_back(std::move(queue));
     }
     for (pugi::xml_node p : node.children("path")) {
-        try {
-            FishStoryPathInfo child;
-            child.Load(p, context);
-            childPathList.push_back(std::move(child));
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
+        FishStoryPathInfo child;
+        if (context.Try([&] { child.Load(p, context); })) childPathList.push_back(std::move(child));
     }
 }
 

@@ -31,13 +31,8 @@ void FishStoryQueueInfo::Load(pugi::xml_node node, const StoryLoadContext& conte
     acc_threshold = StoryXml::Float(node, kQueue, "acc_threshold", 0.3f);
     one_per_frame = StoryXml::Int(node, kQueue, "one_per_frame", 1);
     if (pugi::xml_node tween = node.child("tweenevent")) {
-        try {
-            FishStoryQueueTweenInfo t;
-            t.Load(tween, context);
-            tweenInfo = std::move(t);
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
+        FishStoryQueueTweenInfo t;
+        if (context.Try([&] { t.Load(tween, context); })) tweenInfo = std::move(t);
     }
 }
 

@@ -9,13 +9,8 @@ void FishStoryTweenInfo::Load(pugi::xml_node node, const StoryLoadContext& conte
     if (rot.empty()) return;
     delay = StoryXml::Float(node, "tweenevent", "delay");
     tweenList.emplace();
-    for (const std::string& part : StoryXml::Split(rot, ';')) {
-        try {
-            tweenList->push_back(FishTweenInfo::Parse(part));
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
-    }
+    for (const std::string& part : StoryXml::Split(rot, ';'))
+        context.Try([&] { tweenList->push_back(FishTweenInfo::Parse(part)); });
 }
 
 void FishStoryTweenInfo::SaveToXml(pugi::xml_node element, engine::XmlDocument& doc) const {

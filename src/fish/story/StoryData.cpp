@@ -19,7 +19,7 @@ bool StoryData::Load(pugi::xml_node node) {
         return false;
     }
     context.storyId = id;
-    try {
+    const bool read = context.Try([&] {
         type = StoryXml::Int(node, kArray, "type", 0);
         name = StoryXml::Text(node, kArray, "name");
         is_clean_fish = StoryXml::Int(node, kArray, "is_clean_fish");
@@ -30,23 +30,16 @@ bool StoryData::Load(pugi::xml_node node) {
         keep_time = StoryXml::Float(node, kArray, "keep_time");
         effect_prefab_id = StoryXml::Int(node, kArray, "effect_prefab_id");
         ui_effect_prefab_id = StoryXml::Int(node, kArray, "ui_effect_prefab_id", 0);
-    } catch (const StoryCfgError& e) {
-        context.Report(e);
-        return false;
-    }
+    });
+    if (!read) return false;
     context.location = name;
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element || std::string_view(child.name()) != "path") {
             GameLogger::LogError("InitStoryConfig pathNode not name path?");
             continue;
         }
-        try {
-            FishStoryPathInfo path;
-            path.Load(child, context);
-            pathList.push_back(std::move(path));
-        } catch (const StoryCfgError& e) {
-            context.Report(e);
-        }
+        FishStoryPathInfo path;
+        if (context.Try([&] { path.Load(child, context); })) pathList.push_back(std::move(path));
     }
     return true;
 }

@@ -37,6 +37,17 @@ struct StoryLoadContext {
     StoryLoadContext Within(const std::string& pathId) const { return {storyId, location + "|" + pathId}; }
     // Logs the fault as "InitStoryConfig story <id> <element> <attribute>: <what>, skipped".
     void Report(const StoryCfgError& e) const;
+    // Reads one element; false when it is at fault (reported, so the caller skips it).
+    template <class F>
+    bool Try(F&& read) const {
+        try {
+            read();
+            return true;
+        } catch (const StoryCfgError& e) {
+            Report(e);
+            return false;
+        }
+    }
 };
 
 // The attribute and text forms the story records share when they are read
