@@ -454,8 +454,9 @@ TEST_F(FirstRoadTest, TheServersWaveAndClusterSwimAndLeaveUnderTheServersTags) {
         EXPECT_EQ(kinds.size(), 1u) << "story fish " << tag << " left more than once";
     }
     EXPECT_EQ(storyTags, expectedTags) << r.Text();
-    if (left.count(GameServer::kStorySpecialTag))
+    if (left.count(GameServer::kStorySpecialTag)) {
         EXPECT_EQ(left.at(GameServer::kStorySpecialTag), std::vector<int>{GameServer::kStorySpecialKind});
+    }
     for (int tag : {2000, 2005, 2010}) {
         auto it = left.find(tag);
         ASSERT_NE(it, left.end()) << "cluster fish " << tag << "\n" << r.Text();

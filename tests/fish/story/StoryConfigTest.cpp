@@ -67,10 +67,11 @@ TEST_F(StoryConfigTest, TheSampleFileReadsWritesAndReadsBackIntoEqualRecords) {
         std::string text;
         EXPECT_EQ(WriteAndRead(*story, &text), *story) << id;
         // Entries read in the one-part form are written with all twelve fields.
-        if (id == 101)
+        if (id == 101) {
             EXPECT_NE(text.find("fish=\"3;0;0;0;1;1;1;0;0;0;1;0,3;0;0;0;1;1;1;0;0;0;1;0,1;"),
                       std::string::npos)
                 << text;
+        }
     }
 }
 
