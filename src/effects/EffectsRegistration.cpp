@@ -12,6 +12,7 @@ namespace client {
 void RegisterFpsLua(engine::LuaState& state);
 void RegisterZQAudioMgrLua(engine::LuaState& state);
 void RegisterParticleManagerLua(engine::LuaState& state);
+void RegisterScreenCaptureLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -25,6 +26,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterFpsLua(state);
     RegisterZQAudioMgrLua(state);
     RegisterParticleManagerLua(state);
+    RegisterScreenCaptureLua(state);
 }
 
 }  // namespace client
