@@ -153,6 +153,10 @@ void Camera::ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& d
 }
 
 void Camera::RegisterType() {
+    ComponentRegistry::RegisterEnum<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
     ComponentRegistry::Register<Camera>("Camera", [](FieldList<Camera>& f) {
         f.Field("orthographic", &Camera::orthographic)
             .Field("orthographicSize", &Camera::orthographicSize)
@@ -162,7 +166,8 @@ void Camera::RegisterType() {
             .Field("depth", &Camera::depth)
             .Field("rect", &Camera::rect)
             .Field("cullingMask", &Camera::cullingMask)
-            .Field("backgroundColor", &Camera::backgroundColor);
+            .Field("backgroundColor", &Camera::backgroundColor)
+            .Field("clearFlags", &Camera::clearFlags);
     });
     // The other render components ride on the camera's registration, which
     // the registry runs on its first use.
