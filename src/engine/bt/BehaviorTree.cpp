@@ -20,7 +20,11 @@ BehaviorTree::~BehaviorTree() = default;
 
 void BehaviorTree::SetExternalTree(std::shared_ptr<const ExternalTree> tree) {
     if (running_) EndForGood();
+    ++generation_;
     tree_ = std::move(tree);
+    // A task may replace its own tree from inside a tick: its tasks live on
+    // until the tick is over.
+    if (ticking_ && root_) retired_.push_back(std::move(root_));
     root_.reset();
     awoken_ = false;
     rootStarted_ = false;
@@ -28,7 +32,7 @@ void BehaviorTree::SetExternalTree(std::shared_ptr<const ExternalTree> tree) {
     if (!tree_) return;
     if (const Task* r = tree_->root()) {
         root_ = r->Clone();
-        root_->owner_ = this;
+        root_->Adopt(this);
     }
     variables_.Merge(tree_->variables());
 }
@@ -50,6 +54,7 @@ void BehaviorTree::DisableBehavior() {
 
 void BehaviorTree::EndForGood() {
     running_ = false;
+    ++generation_;
     if (BehaviorManager* manager = BehaviorManager::instance()) manager->Remove(this);
     if (!root_) return;
     if (rootStarted_) {
@@ -60,7 +65,19 @@ void BehaviorTree::EndForGood() {
 }
 
 void BehaviorTree::Tick() {
-    if (!running_ || !root_) return;
+    if (!running_ || !root_ || ticking_) return;
+    struct TickScope {
+        BehaviorTree& tree;
+        explicit TickScope(BehaviorTree& t) : tree(t) { tree.ticking_ = true; }
+        ~TickScope() {
+            tree.ticking_ = false;
+            tree.retired_.clear();
+        }
+    } scope(*this);
+    RunTick();
+}
+
+void BehaviorTree::RunTick() {
     if (!rootStarted_) {
         rootStarted_ = true;
         root_->OnStart();
