@@ -122,6 +122,7 @@ road=(
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -146,6 +147,7 @@ label_of() {
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
     Fish:*) echo "fish" ;;
     *) echo "" ;;
   esac

@@ -51,7 +51,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 11 scripts of the file list run",
+    "^LuaManager: 12 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -311,6 +311,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
         "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: tree of fish 100 called FishAi.OnTreeStart",
         "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };

@@ -97,6 +97,15 @@ void TaskFactory::WrongType(const std::string& field, const char* wanted, const 
     throw TreeAssetError("field \"" + field + "\" takes " + wanted + ", not " + Shown(j));
 }
 
+Value TaskFactory::ScalarValue(const std::string& field, const nlohmann::json& j) {
+    if (j.is_string()) return Value(j.get<std::string>());
+    if (j.is_boolean()) return Value(j.get<bool>());
+    if (auto i = JsonReader::ToInteger<std::int32_t>(j)) return Value(*i);
+    if (j.is_number()) return Value(j.get<double>());
+    if (j.is_null()) return Value();
+    WrongType(field, "a text, number or truth value", j);
+}
+
 template <>
 std::string TaskFactory::Literal<std::string>(const std::string& field, const nlohmann::json& j) {
     if (!j.is_string()) WrongType(field, "a text", j);

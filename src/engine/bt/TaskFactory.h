@@ -46,14 +46,28 @@ public:
     class Fields {
     public:
         explicit Fields(Kind& kind) : kind_(kind) {}
-        template <class V>
-        Fields& Field(const std::string& name, TaskVar<V> T::*member) {
+        // The member may be declared by a base of T.
+        template <class V, class B>
+        Fields& Field(const std::string& name, TaskVar<V> B::*member) {
             kind_.fields[name] = [member, name](Task& t, const nlohmann::json& j, const TreeFieldContext& c) {
                 ReadVar<V>(static_cast<T&>(t).*member, name, j, c);
             };
             return *this;
         }
-        Fields& Out(const std::string& name, TaskOut T::*member) {
+        template <class B>
+        Fields& Any(const std::string& name, TaskAny B::*member) {
+            kind_.fields[name] = [member, name](Task& t, const nlohmann::json& j, const TreeFieldContext& c) {
+                TaskAny& any = static_cast<T&>(t).*member;
+                if (j.is_object()) {
+                    any.BindTo(VariableOf(name, j, c, nullptr));
+                } else {
+                    any.SetLiteral(ScalarValue(name, j));
+                }
+            };
+            return *this;
+        }
+        template <class B>
+        Fields& Out(const std::string& name, TaskOut B::*member) {
             kind_.fields[name] = [member, name](Task& t, const nlohmann::json& j, const TreeFieldContext& c) {
                 (static_cast<T&>(t).*member).BindTo(VariableOf(name, j, c, nullptr));
             };
@@ -89,6 +103,9 @@ public:
     // object: empty.
     static std::string VariableOf(const std::string& field, const nlohmann::json& j, const TreeFieldContext& c,
                                   const std::type_index* type);
+
+    // A text, number or truth value as a Value; throws TreeAssetError otherwise.
+    static Value ScalarValue(const std::string& field, const nlohmann::json& j);
 
     template <class V>
     static void ReadVar(TaskVar<V>& var, const std::string& field, const nlohmann::json& j,

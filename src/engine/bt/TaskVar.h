@@ -51,6 +51,26 @@ private:
 // The value the tree asset declares a variable as "Any" holds.
 using SharedAny = SharedValue<Value>;
 
+// An input of any type: a literal text, number or truth value, or a tree
+// variable of any type, read as a Value (nil while unset).
+class TaskAny {
+public:
+    void SetLiteral(Value value) {
+        literal_ = std::move(value);
+        var_.clear();
+    }
+    void BindTo(std::string variable) {
+        var_ = std::move(variable);
+        literal_ = Value();
+    }
+    const std::string& variableName() const { return var_; }
+    Value Get(const Task& task) const;
+
+private:
+    Value literal_;
+    std::string var_;
+};
+
 // An output of a task: the tree variable a value is stored into, when the
 // asset names one. The value is converted to the variable's type.
 class TaskOut {
