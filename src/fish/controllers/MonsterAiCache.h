@@ -26,6 +26,7 @@ public:
     void Clear() {
         trees_.clear();
         refused_.clear();
+        loads_ = 0;
     }
     // How many assets have been read from the bundle (tests).
     int loads() const { return loads_; }

@@ -72,6 +72,17 @@ Vector3 TargetPoint(ZQSystem::ZQMonsterUnit* fish, engine::Transform* node, int 
     }
 }
 
+// A position as the scripts take one: a table with x, y and z.
+Value VectorValue(const Vector3& v) {
+    engine::LuaState* state = LuaCallHelper::state();
+    if (!state) return Value::Native(std::make_shared<Vector3>(v));
+    engine::ScriptValue t = state->NewTable(0, 3);
+    t.Set("x", Value(v.x));
+    t.Set("y", Value(v.y));
+    t.Set("z", Value(v.z));
+    return t.ToValue();
+}
+
 }  // namespace
 
 // ---- Events to the controllers
@@ -323,8 +334,7 @@ TaskStatus BossCastSkill::OnUpdate() {
             audio = row->castskill_audio;
     FirstResult("BossBuffMgr.OnFireSkill",
                 {Value(skillId.Or(*this, 0)),
-                 Value::Native(std::make_shared<Vector3>(node ? node->position() : Vector3::zero)),
-                 Value::Native(std::make_shared<Vector3>(offsetPos.Or(*this, Vector3::zero))),
+                 VectorValue(node ? node->position() : Vector3::zero), VectorValue(offsetPos.Or(*this, Vector3::zero)),
                  bone.empty() ? Value() : Value(bone), Value(gameObject()), Value(fish), Value(audio)});
     return TaskStatus::Success;
 }
