@@ -102,18 +102,18 @@ void BehaviorTree::RegisterEvent(const std::string& name, TreeEventHandler handl
     if (!handler) return;
     auto& list = events_[name];
     for (auto& h : list) {
-        if (h.SameAs(handler)) {
-            h = std::move(handler);
+        if (h->SameAs(handler)) {
+            h = std::make_shared<const TreeEventHandler>(std::move(handler));
             return;
         }
     }
-    list.push_back(std::move(handler));
+    list.push_back(std::make_shared<const TreeEventHandler>(std::move(handler)));
 }
 
 void BehaviorTree::UnregisterEvent(const std::string& name, const TreeEventHandler& handler) {
     auto it = events_.find(name);
     if (it == events_.end()) return;
-    std::erase_if(it->second, [&](const TreeEventHandler& h) { return h.SameAs(handler); });
+    std::erase_if(it->second, [&](const HandlerPtr& h) { return h->SameAs(handler); });
     if (it->second.empty()) events_.erase(it);
 }
 
@@ -125,12 +125,24 @@ size_t BehaviorTree::EventHandlerCount(const std::string& name) const {
 void BehaviorTree::Send(const std::string& name, const Value* values, int count) {
     auto it = events_.find(name);
     if (it == events_.end()) return;
-    std::vector<TreeEventHandler> handlers;
+    if (sendScratch_.size() <= sendDepth_) sendScratch_.resize(sendDepth_ + 1);
+    // The handlers of this moment; the list is taken by index, since a
+    // handler's own send may grow the scratch lists.
+    const size_t depth = sendDepth_++;
+    struct DepthScope {
+        BehaviorTree& tree;
+        size_t depth;
+        ~DepthScope() {
+            tree.sendScratch_[depth].clear();
+            --tree.sendDepth_;
+        }
+    } scope{*this, depth};
     for (const auto& h : it->second)
-        if (h.arity() == count) handlers.push_back(h);
-    for (const auto& h : handlers) {
+        if (h->arity() == count) sendScratch_[depth].push_back(h);
+    for (size_t i = 0; i < sendScratch_[depth].size(); ++i) {
+        HandlerPtr h = sendScratch_[depth][i];
         try {
-            h.Invoke(values);
+            h->Invoke(values);
         } catch (const std::exception& e) {
             Console::LogError("BehaviorTree SendEvent Error, Event:" + name + ", Error:" + e.what(), this);
         }

@@ -100,7 +100,12 @@ private:
     bool ticking_ = false;
     unsigned generation_ = 0;
     SharedVariables variables_;
-    std::map<std::string, std::vector<TreeEventHandler>, std::less<>> events_;
+    using HandlerPtr = std::shared_ptr<const TreeEventHandler>;
+    std::map<std::string, std::vector<HandlerPtr>, std::less<>> events_;
+    // One list per nesting of sends (a handler may send), kept between
+    // sends so that a send allocates nothing once the lists have grown.
+    std::vector<std::vector<HandlerPtr>> sendScratch_;
+    size_t sendDepth_ = 0;
     bool awoken_ = false;
     bool running_ = false;
     bool rootStarted_ = false;

@@ -95,7 +95,9 @@ TaskStatus PlayAnimation::OnUpdate() {
     v[2] = Value(playSpeed.Or(*this, 1.0f));
     v[3] = Value(faceToCam.Or(*this, false));
     v[4] = Value(canInterrupt.Or(*this, true));
-    if (engine::BehaviorTree* tree = Owner()) tree->SendEvent("ON_PLAY_ANIMATION", Value::Native(values_));
+    // Sent every tick of a looping tree: the name is made once.
+    static const std::string kEvent = "ON_PLAY_ANIMATION";
+    if (engine::BehaviorTree* tree = Owner()) tree->SendEvent(kEvent, Value::Native(values_));
     return TaskStatus::Success;
 }
 
@@ -198,7 +200,8 @@ void ChangeSpeedFactor::OnStart() {
 }
 
 TaskStatus ChangeSpeedFactor::OnUpdate() {
-    if (engine::BehaviorTree* tree = Owner()) tree->SendEvent("ON_CHANGE_SPEED_FACTOR", Value(factor_));
+    static const std::string kEvent = "ON_CHANGE_SPEED_FACTOR";
+    if (engine::BehaviorTree* tree = Owner()) tree->SendEvent(kEvent, Value(factor_));
     return TaskStatus::Success;
 }
 

@@ -6,6 +6,7 @@
 #include "effects/particles/ParticleManager.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/script/LuaState.h"
+#include "fish/FishRegistration.h"
 #include "fish/controllers/ArcadeMonsterAniCtrler.h"
 #include "fish/controllers/MonsterAiTasks.h"
 #include "fish/controllers/MonsterEventNames.h"
@@ -363,6 +364,13 @@ TEST(MonsterEventNamesTest, TheHoldersListTheirNamesInOrder) {
     EXPECT_EQ(MonsterAnimEventNames::GetEventDefArr(), (std::vector<std::string>{"ON_ANIMATION_FINISH", "ON_MOVEMENT_START"}));
     EXPECT_EQ(FishEventNames::GetEventDefArr().size(), 14u);
     EXPECT_EQ(FishEventNames::GetEventDefArr().front(), "FISH_ARRYA_COME_IN");
+
+    // The scripts read the AI event names.
+    engine::LuaState lua;
+    RegisterFishScripts(lua);
+    lua.DoString("talk = AIEventDef.FISH_START_TALKING; count = #AIEventDef.GetEventDefArr()");
+    EXPECT_EQ(lua.GetGlobal("talk").AsString(), "FISH_START_TALKING");
+    EXPECT_EQ(lua.GetGlobal("count").AsInt(), 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/script/LuaState.h"
 #include "fish/controllers/ArcadeMonsterAniCtrler.h"
+#include "fish/controllers/MonsterAnimBaker.h"
 #include "fish/controllers/MonsterDeathTween.h"
 #include "fish/controllers/MultiFishComp.h"
 #include "fish/controllers/NormalMonsterVariationAni.h"
@@ -239,6 +240,19 @@ TEST_F(AniCtrlerTest, AModelWithoutItsClipsSaysSoAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("odd_fish 缺少动画文件: idleA_loop,请让动画师检查动画文件是否提交"));
     EXPECT_FALSE(anim->isPlaying());
     unit.Disable();
+}
+
+TEST_F(AniCtrlerTest, ABakedMeshAnimatorSetByTheScriptsPlaysNothingYet) {
+    MonsterUnit* u = Fish();
+    ArcadeMonsterAniCtrler* ani = Ani(u);
+    MonsterAnimBaker baker;
+    u->monsterAnimBaker = engine::Ref<engine::Object>(&baker);
+    ani->PlayAnimation("turn", WrapMode::Once, 1);  // its template has no clips: nothing happens
+    EXPECT_EQ(ani->currentClipName(), "swim");
+    Frame(5);
+    EXPECT_FLOAT_EQ(baker.CrossFade("turn", WrapMode::Once), 0);
+    EXPECT_TRUE(log.Contains("MonsterAnimBaker CrossFade turn: baked mesh animation is not built, nothing plays"));
+    u->monsterAnimBaker.Reset();
 }
 
 class DeathTest : public AniCtrlerTest {
