@@ -5,25 +5,11 @@
 namespace engine {
 
 TaskStatus Sequence::OnUpdate() {
-    const unsigned generation = Generation();
-    while (index_ < children.size()) {
-        TaskStatus s = RunChild(index_);
-        if (TreeGone(generation) || s == TaskStatus::Running) return TaskStatus::Running;
-        if (s == TaskStatus::Failure) return s;
-        ++index_;
-    }
-    return TaskStatus::Success;
+    return RunInOrder(index_, TaskStatus::Failure, TaskStatus::Success);
 }
 
 TaskStatus Selector::OnUpdate() {
-    const unsigned generation = Generation();
-    while (index_ < children.size()) {
-        TaskStatus s = RunChild(index_);
-        if (TreeGone(generation) || s == TaskStatus::Running) return TaskStatus::Running;
-        if (s == TaskStatus::Success) return s;
-        ++index_;
-    }
-    return TaskStatus::Failure;
+    return RunInOrder(index_, TaskStatus::Success, TaskStatus::Failure);
 }
 
 void Parallel::OnStart() {

@@ -47,6 +47,17 @@ TaskStatus ParentTask::RunChild(size_t i) {
     return s;
 }
 
+TaskStatus ParentTask::RunInOrder(size_t& index, TaskStatus stopOn, TaskStatus otherwise) {
+    const unsigned generation = Generation();
+    while (index < children.size()) {
+        TaskStatus s = RunChild(index);
+        if (TreeGone(generation) || s == TaskStatus::Running) return TaskStatus::Running;
+        if (s == stopOn) return s;
+        ++index;
+    }
+    return otherwise;
+}
+
 void ParentTask::EndRunningChildren() {
     SizeRunning();
     for (size_t i = 0; i < children.size(); ++i) {

@@ -36,6 +36,10 @@ protected:
     // One tick of child i: its OnStart first when it is not running, then
     // OnUpdate, and OnEnd when it reports other than Running.
     TaskStatus RunChild(size_t i);
+    // Runs the children from `index` on, in order, until one reports
+    // `stopOn` (returned) or is still running (Running); `otherwise` once all
+    // have run. The index is kept for the next tick.
+    TaskStatus RunInOrder(size_t& index, TaskStatus stopOn, TaskStatus otherwise);
     // Ends the children still running, in order.
     void EndRunningChildren();
     // The owner's run generation, to pass to TreeGone after running a child.

@@ -26,8 +26,6 @@ using engine::ValueList;
 using engine::WrapMode;
 
 namespace {
-constexpr const char* kPathAniEvents[] = {"PlayAni", "StopAndPlayAni", "StandForSomeTime"};
-
 int LocalChair() {
     return EngineUtils::hooks.myChairId ? EngineUtils::hooks.myChairId() : -1;
 }
@@ -107,41 +105,32 @@ void ArcadeMonsterAniCtrler::RegistEvent() {
     ZQMonsterAniCtrler::RegistEvent();
     if (!unit_) return;
     RegistTreeEvent("PlayAni", [this](const ValueList& v) { OnTreePlayAni(v); });
-    for (const char* name : kPathAniEvents)
-        unit_->RegistCtrlerEvent(name, MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnPathAni));
-    unit_->RegistCtrlerEvent("OnReachOverturnPoint", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnOverturn));
-    unit_->RegistCtrlerEvent("FISH_ARRYA_COME_IN",
-                             MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishArrayComeIn));
-    unit_->RegistCtrlerEvent("ON_FISH_HITED", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishHited));
-    unit_->RegistCtrlerEvent("ON_FISH_DIE", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishDie));
-    unit_->RegistCtrlerEvent("ON_SHOW_BORN_EFFECT", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnBornEffect));
-    unit_->RegistCtrlerEvent("ON_SHOW_DISPEAR_EFFECT",
-                             MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnDispearEffect));
-    unit_->RegistCtrlerEvent("ON_FISH_LIGHTNING", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishLightning));
-    unit_->RegistCtrlerEvent("ON_FISH_START_TRANSFER",
-                             MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnStartTransfer));
+    ForEachBusEvent([this](const char* name, const MyEventHandler& h) { unit_->RegistCtrlerEvent(name, h); });
 }
 
 void ArcadeMonsterAniCtrler::UnregistEvent() {
     ZQMonsterAniCtrler::UnregistEvent();
     if (!unit_) return;
     UnregistTreeEvent("PlayAni");
-    for (const char* name : kPathAniEvents)
-        unit_->UnRegistCtrlerEvent(name, MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnPathAni));
-    unit_->UnRegistCtrlerEvent("OnReachOverturnPoint",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnOverturn));
-    unit_->UnRegistCtrlerEvent("FISH_ARRYA_COME_IN",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishArrayComeIn));
-    unit_->UnRegistCtrlerEvent("ON_FISH_HITED", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishHited));
-    unit_->UnRegistCtrlerEvent("ON_FISH_DIE", MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishDie));
-    unit_->UnRegistCtrlerEvent("ON_SHOW_BORN_EFFECT",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnBornEffect));
-    unit_->UnRegistCtrlerEvent("ON_SHOW_DISPEAR_EFFECT",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnDispearEffect));
-    unit_->UnRegistCtrlerEvent("ON_FISH_LIGHTNING",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnFishLightning));
-    unit_->UnRegistCtrlerEvent("ON_FISH_START_TRANSFER",
-                               MyEventHandler::Bind(this, &ArcadeMonsterAniCtrler::OnStartTransfer));
+    ForEachBusEvent([this](const char* name, const MyEventHandler& h) { unit_->UnRegistCtrlerEvent(name, h); });
+}
+
+void ArcadeMonsterAniCtrler::ForEachBusEvent(const std::function<void(const char*, const MyEventHandler&)>& fn) {
+    using Self = ArcadeMonsterAniCtrler;
+    static const std::pair<const char*, void (Self::*)(const ValueList&)> kEvents[] = {
+        {"PlayAni", &Self::OnPathAni},
+        {"StopAndPlayAni", &Self::OnPathAni},
+        {"StandForSomeTime", &Self::OnPathAni},
+        {"OnReachOverturnPoint", &Self::OnOverturn},
+        {"FISH_ARRYA_COME_IN", &Self::OnFishArrayComeIn},
+        {"ON_FISH_HITED", &Self::OnFishHited},
+        {"ON_FISH_DIE", &Self::OnFishDie},
+        {"ON_SHOW_BORN_EFFECT", &Self::OnBornEffect},
+        {"ON_SHOW_DISPEAR_EFFECT", &Self::OnDispearEffect},
+        {"ON_FISH_LIGHTNING", &Self::OnFishLightning},
+        {"ON_FISH_START_TRANSFER", &Self::OnStartTransfer},
+    };
+    for (const auto& [name, method] : kEvents) fn(name, MyEventHandler::Bind(this, method));
 }
 
 void ArcadeMonsterAniCtrler::OnTreePlayAni(const ValueList& v) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Value.h"
 #include "fish/controllers/ZQMonsterAniCtrler.h"
+#include "foundation/events/MyEventHandler.h"
 #include "foundation/util/SimpleTween.h"
 
 namespace client {
@@ -46,6 +48,8 @@ public:
     bool scaleTweenRunning() const { return scaleTween_ != nullptr && scaleTweenOn_; }
 
 private:
+    // Calls fn with each controller-bus event this controller hears and its handler.
+    void ForEachBusEvent(const std::function<void(const char*, const MyEventHandler&)>& fn);
     void OnTreePlayAni(const engine::ValueList& values);
     void OnPathAni(const engine::ValueList& values);
     void OnOverturn(const engine::ValueList& values);
