@@ -319,6 +319,8 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
                                     << r.Text();
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    // Its path holds it at its third point to play its idle clip for 2 s.
+    EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {

@@ -34,3 +34,19 @@ end
 function FishAi.OnReachPoint(guid)
     GameLogger.Log("Fish: tree of fish " .. tostring(guid) .. " called FishAi.OnReachPoint")
 end
+
+-- A fish held by its path to play a clip.
+function FishAi.OnStand(unit, animName, resumeRate, standTime)
+    GameLogger.Log("Fish: fish " .. tostring(unit.guid) .. " stands " .. tostring(standTime) .. " s playing " ..
+        tostring(animName))
+end
+
+function FishAi.OnStopAndPlay(unit, animName, resumeRate)
+    GameLogger.Log("Fish: fish " .. tostring(unit.guid) .. " stops to play " .. tostring(animName))
+end
+
+if not FishAi.listening then
+    EventDispatcher.Regist("MONSTER_PATH_EVENT_STAND_FOR_SOMETIME", FishAi.OnStand)
+    EventDispatcher.Regist("MONSTER_PATH_EVENT_STOP_AND_PLAY_ANI", FishAi.OnStopAndPlay)
+    FishAi.listening = true
+end
