@@ -242,6 +242,41 @@ TEST_F(AniCtrlerTest, AModelWithoutItsClipsSaysSoAndPlaysNothing) {
     unit.Disable();
 }
 
+TEST_F(AniCtrlerTest, EventsWithMissingOrWrongValuesAreNamedAndChangeNothing) {
+    MonsterUnit* u = Fish();
+    ArcadeMonsterAniCtrler* ani = Ani(u);
+    struct Case {
+        const char* event;
+        ValueList values;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"StopAndPlayAni", {}, "MonsterAniCtrler OnPathPlayAni paramLen == 0"},
+        {"PlayAni", {Value(3)}, "MonsterAniCtrler OnPathPlayAni 2 playAniData is NOT PORCESS"},
+        {"StandForSomeTime", {PathEvent(R"([{"eventName":"ChangeSpeed"}])")},
+         "MonsterAniCtrler OnPathPlayAni 2 playAniData is NOT PORCESS"},
+        {"OnReachOverturnPoint", {}, "MonsterAniCtrler OnReachOverturnPoint paramLen == 0"},
+        {"OnReachOverturnPoint", {Value("x")}, "MonsterAniCtrler OnReachOverturnPoint playAniData is NOT PORCESS"},
+        {"PlayAni", {PathEvent(R"([{"eventName":"PlayAni","animName":""}])")}, "MonsterAniCtrler OnPathPlayAni animName is null"},
+    };
+    for (const Case& c : cases) {
+        u->DispatchCtrlerEvent(c.event, c.values);
+        EXPECT_TRUE(log.Contains(c.error)) << c.event << ": " << c.error;
+    }
+    // Numbers that are no numbers, and too few values: nothing happens.
+    u->DispatchCtrlerEvent("ON_FISH_START_TRANSFER", {Value(7)});
+    u->SendEvent("ON_CHANGE_ANI_SPEED_FACTOR", Value("fast"));
+    EXPECT_TRUE(log.Contains("MonsterAniCtrler OnChangeAniSpeedFactor speed is null"));
+    u->SendEvent("ON_CHANGE_ANI_SPEED_FACTOR", Value(0.5));
+    EXPECT_FLOAT_EQ(ani->speed(), 0.5f);
+    u->SendEvent("ON_PLAY_SHAKE_CAMERA", Value(5));
+    EXPECT_TRUE(log.Contains("MonsterAniCtrler OnPlayShakeCamera shake key is null"));
+    // A killer chair that is no number: the death goes on without one.
+    u->DispatchCtrlerEvent("ON_FISH_DIE", {Value("chair")});
+    EXPECT_EQ(ani->killerChair(), -1);
+    EXPECT_EQ(rewards.size(), 1u);
+}
+
 TEST_F(AniCtrlerTest, ABakedMeshAnimatorSetByTheScriptsPlaysNothingYet) {
     MonsterUnit* u = Fish();
     ArcadeMonsterAniCtrler* ani = Ani(u);
