@@ -181,7 +181,7 @@ void BM_FishWorldFrameWithTrees(benchmark::State& state) {
     }
     LuaCallHelper::SetState(nullptr);
 }
-BENCHMARK(BM_FishWorldFrameWithTrees)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FishWorldFrameWithTrees)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
