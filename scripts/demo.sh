@@ -123,6 +123,8 @@ road=(
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "story|^Fish: story started"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -163,6 +165,8 @@ label_of() {
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
+    Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
     *) echo "" ;;
   esac

@@ -53,7 +53,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 11 scripts of the file list run",
+    "^LuaManager: 12 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -313,6 +313,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
         "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: tree of fish 100 called FishAi.OnTreeStart",
         "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
@@ -320,6 +321,8 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
                                     << r.Text();
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    // Its path holds it at its third point to play its idle clip for 2 s.
+    EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {
