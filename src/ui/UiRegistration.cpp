@@ -10,6 +10,7 @@
 #include "ui/ScreenAnchor.h"
 #include "ui/UIButtonEx.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/lists/UISpriteAnimation.h"
 #include "ui/lists/WrapGrid.h"
 
 namespace client {
@@ -28,6 +29,7 @@ void RegisterUiComponents() {
     ReadyGoAnimationCtrl::RegisterType();
     ScreenAnchor::RegisterType();
     WrapGrid::RegisterType();
+    UISpriteAnimation::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));

@@ -69,6 +69,7 @@ void RegisterRenderComponents() {
         f.Field("startSize", &ParticleSystem::startSize)
             .Field("startSpeed", &ParticleSystem::startSpeed)
             .Field("startLifetime", &ParticleSystem::startLifetime)
+            .Field("maxParticles", &ParticleSystem::maxParticles)
             .Field("duration", &ParticleSystem::duration)
             .Field("loop", &ParticleSystem::loop)
             .Field("playOnAwake", &ParticleSystem::playOnAwake);
