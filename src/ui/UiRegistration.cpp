@@ -8,6 +8,9 @@
 #include "ui/LoadingTips.h"
 #include "ui/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
+#include "ui/panels/TweenLineRendererWidth.h"
+#include "ui/panels/TweenNormalProcess.h"
+#include "ui/panels/TweenValue.h"
 #include "ui/panels/UIButtonEx.h"
 #include "ui/panels/UIDepthMgr.h"
 #include "ui/lists/UISpriteAnimation.h"
@@ -21,6 +24,7 @@ void RegisterGameAdBgLua(engine::LuaState& state);
 void RegisterUIDepthMgrLua(engine::LuaState& state);
 void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
+void RegisterTweenValueLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -30,6 +34,11 @@ void RegisterUiComponents() {
     ScreenAnchor::RegisterType();
     WrapGrid::RegisterType();
     UISpriteAnimation::RegisterType();
+    TweenFloatValue::RegisterType();
+    TweenIntValue::RegisterType();
+    TweenLongValue::RegisterType();
+    TweenLineRendererWidth::RegisterType();
+    TweenNormalProcess::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -57,6 +66,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUIDepthMgrLua(state);
     RegisterPanelMgrLua(state);
     RegisterCommonUiLua(state);
+    RegisterTweenValueLua(state);
 }
 
 }  // namespace client
