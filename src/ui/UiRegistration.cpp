@@ -8,6 +8,9 @@
 #include "ui/LoadingTips.h"
 #include "ui/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
+#include "ui/panels/BtnCircleParticle.h"
+#include "ui/panels/ButtonBaseBehaviour_mono.h"
+#include "ui/panels/MouseTouchChecker.h"
 #include "ui/panels/TweenLineRendererWidth.h"
 #include "ui/panels/TweenNormalProcess.h"
 #include "ui/panels/TweenValue.h"
@@ -39,6 +42,10 @@ void RegisterUiComponents() {
     TweenLongValue::RegisterType();
     TweenLineRendererWidth::RegisterType();
     TweenNormalProcess::RegisterType();
+    MouseTouchChecker::RegisterType();
+    ToggleSelect::RegisterType();
+    ButtonBaseBehaviour_mono::RegisterType();
+    BtnCircleParticle::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
