@@ -69,8 +69,8 @@ engine::SceneObject* Coins(int count) {
         go->AddComponent<engine::UISprite>()->atlas = atlas;
         go->AddComponent<UISpriteAnimation>()->mPrefix = "coin_gold_";
         auto* coin = go->AddComponent<FlyCoinAnimate>();
-        coin->StartCoin(0, nullptr, nullptr, i % 2 == 0, engine::Value(), 96, {static_cast<float>(i), 0, 0}, {},
-                        {500, 1000, 0}, 1.0f);
+        coin->StartCoin(0, nullptr, nullptr, i % 2 == 0, engine::Value(), 96, {static_cast<float>(i), 0, 0},
+                        {}, {500, 1000, 0}, 1.0f);
     }
     return root;
 }

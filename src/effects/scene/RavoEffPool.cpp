@@ -79,8 +79,9 @@ size_t RavoEffPool::parkedCount(const std::string& name) const {
 
 void ravo_AutoDestructPoolObj::RegisterType() {
     engine::ComponentRegistry::Register<ravo_AutoDestructPoolObj>(
-        "ravo_AutoDestructPoolObj",
-        [](engine::FieldList<ravo_AutoDestructPoolObj>& f) { f.Field("delaytime", &ravo_AutoDestructPoolObj::delaytime); });
+        "ravo_AutoDestructPoolObj", [](engine::FieldList<ravo_AutoDestructPoolObj>& f) {
+            f.Field("delaytime", &ravo_AutoDestructPoolObj::delaytime);
+        });
 }
 
 void RavoEffPool::RegisterType() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -39,8 +39,8 @@ std::int32_t ParticleSystem::GetParticles(std::span<Particle> out) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> in, std::int32_t count) {
-    const size_t n = std::min({in.size(), static_cast<size_t>(std::max(count, 0)),
-                               static_cast<size_t>(std::max(maxParticles, 0))});
+    const size_t n = std::min(
+        {in.size(), static_cast<size_t>(std::max(count, 0)), static_cast<size_t>(std::max(maxParticles, 0))});
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
 }
 

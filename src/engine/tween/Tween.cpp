@@ -65,26 +65,37 @@ TweenHandle Make(Object* target, V to, float duration, Get get, Set set) {
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1;
             return u * u * u + 1;
         }
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InSine: return 1 - std::cos(t * Mathf::PI / 2);
-        case Ease::OutSine: return std::sin(t * Mathf::PI / 2);
-        case Ease::InOutSine: return -(std::cos(Mathf::PI * t) - 1) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(t * Mathf::PI / 2);
+        case Ease::OutSine:
+            return std::sin(t * Mathf::PI / 2);
+        case Ease::InOutSine:
+            return -(std::cos(Mathf::PI * t) - 1) / 2;
     }
     return t;
 }
 
 Tween::Tween(Ref<Object> target, float duration, Capture capture, Apply apply)
-    : target_(std::move(target)), duration_(duration), capture_(std::move(capture)), apply_(std::move(apply)) {}
+    : target_(std::move(target)),
+      duration_(duration),
+      capture_(std::move(capture)),
+      apply_(std::move(apply)) {}
 
 void Tween::Write(float rawT) {
     float t = std::clamp(rawT, 0.0f, 1.0f);
@@ -150,37 +161,46 @@ void Tween::Step(float scaledDt, float unscaledDt) {
 }
 
 TweenHandle Tweens::Move(Transform& target, const Vector3& to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.position(); },
-                [&target](const Vector3& v) { target.SetPosition(v); });
+    return Make(
+        &target, to, duration, [&target] { return target.position(); },
+        [&target](const Vector3& v) { target.SetPosition(v); });
 }
 TweenHandle Tweens::LocalMove(Transform& target, const Vector3& to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.localPosition(); },
-                [&target](const Vector3& v) { target.SetLocalPosition(v); });
+    return Make(
+        &target, to, duration, [&target] { return target.localPosition(); },
+        [&target](const Vector3& v) { target.SetLocalPosition(v); });
 }
 TweenHandle Tweens::Scale(Transform& target, const Vector3& to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.localScale(); },
-                [&target](const Vector3& v) { target.SetLocalScale(v); });
+    return Make(
+        &target, to, duration, [&target] { return target.localScale(); },
+        [&target](const Vector3& v) { target.SetLocalScale(v); });
 }
 TweenHandle Tweens::LocalRotate(Transform& target, const Vector3& to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.localEulerAngles(); },
-                [&target](const Vector3& v) { target.SetLocalEulerAngles(v); });
+    return Make(
+        &target, to, duration, [&target] { return target.localEulerAngles(); },
+        [&target](const Vector3& v) { target.SetLocalEulerAngles(v); });
 }
 TweenHandle Tweens::Fade(UIWidget& target, float to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.alpha(); },
-                [&target](float a) { target.SetAlpha(a); });
+    return Make(
+        &target, to, duration, [&target] { return target.alpha(); },
+        [&target](float a) { target.SetAlpha(a); });
 }
 TweenHandle Tweens::Fade(UIPanel& target, float to, float duration) {
-    return Make(&target, to, duration, [&target] { return target.alpha; }, [&target](float a) { target.alpha = a; });
+    return Make(
+        &target, to, duration, [&target] { return target.alpha; }, [&target](float a) { target.alpha = a; });
 }
-TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> set, Object* owner) {
-    return Add(std::make_shared<Tween>(Ref<Object>(owner), duration, nullptr,
-                                       [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); }));
+TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> set,
+                          Object* owner) {
+    return Add(
+        std::make_shared<Tween>(Ref<Object>(owner), duration, nullptr,
+                                [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); }));
 }
 
 TweenHandle Tweens::LocalPath(Transform& target, std::vector<Vector3> points, float duration, PathType type) {
     auto path = std::make_shared<TweenPath>(std::move(points), type);
-    return Add(std::make_shared<Tween>(Ref<Object>(&target), duration, nullptr,
-                                       [&target, path](float t) { target.SetLocalPosition(path->PointAt(t)); }));
+    return Add(std::make_shared<Tween>(Ref<Object>(&target), duration, nullptr, [&target, path](float t) {
+        target.SetLocalPosition(path->PointAt(t));
+    }));
 }
 TweenHandle Tweens::Path(Transform& target, std::vector<Vector3> points, float duration, PathType type) {
     auto path = std::make_shared<TweenPath>(std::move(points), type);
@@ -207,7 +227,8 @@ void Tweens::KillAll(bool complete) {
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(std::count_if(List().begin(), List().end(), [](const TweenHandle& t) { return t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(List().begin(), List().end(), [](const TweenHandle& t) { return t->IsActive(); }));
 }
 
 void Tweens::Tick(float scaledDt, float unscaledDt) {
@@ -244,7 +265,8 @@ Vector3 TweenPath::Raw(int s, float u) const {
     const Vector3& p0 = points_[static_cast<size_t>(std::max(s - 1, 0))];
     const Vector3& p3 = points_[static_cast<size_t>(std::min(s + 2, n - 1))];
     const float u2 = u * u, u3 = u2 * u;
-    return ((p1 * 2) + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+    return ((p1 * 2) + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
            0.5f;
 }
 

@@ -14,7 +14,18 @@ class UIWidget;
 class UIPanel;
 
 // The named eases. Tweens that name none use the default, OutQuad.
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine
+};
 // What a loop does at its end: start again, or come back.
 enum class LoopType { Restart, Yoyo };
 // A path through its points: straight lines, or a Catmull-Rom curve through each one.

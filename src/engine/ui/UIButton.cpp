@@ -25,8 +25,8 @@ void UIButton::OnDisable() {
 
 void UIButton::Tint(State state) {
     state_ = state;
-    const Color& c = state == State::Hover     ? hover
-                     : state == State::Pressed ? pressed
+    const Color& c = state == State::Hover      ? hover
+                     : state == State::Pressed  ? pressed
                      : state == State::Disabled ? disabledColor
                                                 : defaultColor;
     if (UIWidget* w = target()) w->color = c;

@@ -28,7 +28,8 @@ FlyCoinAnimate::FlyCoinAnimate() = default;
 FlyCoinAnimate::~FlyCoinAnimate() = default;
 
 // A copy starts idle, with its own curve.
-FlyCoinAnimate::FlyCoinAnimate(const FlyCoinAnimate& other) : engine::Behaviour(other), mScale_(other.mScale_) {}
+FlyCoinAnimate::FlyCoinAnimate(const FlyCoinAnimate& other)
+    : engine::Behaviour(other), mScale_(other.mScale_) {}
 
 void FlyCoinAnimate::Awake() {
     sprite_ = engine::Ref<UISpriteAnimation>(sceneObject()->GetComponentInChildren<UISpriteAnimation>(true));
@@ -45,9 +46,10 @@ UISpriteAnimation* FlyCoinAnimate::GetSpriteAnimation() const {
     return sprite_.Get();
 }
 
-void FlyCoinAnimate::StartCoin(std::int32_t popupType, CoinAnimCallback onFlyStart, CoinAnimCallback onArrived,
-                               bool curved, engine::Value userData, float coinSize, const engine::Vector3& spawn,
-                               const engine::Vector3& offset, const engine::Vector3& target, float scaleFactor) {
+void FlyCoinAnimate::StartCoin(std::int32_t popupType, CoinAnimCallback onFlyStart,
+                               CoinAnimCallback onArrived, bool curved, engine::Value userData,
+                               float coinSize, const engine::Vector3& spawn, const engine::Vector3& offset,
+                               const engine::Vector3& target, float scaleFactor) {
     popupType_ = popupType;
     target_ = target;
     userData_ = std::move(userData);
@@ -66,8 +68,8 @@ void FlyCoinAnimate::StartCoin(std::int32_t popupType, CoinAnimCallback onFlySta
     t.SetLocalEulerAngles(engine::Vector3(0, 0, FlyCoinConfig::instance().popupAngle()));
 }
 
-void FlyCoinAnimate::Restart(std::int32_t popupType, const engine::Vector3& start, const engine::Vector3& spawn,
-                             float scale) {
+void FlyCoinAnimate::Restart(std::int32_t popupType, const engine::Vector3& start,
+                             const engine::Vector3& spawn, float scale) {
     mScale_ = scale;
     wait_ = 0;
     BuildKeys(popupType, start, spawn);
@@ -92,7 +94,8 @@ void FlyCoinAnimate::BuildKeys(std::int32_t type, const engine::Vector3& p, cons
         key(p, 2 * t1);
         key(p + kUp * h2, 2 * t1 + t2);
         key(p, 2 * t1 + 2 * t2);
-        eases_ = {CoinEases::EaseOutCubic, CoinEases::EaseInCubic, CoinEases::EaseOutCubic, CoinEases::EaseInCubic};
+        eases_ = {CoinEases::EaseOutCubic, CoinEases::EaseInCubic, CoinEases::EaseOutCubic,
+                  CoinEases::EaseInCubic};
     } else if (type == 1) {
         key(p, 0);
         float h = h1, half = t1, time = 0;
@@ -235,10 +238,12 @@ void FlyCoinAnimate::Arrive() {
     }
 }
 
-std::vector<engine::Vector3> FlyCoinAnimate::BuildArcPath(const engine::Vector3& start, const engine::Vector3& end) {
+std::vector<engine::Vector3> FlyCoinAnimate::BuildArcPath(const engine::Vector3& start,
+                                                          const engine::Vector3& end) {
     auto between = [&](float f) {
         engine::Vector3 p = start + (end - start) * f;
-        return p + engine::Vector3(engine::Random::Range(-50.0f, 50.0f), engine::Random::Range(-50.0f, 50.0f), 0);
+        return p +
+               engine::Vector3(engine::Random::Range(-50.0f, 50.0f), engine::Random::Range(-50.0f, 50.0f), 0);
     };
     return {start, between(1.0f / 3), between(2.0f / 3), end, end};
 }

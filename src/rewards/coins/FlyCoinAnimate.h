@@ -43,14 +43,16 @@ public:
     static void RegisterType();
 
     // Starts a coin at spawn + offset (local), flying to `target` (world).
-    void StartCoin(std::int32_t popupType, CoinAnimCallback onFlyStart, CoinAnimCallback onArrived, bool curved,
-                   engine::Value userData, float coinSize, const engine::Vector3& spawn,
+    void StartCoin(std::int32_t popupType, CoinAnimCallback onFlyStart, CoinAnimCallback onArrived,
+                   bool curved, engine::Value userData, float coinSize, const engine::Vector3& spawn,
                    const engine::Vector3& offset, const engine::Vector3& target, float scaleFactor);
-    void Restart(std::int32_t popupType, const engine::Vector3& start, const engine::Vector3& spawn, float scale);
+    void Restart(std::int32_t popupType, const engine::Vector3& start, const engine::Vector3& spawn,
+                 float scale);
     UISpriteAnimation* GetSpriteAnimation() const;
 
     // A path [start, two points between with random offsets, end, end].
-    static std::vector<engine::Vector3> BuildArcPath(const engine::Vector3& start, const engine::Vector3& end);
+    static std::vector<engine::Vector3> BuildArcPath(const engine::Vector3& start,
+                                                     const engine::Vector3& end);
 
     std::int32_t phase() const { return phase_; }
     float mScale() const { return mScale_; }

@@ -1,7 +1,8 @@
 #include "rewards/coins/FlyCoinConfig.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
@@ -52,8 +53,8 @@ std::vector<FlyCoinSizeFactor> ParseSizes(const std::string& row, const char* co
                                           bool useFactor) {
     std::vector<FlyCoinSizeFactor> out;
     ForEachEntry(row, column, text, {true, true, false, false}, [&](const std::vector<double>& v) {
-        out.push_back({static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]), static_cast<float>(v[2]),
-                       static_cast<float>(v[3]), useFactor});
+        out.push_back({static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]),
+                       static_cast<float>(v[2]), static_cast<float>(v[3]), useFactor});
     });
     return out;
 }
@@ -61,15 +62,16 @@ std::vector<FlyCoinSizeFactor> ParseSizes(const std::string& row, const char* co
 }  // namespace
 
 std::string FlyCoinCountRule::ToString() const {
-    return fmt::format("m_min = {},m_max = {},m_num = {},m_lownum = {},m_R1 = {},m_R2 = {}", m_min, m_max, m_num,
-                       m_lownum, m_R1, m_R2);
+    return fmt::format("m_min = {},m_max = {},m_num = {},m_lownum = {},m_R1 = {},m_R2 = {}", m_min, m_max,
+                       m_num, m_lownum, m_R1, m_R2);
 }
 
 FlyCoinCountRule FlyCoinCountRule::SelectRule(std::int32_t multiple, std::int32_t flying) {
     const FlyCoinConfig& cfg = FlyCoinConfig::instance();
     const FlyCoinConfigItem* row = cfg.GetCurrentRow();
     if (!row || !row->useCoinNumLimit) return cfg.GetCountRule(multiple);
-    const FlyCoinNumLimit limit = row->coinNumLimitList.empty() ? FlyCoinNumLimit{} : row->coinNumLimitList[0];
+    const FlyCoinNumLimit limit =
+        row->coinNumLimitList.empty() ? FlyCoinNumLimit{} : row->coinNumLimitList[0];
     if (limit.maxFlying < flying) return FlyCoinCountRule(0, 1, 0, 0, 0, 0, 0, false);
     if (limit.maxTotal >= flying) {
         FlyCoinCountRule rule;
@@ -129,8 +131,9 @@ void FlyCoinConfigItem::OnItemParsed() {
                  [&](const std::vector<double>& v) {
                      coinNumAndPosList.emplace_back(
                          static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]),
-                         static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]), static_cast<float>(v[4]),
-                         static_cast<float>(v[5]), static_cast<float>(v[6]), randomPos);
+                         static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]),
+                         static_cast<float>(v[4]), static_cast<float>(v[5]), static_cast<float>(v[6]),
+                         randomPos);
                  });
     coinNumLimitList.clear();
     ForEachEntry(row, "coinNumLimit", coinNumLimit, {true, true}, [&](const std::vector<double>& v) {

@@ -43,9 +43,16 @@ struct FlyCoinCountRule {
     std::vector<engine::Vector3> m_positions;
 
     FlyCoinCountRule() = default;
-    FlyCoinCountRule(std::int32_t min, std::int32_t max, std::int32_t num, std::int32_t lownum, float r1, float r2,
-                     float r3, bool randomPos)
-        : m_min(min), m_max(max), m_num(num), m_lownum(lownum), m_R1(r1), m_R2(r2), m_R3(r3), m_randomPos(randomPos) {}
+    FlyCoinCountRule(std::int32_t min, std::int32_t max, std::int32_t num, std::int32_t lownum, float r1,
+                     float r2, float r3, bool randomPos)
+        : m_min(min),
+          m_max(max),
+          m_num(num),
+          m_lownum(lownum),
+          m_R1(r1),
+          m_R2(r2),
+          m_R3(r3),
+          m_randomPos(randomPos) {}
 
     bool Matches(std::int32_t m) const { return m_min < m && m <= m_max; }
     FlyCoinCountRule Clone() const { return *this; }
@@ -114,11 +121,11 @@ public:
     std::string numScales;
 
     CFG_ITEM_FIELDS(FlyCoinConfigItem, flyCoinType, useFrameAni, particleLiveTime, screenDistance1,
-                    screenDistance2, usePathLimit, unionAppear, dealyPopup, popupAngle, popupFrame, popupScaleTime,
-                    popupNum, popupType, popupHight_1, popupHight_2, popupHightFac, popupTime_1, popupTime_2,
-                    popupTimeFac, delayPath, flyEndScaleFac, flyAngleToggle, flyAngleSmall, flyAngleBig, flyFrame,
-                    flySpeed, useCoinScaleFactor, coinScales, randomPos, coinNumAndPos, useCoinNumLimit,
-                    coinNumLimit, useNumScaleFactor, numScales)
+                    screenDistance2, usePathLimit, unionAppear, dealyPopup, popupAngle, popupFrame,
+                    popupScaleTime, popupNum, popupType, popupHight_1, popupHight_2, popupHightFac,
+                    popupTime_1, popupTime_2, popupTimeFac, delayPath, flyEndScaleFac, flyAngleToggle,
+                    flyAngleSmall, flyAngleBig, flyFrame, flySpeed, useCoinScaleFactor, coinScales, randomPos,
+                    coinNumAndPos, useCoinNumLimit, coinNumLimit, useNumScaleFactor, numScales)
 
     std::vector<FlyCoinSizeFactor> coinScaleList;
     std::vector<FlyCoinCountRule> coinNumAndPosList;

@@ -99,8 +99,8 @@ engine::SceneObject* FlyCoinMgr::coinRoot() {
         coinRoot_ = particleRoot_;
     } else {
         if (!uiRoot_) {
-            engine::SceneObject* panel = SpecialUiFactory::MakePanel(GlobalObjs::s_gamePanel.Get(), "CoinUIRoot",
-                                                                     engine::Vector3(), false);
+            engine::SceneObject* panel = SpecialUiFactory::MakePanel(GlobalObjs::s_gamePanel.Get(),
+                                                                     "CoinUIRoot", engine::Vector3(), false);
             // Without the game's UI the coins still need a parent.
             uiRoot_ = panel ? panel : engine::SceneObject::Create("CoinUIRoot");
         }
@@ -150,10 +150,10 @@ FlyCoinPool& FlyCoinMgr::VoucherPool() {
     return *voucherPool_;
 }
 
-void FlyCoinMgr::CreateJiangQuan(const engine::Vector3& position, std::int32_t coinCount, std::int32_t multiple,
-                                 std::int64_t gold) {
-    VoucherPool().CreateFlyCoin(false, FlyCoinConfig::instance().popupType(), position, coinCount, multiple, gold,
-                                coinInterval_, nullptr, {});
+void FlyCoinMgr::CreateJiangQuan(const engine::Vector3& position, std::int32_t coinCount,
+                                 std::int32_t multiple, std::int64_t gold) {
+    VoucherPool().CreateFlyCoin(false, FlyCoinConfig::instance().popupType(), position, coinCount, multiple,
+                                gold, coinInterval_, nullptr, {});
 }
 
 void FlyCoinMgr::ClearAll() {

@@ -34,12 +34,13 @@ public:
     void Init();
     void SetFlyCoinType(FlyCoinType type);
     // The coins of one win; onArrived gets [chair, multiple, gold].
-    void CreateFlyCoin(std::int32_t chairId, bool isTopSeat, const engine::Vector3& position, std::int32_t coinCount,
-                       std::int32_t multiple, std::int64_t gold, FlyCoinEffEvent onArrived);
-    // Not processed: logs "Not PROCESS..".
-    void CreateFlyCoin(std::int32_t chairId, bool isTopSeat, std::int32_t popupType, const engine::Vector3& position,
-                       std::int32_t coinCount, std::int32_t multiple, std::int64_t gold, float interval,
+    void CreateFlyCoin(std::int32_t chairId, bool isTopSeat, const engine::Vector3& position,
+                       std::int32_t coinCount, std::int32_t multiple, std::int64_t gold,
                        FlyCoinEffEvent onArrived);
+    // Not processed: logs "Not PROCESS..".
+    void CreateFlyCoin(std::int32_t chairId, bool isTopSeat, std::int32_t popupType,
+                       const engine::Vector3& position, std::int32_t coinCount, std::int32_t multiple,
+                       std::int64_t gold, float interval, FlyCoinEffEvent onArrived);
     void CreateJiangQuan(const engine::Vector3& position, std::int32_t coinCount, std::int32_t multiple,
                          std::int64_t gold);
     // Destroys the coin root with every coin under it, clears the chair

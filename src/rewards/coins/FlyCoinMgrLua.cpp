@@ -32,14 +32,15 @@ void RegisterFlyCoinMgrLua(engine::LuaState& state) {
         .Method("SetFlyCoinType",
                 [](FlyCoinMgr& m, std::int32_t type) { m.SetFlyCoinType(static_cast<FlyCoinType>(type)); })
         .Method("CreateFlyCoin",
-                [](FlyCoinMgr& m, engine::Value chair, bool isTopSeat, LuaVector3 position, engine::Value count,
-                   engine::Value multiple, double gold, engine::ScriptValue onArrived) {
+                [](FlyCoinMgr& m, engine::Value chair, bool isTopSeat, LuaVector3 position,
+                   engine::Value count, engine::Value multiple, double gold, engine::ScriptValue onArrived) {
                     const auto c = WholeNumber(chair);
                     const auto n = WholeNumber(count);
                     const auto mul = WholeNumber(multiple);
                     if (!c || !n || *n <= 0 || !mul || (onArrived && !onArrived.IsFunction())) {
-                        GameLogger::LogError("FlyCoinMgr CreateFlyCoin: chair " + chair.ToString() + ", count " +
-                                             count.ToString() + ", multiple " + multiple.ToString() +
+                        GameLogger::LogError("FlyCoinMgr CreateFlyCoin: chair " + chair.ToString() +
+                                             ", count " + count.ToString() + ", multiple " +
+                                             multiple.ToString() +
                                              ": whole numbers and a count above 0 expected; nothing flies");
                         return;
                     }
@@ -50,10 +51,11 @@ void RegisterFlyCoinMgrLua(engine::LuaState& state) {
                         };
                     m.CreateFlyCoin(*c, isTopSeat, position.v, *n, *mul, static_cast<std::int64_t>(gold), cb);
                 })
-        .Method("CreateJiangQuan",
-                [](FlyCoinMgr& m, LuaVector3 position, std::int32_t count, std::int32_t multiple, double gold) {
-                    m.CreateJiangQuan(position.v, count, multiple, static_cast<std::int64_t>(gold));
-                })
+        .Method(
+            "CreateJiangQuan",
+            [](FlyCoinMgr& m, LuaVector3 position, std::int32_t count, std::int32_t multiple, double gold) {
+                m.CreateJiangQuan(position.v, count, multiple, static_cast<std::int64_t>(gold));
+            })
         .Method("ClearAll", &FlyCoinMgr::ClearAll)
         .Method("RestCoinType",
                 [](FlyCoinMgr& m, std::int32_t chair, std::int32_t kind) {

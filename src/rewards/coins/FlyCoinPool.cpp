@@ -42,9 +42,10 @@ void FlyCoinPool::CreateFlyCoin(bool isTopSeat, std::int32_t, const engine::Vect
     const float coinSize = cfg.GetCoinSize(multiple);
     const engine::Vector3 start =
         AtDepth(position, GlobalObjs::s_mainCam.Get(), row->screenDistance1 - kDepthOffset);
-    const engine::Vector3 aim =
-        AtDepth(icon->transform().position(), GlobalObjs::s_nguiCam.Get(), row->screenDistance2 - kDepthOffset);
-    const float interval = GlobalCfg::instance().m_fly_coin_param ? GlobalCfg::instance().m_fly_coin_param->time_inverval : 0;
+    const engine::Vector3 aim = AtDepth(icon->transform().position(), GlobalObjs::s_nguiCam.Get(),
+                                        row->screenDistance2 - kDepthOffset);
+    const float interval =
+        GlobalCfg::instance().m_fly_coin_param ? GlobalCfg::instance().m_fly_coin_param->time_inverval : 0;
     auto onEnd = [onArrived = std::move(onArrived), userData = std::move(userData)](engine::SceneObject*) {
         if (onArrived) onArrived(userData);
     };

@@ -24,8 +24,8 @@ public:
                        FlyCoinEffEvent onArrived, engine::ValueList userData) override;
     // A burst between two world points, without callback.
     void CreateFlyCoin(bool isTopSeat, std::int32_t coinCount, const engine::Vector3& start,
-                       const engine::Vector3& aim, float flySpeed, float lifeTime, const engine::Vector3& spread,
-                       float coinSize);
+                       const engine::Vector3& aim, float flySpeed, float lifeTime,
+                       const engine::Vector3& spread, float coinSize);
 
     CoinResKind kind() const { return kind_; }
     engine::SceneObject* coinIcon() const { return coinIcon_.Get(); }

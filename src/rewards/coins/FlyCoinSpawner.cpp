@@ -44,8 +44,8 @@ void FlyCoinSpawner::Clear() {
 }
 
 void FlyCoinSpawner::CreateFlyCoin(bool, std::int32_t popupType, const engine::Vector3& position,
-                                   std::int32_t coinCount, std::int32_t multiple, std::int64_t, float interval,
-                                   FlyCoinEffEvent onArrived, engine::ValueList userData) {
+                                   std::int32_t coinCount, std::int32_t multiple, std::int64_t,
+                                   float interval, FlyCoinEffEvent onArrived, engine::ValueList userData) {
     if (!FlyCoinConfig::instance().GetCurrentRow() || !coinIcon_) return;
     auto batch = std::make_shared<Batch>();
     batch->coinCount = coinCount;
@@ -83,8 +83,9 @@ void FlyCoinSpawner::SpawnOne(const std::shared_ptr<Batch>& batch, std::int32_t)
         spawn = parent->transform().InverseTransformPoint(spawn);
     const std::int32_t slot = batch->nextSlot % batch->slots;
     const auto& positions = batch->rule.BuildPositions();
-    const engine::Vector3 offset =
-        slot < static_cast<std::int32_t>(positions.size()) ? positions[static_cast<size_t>(slot)] : engine::Vector3();
+    const engine::Vector3 offset = slot < static_cast<std::int32_t>(positions.size())
+                                       ? positions[static_cast<size_t>(slot)]
+                                       : engine::Vector3();
     const engine::SceneObject* icon = coinIcon_.Get();
     const engine::Vector3 target = icon ? icon->transform().position() : coin->transform().position();
     coin->StartCoin(
@@ -95,8 +96,7 @@ void FlyCoinSpawner::SpawnOne(const std::shared_ptr<Batch>& batch, std::int32_t)
             else
                 CoinDone(batch);
         },
-        true,
-        engine::Value(), batch->coinSize, spawn, offset, target, 1.0f);
+        true, engine::Value(), batch->coinSize, spawn, offset, target, 1.0f);
     batch->nextSlot += 1;
 }
 
@@ -115,7 +115,8 @@ FlyCoinAnimate* FlyCoinSpawner::Take() {
     FlyCoinAnimate* coin = go->GetComponentInChildren<FlyCoinAnimate>(true);
     if (!coin) {
         if (loggedNoAnimate_.insert(coinResId_).second)
-            GameLogger::LogError(fmt::format("FlyCoinSpawner: coin resource {} has no FlyCoinAnimate", coinResId_));
+            GameLogger::LogError(
+                fmt::format("FlyCoinSpawner: coin resource {} has no FlyCoinAnimate", coinResId_));
         engine::Destroy(go);
     }
     return coin;

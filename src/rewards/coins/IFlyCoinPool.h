@@ -26,8 +26,8 @@ public:
     // The parent of the coin objects made.
     virtual void SetCoinRoot(engine::SceneObject* root) = 0;
     virtual void CreateFlyCoin(bool isTopSeat, std::int32_t popupType, const engine::Vector3& position,
-                               std::int32_t coinCount, std::int32_t multiple, std::int64_t gold, float interval,
-                               FlyCoinEffEvent onArrived, engine::ValueList userData) = 0;
+                               std::int32_t coinCount, std::int32_t multiple, std::int64_t gold,
+                               float interval, FlyCoinEffEvent onArrived, engine::ValueList userData) = 0;
     // Forgets (and destroys) the parked coin objects.
     virtual void Clear() = 0;
     virtual void SetCoinKind(CoinResKind kind) = 0;

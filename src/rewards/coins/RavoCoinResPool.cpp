@@ -11,16 +11,22 @@ namespace client {
 
 std::int32_t RavoCoinResPool::GetResId(CoinResKind kind) {
     switch (kind) {
-        case CoinResKind::Sliver: return 527;
-        case CoinResKind::Jiangquan: return 1097;
-        case CoinResKind::Gem_gold: return 1285;
-        case CoinResKind::Gem_sliver: return 1286;
-        default: return 526;
+        case CoinResKind::Sliver:
+            return 527;
+        case CoinResKind::Jiangquan:
+            return 1097;
+        case CoinResKind::Gem_gold:
+            return 1285;
+        case CoinResKind::Gem_sliver:
+            return 1286;
+        default:
+            return 526;
     }
 }
 
-engine::SceneObject* RavoCoinResPool::Launch(bool isTopSeat, CoinResKind kind, std::int32_t count, EndHandler onEnd,
-                                             const engine::Vector3& start, const engine::Vector3& aim, float, float,
+engine::SceneObject* RavoCoinResPool::Launch(bool isTopSeat, CoinResKind kind, std::int32_t count,
+                                             EndHandler onEnd, const engine::Vector3& start,
+                                             const engine::Vector3& aim, float, float,
                                              const engine::Vector3& spread, float coinSize, float) {
     engine::SceneObject* go = nullptr;
     while (!go && !parked_.empty()) {
@@ -37,7 +43,8 @@ engine::SceneObject* RavoCoinResPool::Launch(bool isTopSeat, CoinResKind kind, s
     if (!burst) {
         if (go) {
             if (loggedNoParticle_.insert(resId).second)
-                GameLogger::LogError(fmt::format("RavoCoinResPool: coin burst {} has no RavoCoinParticle", resId));
+                GameLogger::LogError(
+                    fmt::format("RavoCoinResPool: coin burst {} has no RavoCoinParticle", resId));
             engine::Destroy(go);
         }
         if (onEnd) onEnd(nullptr);

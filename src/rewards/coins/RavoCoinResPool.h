@@ -30,9 +30,11 @@ public:
     // the end handler then runs at once.
     engine::SceneObject* Launch(bool isTopSeat, CoinResKind kind, std::int32_t count, EndHandler onEnd,
                                 const engine::Vector3& start, const engine::Vector3& aim, float flySpeed,
-                                float lifeTime, const engine::Vector3& spread, float coinSize, float interval);
+                                float lifeTime, const engine::Vector3& spread, float coinSize,
+                                float interval);
     // A parked burst made ahead.
-    void Preload(CoinResKind kind, std::int32_t count, const engine::Vector3& start, const engine::Vector3& aim);
+    void Preload(CoinResKind kind, std::int32_t count, const engine::Vector3& start,
+                 const engine::Vector3& aim);
     void Recycle(engine::SceneObject* burst);
     // Destroys and forgets the parked bursts.
     virtual void Clear();

@@ -51,9 +51,9 @@
 #include "startup/lua/AppConst.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/ResourceManager.h"
-#include "ui/panels/ClickOutsideDetector.h"
 #include "ui/CountDownToStartCtrl.h"
 #include "ui/ReadyGoAnimationCtrl.h"
+#include "ui/panels/ClickOutsideDetector.h"
 
 namespace client {
 

@@ -12,8 +12,9 @@
 
 namespace client {
 
-BtnCircleParticle* BtnCircleParticle::Create(engine::SceneObject*, const engine::Vector3&, const engine::Vector3& size,
-                                             std::int32_t particleId, engine::SceneObject* host) {
+BtnCircleParticle* BtnCircleParticle::Create(engine::SceneObject*, const engine::Vector3&,
+                                             const engine::Vector3& size, std::int32_t particleId,
+                                             engine::SceneObject* host) {
     if (!host) return nullptr;
     auto* c = host->AddComponent<BtnCircleParticle>();
     if (engine::SceneObject* p = ParticleManager::instance().PlayParticle(particleId)) {
@@ -27,11 +28,13 @@ BtnCircleParticle* BtnCircleParticle::Create(engine::SceneObject*, const engine:
 void BtnCircleParticle::RegisterType() {
     engine::ComponentRegistry::Register<BtnCircleParticle>(
         "BtnCircleParticle", [](engine::FieldList<BtnCircleParticle>& f) {
-            f.Field("m_size", &BtnCircleParticle::m_size).Field("m_particleId", &BtnCircleParticle::m_particleId);
+            f.Field("m_size", &BtnCircleParticle::m_size)
+                .Field("m_particleId", &BtnCircleParticle::m_particleId);
         });
 }
 
-void BtnCircleParticle::Init(const engine::Vector2& size, engine::SceneObject* first, engine::SceneObject* second) {
+void BtnCircleParticle::Init(const engine::Vector2& size, engine::SceneObject* first,
+                             engine::SceneObject* second) {
     m_size = size;
     m_particleGo1 = first;
     m_particleGo2 = second;
@@ -51,8 +54,9 @@ void BtnCircleParticle::RunAlongEdge(engine::SceneObject* particle) {
     }
     particle->SetParent(sceneObject(), false);
     const float w = m_size.x / 2, h = m_size.y / 2, c = kCorner;
-    const std::vector<engine::Vector3> corners = {{c - w, h, 0},  {w - c, h, 0},  {w, h - c, 0},  {w, c - h, 0},
-                                                  {w - c, -h, 0}, {c - w, -h, 0}, {-w, c - h, 0}, {-w, h - c, 0}};
+    const std::vector<engine::Vector3> corners = {{c - w, h, 0},  {w - c, h, 0},  {w, h - c, 0},
+                                                  {w, c - h, 0},  {w - c, -h, 0}, {c - w, -h, 0},
+                                                  {-w, c - h, 0}, {-w, h - c, 0}};
     // The second particle starts half way round, at E.
     const size_t first = seq == 1 ? 0 : 4;
     std::vector<engine::Vector3> lap;

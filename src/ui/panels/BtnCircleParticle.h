@@ -23,7 +23,8 @@ public:
     // Adds the component to the host and plays the particle twice on it;
     // the first two arguments are not used.
     static BtnCircleParticle* Create(engine::SceneObject* object, const engine::Vector3& position,
-                                     const engine::Vector3& size, std::int32_t particleId, engine::SceneObject* host);
+                                     const engine::Vector3& size, std::int32_t particleId,
+                                     engine::SceneObject* host);
     void Init(const engine::Vector2& size, engine::SceneObject* first, engine::SceneObject* second);
     void RunAlongEdge(engine::SceneObject* particle);
 

@@ -16,12 +16,15 @@ void Call(const ButtonObjectCallback& cb, engine::SceneObject* o) {
 
 void ButtonBaseBehaviour_mono::RegisterType() {
     using B = BtnAudioType;
-    engine::ComponentRegistry::RegisterEnum<BtnAudioType>(
-        {{"Btn_Audio_None", B::Btn_Audio_None}, {"Btn_Audio_Normal", B::Btn_Audio_Normal},
-         {"Btn_Audio_In", B::Btn_Audio_In}, {"Btn_Audio_PopupWnd", B::Btn_Audio_PopupWnd},
-         {"Btn_Audio_Out", B::Btn_Audio_Out}, {"Btn_Audio_Award", B::Btn_Audio_Award},
-         {"Btn_Audio_Tab", B::Btn_Audio_Tab}, {"Btn_Audio_SuccessTip", B::Btn_Audio_SuccessTip},
-         {"Btn_Audio_ErrorTip", B::Btn_Audio_ErrorTip}});
+    engine::ComponentRegistry::RegisterEnum<BtnAudioType>({{"Btn_Audio_None", B::Btn_Audio_None},
+                                                           {"Btn_Audio_Normal", B::Btn_Audio_Normal},
+                                                           {"Btn_Audio_In", B::Btn_Audio_In},
+                                                           {"Btn_Audio_PopupWnd", B::Btn_Audio_PopupWnd},
+                                                           {"Btn_Audio_Out", B::Btn_Audio_Out},
+                                                           {"Btn_Audio_Award", B::Btn_Audio_Award},
+                                                           {"Btn_Audio_Tab", B::Btn_Audio_Tab},
+                                                           {"Btn_Audio_SuccessTip", B::Btn_Audio_SuccessTip},
+                                                           {"Btn_Audio_ErrorTip", B::Btn_Audio_ErrorTip}});
     engine::ComponentRegistry::Register<ButtonBaseBehaviour_mono>(
         "ButtonBaseBehaviour_mono", [](engine::FieldList<ButtonBaseBehaviour_mono>& f) {
             f.Field("btnAudioType", &ButtonBaseBehaviour_mono::btnAudioType);
@@ -44,7 +47,8 @@ void ButtonBaseBehaviour_mono::SetClickWithParam(engine::SceneObject* object, Bu
     }
 }
 
-engine::SceneObject* ButtonBaseBehaviour_mono::FindChild(engine::SceneObject* parent, const std::string& childName) {
+engine::SceneObject* ButtonBaseBehaviour_mono::FindChild(engine::SceneObject* parent,
+                                                         const std::string& childName) {
     if (!parent) {
         GameLogger::LogFormatError("parent == null, may not find {0}", {engine::Value(childName)});
         return nullptr;
@@ -54,8 +58,10 @@ engine::SceneObject* ButtonBaseBehaviour_mono::FindChild(engine::SceneObject* pa
     return child;
 }
 
-engine::Transform* ButtonBaseBehaviour_mono::SetChildClick(engine::SceneObject* parent, const std::string& childName,
-                                                           ButtonObjectCallback callback, BtnAudioType audioType) {
+engine::Transform* ButtonBaseBehaviour_mono::SetChildClick(engine::SceneObject* parent,
+                                                           const std::string& childName,
+                                                           ButtonObjectCallback callback,
+                                                           BtnAudioType audioType) {
     engine::SceneObject* child = FindChild(parent, childName);
     if (!child) return nullptr;
     auto* b = GetOrAdd(child);

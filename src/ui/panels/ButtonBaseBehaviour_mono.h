@@ -49,12 +49,14 @@ public:
     static void RegisterType();
     static ButtonBaseBehaviour_mono* GetOrAdd(engine::SceneObject* object);
     static void SetClick(engine::SceneObject* object, ButtonObjectCallback callback);
-    static void SetClickWithParam(engine::SceneObject* object, ButtonParamCallback callback, engine::Value param);
+    static void SetClickWithParam(engine::SceneObject* object, ButtonParamCallback callback,
+                                  engine::Value param);
     // The child's transform, or none (logged) without a parent or such a child.
     static engine::Transform* SetChildClick(engine::SceneObject* parent, const std::string& childName,
                                             ButtonObjectCallback callback,
                                             BtnAudioType audioType = BtnAudioType::Btn_Audio_PopupWnd);
-    static engine::Transform* SetChildClickWithParam(engine::SceneObject* parent, const std::string& childName,
+    static engine::Transform* SetChildClickWithParam(engine::SceneObject* parent,
+                                                     const std::string& childName,
                                                      ButtonParamCallback callback, engine::Value param);
     static void PlayButtonAudio(BtnAudioType) {}
 

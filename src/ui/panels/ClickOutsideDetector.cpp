@@ -11,7 +11,8 @@
 
 namespace client {
 
-bool ClickOutsideDetector::ContainsScreenPoint(const engine::BoxCollider* box, const engine::Vector2& screen) {
+bool ClickOutsideDetector::ContainsScreenPoint(const engine::BoxCollider* box,
+                                               const engine::Vector2& screen) {
     if (!box || !box->isActiveAndEnabled()) return false;
     engine::Vector3 world;
     if (const auto* root = box->sceneObject()->GetComponentInParent<engine::UIRoot>())

@@ -43,7 +43,8 @@ void MouseTouchChecker::Update() {
 
 void MouseTouchChecker::RegisterType() {
     engine::ComponentRegistry::Register<MouseTouchChecker>(
-        "MouseTouchChecker", [](engine::FieldList<MouseTouchChecker>& f) { f.Field("widget", &MouseTouchChecker::widget); });
+        "MouseTouchChecker",
+        [](engine::FieldList<MouseTouchChecker>& f) { f.Field("widget", &MouseTouchChecker::widget); });
 }
 
 void ToggleSelect::Awake() {
@@ -59,8 +60,9 @@ void ToggleSelect::Awake() {
 }
 
 void ToggleSelect::RegisterType() {
-    engine::ComponentRegistry::Register<ToggleSelect>(
-        "ToggleSelect", [](engine::FieldList<ToggleSelect>& f) { f.Field("activeObj", &ToggleSelect::activeObj); });
+    engine::ComponentRegistry::Register<ToggleSelect>("ToggleSelect", [](engine::FieldList<ToggleSelect>& f) {
+        f.Field("activeObj", &ToggleSelect::activeObj);
+    });
 }
 
 }  // namespace client

@@ -10,8 +10,8 @@ void TweenLineRendererWidth::SetValue(float width) {
     if (engine::LineRenderer* line = line_.Get()) line->startWidth = line->endWidth = width;
 }
 
-TweenLineRendererWidth* TweenLineRendererWidth::Begin(engine::SceneObject* object, float duration, float fromWidth,
-                                                      float toWidth) {
+TweenLineRendererWidth* TweenLineRendererWidth::Begin(engine::SceneObject* object, float duration,
+                                                      float fromWidth, float toWidth) {
     auto* t = engine::UITweener::Begin<TweenLineRendererWidth>(object, duration);
     if (!t) return nullptr;
     t->SetValue(fromWidth);
@@ -31,7 +31,8 @@ void TweenLineRendererWidth::OnUpdate(float p, bool) {
 void TweenLineRendererWidth::RegisterType() {
     engine::ComponentRegistry::Register<TweenLineRendererWidth>(
         "TweenLineRendererWidth", [](engine::FieldList<TweenLineRendererWidth>& f) {
-            f.Field("duration", static_cast<float TweenLineRendererWidth::*>(&TweenLineRendererWidth::duration))
+            f.Field("duration",
+                    static_cast<float TweenLineRendererWidth::*>(&TweenLineRendererWidth::duration))
                 .Field("delay", static_cast<float TweenLineRendererWidth::*>(&TweenLineRendererWidth::delay))
                 .Field("from", &TweenLineRendererWidth::from)
                 .Field("to", &TweenLineRendererWidth::to);

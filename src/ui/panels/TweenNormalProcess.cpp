@@ -25,7 +25,8 @@ void TweenNormalProcess::DestroySelf() {
 void TweenNormalProcess::RegisterType() {
     engine::ComponentRegistry::Register<TweenNormalProcess>(
         "TweenNormalProcess", [](engine::FieldList<TweenNormalProcess>& f) {
-            f.Field("delayEnable", &TweenNormalProcess::delayEnable).Field("enableMono", &TweenNormalProcess::enableMono);
+            f.Field("delayEnable", &TweenNormalProcess::delayEnable)
+                .Field("enableMono", &TweenNormalProcess::enableMono);
         });
 }
 

@@ -15,11 +15,10 @@ std::function<void()> Callback(const engine::ScriptValue& fn) {
 // Rolling numbers for the scripts: floats and 64-bit integers (gold).
 void RegisterTweenValueLua(engine::LuaState& state) {
     engine::LuaClass<TweenFloatValue>(state, "TweenFloatValue")
-        .Static("Begin",
-                [](engine::SceneObject* o, float duration, float to, float from, float delay) {
-                    return TweenFloatValue::Begin(o, duration, to, from, delay);
-                })
-        .Method("SetOnChange", [](TweenFloatValue& t, engine::ScriptValue fn) { t.SetOnChange(Callback(fn)); })
+        .Static("Begin", [](engine::SceneObject* o, float duration, float to, float from,
+                            float delay) { return TweenFloatValue::Begin(o, duration, to, from, delay); })
+        .Method("SetOnChange",
+                [](TweenFloatValue& t, engine::ScriptValue fn) { t.SetOnChange(Callback(fn)); })
         .Property("from", &TweenFloatValue::from)
         .Property("to", &TweenFloatValue::to)
         .Property("value", &TweenFloatValue::value)

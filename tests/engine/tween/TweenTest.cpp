@@ -96,7 +96,9 @@ TEST_F(TweenTest, ADestroyedTargetStopsWithoutWritingOrCallingBack) {
     Transform& t = Obj();
     int done = 0;
     float last = -1;
-    Tweens::Float(0, 1, 0.5f, [&](float v) { last = v; }, t.sceneObject())->OnComplete([&] { ++done; });
+    Tweens::Float(
+        0, 1, 0.5f, [&](float v) { last = v; }, t.sceneObject())
+        ->OnComplete([&] { ++done; });
     Tweens::LocalMove(t, {1, 0, 0}, 0.5f)->OnComplete([&] { ++done; });
     frames.Step();
     const float seen = last;

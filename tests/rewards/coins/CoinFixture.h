@@ -77,7 +77,8 @@ protected:
     // The sprite coins under a parent that are flying or resting.
     static std::vector<FlyCoinAnimate*> Coins(const engine::SceneObject* parent, bool activeOnly = true) {
         std::vector<FlyCoinAnimate*> out;
-        for (FlyCoinAnimate* c : parent->GetComponentsInChildren<FlyCoinAnimate>(!activeOnly)) out.push_back(c);
+        for (FlyCoinAnimate* c : parent->GetComponentsInChildren<FlyCoinAnimate>(!activeOnly))
+            out.push_back(c);
         return out;
     }
 

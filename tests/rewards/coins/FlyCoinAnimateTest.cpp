@@ -24,13 +24,15 @@ protected:
     void Row(const std::string& extra) {
         auto doc = engine::XmlDocument::Parse(
             "<root><item flyCoinType=\"Coin\" popupHight_1=\"40\" popupHight_2=\"20\" popupTime_1=\"0.1\" "
-            "popupTime_2=\"0.05\" popupHightFac=\"0.5\" popupTimeFac=\"0.5\" delayPath=\"0.1\" flySpeed=\"100\" "
+            "popupTime_2=\"0.05\" popupHightFac=\"0.5\" popupTimeFac=\"0.5\" delayPath=\"0.1\" "
+            "flySpeed=\"100\" "
             "flyEndScaleFac=\"0.5\" popupScaleTime=\"0.05\" " +
             extra + "/></root>");
         FlyCoinConfig::instance().SetTable(std::make_unique<ConfigFile<FlyCoinConfigItem>>(doc.get()));
         FlyCoinConfig::instance().SelectType(FlyCoinType::Coin);
     }
-    FlyCoinAnimate* Start(int type, Vector3 target, bool curved = true, Vector3 spawn = {}, Vector3 offset = {}) {
+    FlyCoinAnimate* Start(int type, Vector3 target, bool curved = true, Vector3 spawn = {},
+                          Vector3 offset = {}) {
         coin = engine::SceneObject::Create("Coin")->AddComponent<FlyCoinAnimate>();
         coin->StartCoin(
             type, [this](FlyCoinAnimate*, const engine::Value&) { ++starts; },

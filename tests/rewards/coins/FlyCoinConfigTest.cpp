@@ -32,7 +32,9 @@ TEST_F(FlyCoinConfigTest, TheSampleTableHasAllFourTypesAndTheirLists) {
     auto doc = engine::XmlDocument::Parse(testsupport::ReadText(
         testsupport::SourceDir() / "resources/sample/config/essentialconfig/flyCoinConfig.xml"));
     cfg().SetTable(std::make_unique<ConfigFile<FlyCoinConfigItem>>(doc.get()));
-    for (auto [type, popup] : {std::pair{FlyCoinType::Coin, 0}, {FlyCoinType::Star, 1}, {FlyCoinType::Single, -1},
+    for (auto [type, popup] : {std::pair{FlyCoinType::Coin, 0},
+                               {FlyCoinType::Star, 1},
+                               {FlyCoinType::Single, -1},
                                {FlyCoinType::Particle, 0}}) {
         const FlyCoinConfigItem* row = cfg().GetTypeRow(type);
         ASSERT_NE(row, nullptr);
@@ -53,7 +55,8 @@ TEST_F(FlyCoinConfigTest, CoinSizesByMultiple) {
         int multiple;
         float size;
     };
-    for (const Case& c : {Case{0, 96}, Case{1, 96}, Case{10, 96}, Case{11, 144}, Case{100, 144}, Case{101, 96}})
+    for (const Case& c :
+         {Case{0, 96}, Case{1, 96}, Case{10, 96}, Case{11, 144}, Case{100, 144}, Case{101, 96}})
         EXPECT_FLOAT_EQ(cfg().GetCoinSize(c.multiple), c.size) << "multiple " << c.multiple;
     // A multiple equal to a range's minimum is not in it.
     LoadCoin(R"(coinScales="[[5,10,50,1]]")");
@@ -118,13 +121,15 @@ TEST_F(FlyCoinConfigTest, NoRowForTheTypeAnswersZero) {
 }
 
 TEST_F(FlyCoinConfigTest, BadListEntriesAreSkippedAndNamed) {
-    LoadCoin(R"(coinScales="not json" coinNumAndPos="[[0,10,2,1,40,30,0],[1,2,3],[0,10,&quot;x&quot;,1,1,1,1]]" coinNumLimit="{&quot;a&quot;:1}")");
+    LoadCoin(
+        R"(coinScales="not json" coinNumAndPos="[[0,10,2,1,40,30,0],[1,2,3],[0,10,&quot;x&quot;,1,1,1,1]]" coinNumLimit="{&quot;a&quot;:1}")");
     const FlyCoinConfigItem* row = cfg().GetCurrentRow();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->coinScaleList.empty());
     EXPECT_EQ(row->coinNumAndPosList.size(), 1u);
     EXPECT_TRUE(log.Contains("flyCoinConfig row Coin column coinNumAndPos: entry [1,2,3] skipped"));
-    EXPECT_TRUE(log.Contains("flyCoinConfig row Coin column coinNumAndPos: entry [0,10,\"x\",1,1,1,1] skipped"));
+    EXPECT_TRUE(
+        log.Contains("flyCoinConfig row Coin column coinNumAndPos: entry [0,10,\"x\",1,1,1,1] skipped"));
     // Not an array: empty, padded to two (0, 0) limits.
     ASSERT_EQ(row->coinNumLimitList.size(), 2u);
     EXPECT_EQ(row->coinNumLimitList[0].maxTotal, 0);

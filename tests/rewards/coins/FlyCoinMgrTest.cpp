@@ -3,9 +3,9 @@
 // a win thrown by the scripts.
 #include "CoinFixture.h"
 #include "effects/scene/RavoCoinParticle.h"
+#include "engine/script/LuaBinder.h"
 #include "rewards/coins/FlyCoinPool.h"
 #include "rewards/coins/FlyCoinSpawner.h"
-#include "engine/script/LuaBinder.h"
 #include "startup/lua/LuaManager.h"
 
 namespace client::cointest {
@@ -29,7 +29,8 @@ TEST_F(FlyCoinMgrTest, TheCoinSoundThrottle) {
 
 TEST_F(FlyCoinMgrTest, PoolsFollowTheTypeForChairsOneToFour) {
     EXPECT_EQ(mgr().flyCoinType(), FlyCoinType::Coin);
-    for (int chair = 1; chair <= 4; ++chair) EXPECT_NE(dynamic_cast<FlyCoinSpawner*>(mgr().GetPool(chair)), nullptr);
+    for (int chair = 1; chair <= 4; ++chair)
+        EXPECT_NE(dynamic_cast<FlyCoinSpawner*>(mgr().GetPool(chair)), nullptr);
     EXPECT_EQ(mgr().GetPool(0), nullptr);
     EXPECT_EQ(mgr().GetPool(5), nullptr);
     EXPECT_EQ(mgr().coinRoot()->name(), "CoinUIRoot");

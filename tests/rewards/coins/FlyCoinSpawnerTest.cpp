@@ -1,11 +1,10 @@
 // A seat's sprite coins: staggered starts over the layout's slots, parked
 // coins reused, each win's callback once when its last coin lands, and the
 // starts still waiting dropped when the room is left.
-#include "rewards/coins/FlyCoinSpawner.h"
-
 #include <algorithm>
 
 #include "CoinFixture.h"
+#include "rewards/coins/FlyCoinSpawner.h"
 
 namespace client::cointest {
 namespace {

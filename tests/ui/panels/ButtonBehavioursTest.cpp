@@ -35,8 +35,9 @@ class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         content.File("res/audio/sfx_ui_button_in.wav", testsupport::WavBytes(8000, 1, 0.05f));
-        content.Table("resources",
-                      R"(<root><item id="1" editorPath="Audio/sfx_ui_button_in.wav" resType="Audio"/></root>)");
+        content.Table(
+            "resources",
+            R"(<root><item id="1" editorPath="Audio/sfx_ui_button_in.wav" resType="Audio"/></root>)");
         content.Table("audioConfig", R"(<root><item id="1" name="sfx_ui_button_in.ogg"/></root>)");
         content.Pack();
         ZQSystem::ZQAudioMgr::instance().ResetForTests();
@@ -149,8 +150,8 @@ TEST_F(ButtonTest, ChildButtonsByName) {
     EXPECT_EQ(ButtonBaseBehaviour_mono::SetChildClick(nullptr, "Ok", nullptr), nullptr);
     EXPECT_TRUE(log.Contains("parent == null, may not find Ok"));
     std::string got;
-    ButtonBaseBehaviour_mono::SetClickWithParam(parent, [&](SceneObject*, const engine::Value& v) { got = v.AsString(); },
-                                                engine::Value("gift"));
+    ButtonBaseBehaviour_mono::SetClickWithParam(
+        parent, [&](SceneObject*, const engine::Value& v) { got = v.AsString(); }, engine::Value("gift"));
     parent->GetComponent<ButtonBaseBehaviour_mono>()->OnClick();
     EXPECT_EQ(got, "gift");
 }

@@ -68,15 +68,17 @@ protected:
 };
 
 TEST_F(ClickOutsideDetectorTest, PressesOutsideTheObjectAndTheIgnoreListCallBack) {
-    detector->SetIgnoreList({engine::Ref<engine::Transform>(), engine::Ref<engine::Transform>(&button->transform())});
+    detector->SetIgnoreList(
+        {engine::Ref<engine::Transform>(), engine::Ref<engine::Transform>(&button->transform())});
     struct Case {
         Vector2 at;
         int calls;
         const char* what;
     };
-    for (const Case& c : {Case{{640, 360}, 0, "on the popup"}, Case{{790, 360}, 1, "on the popup's child, outside its box"},
-                          Case{{240, 360}, 0, "on an ignored object"}, Case{{640, 600}, 1, "on nothing"},
-                          Case{{1200, 100}, 1, "at a far corner"}}) {
+    for (const Case& c :
+         {Case{{640, 360}, 0, "on the popup"}, Case{{790, 360}, 1, "on the popup's child, outside its box"},
+          Case{{240, 360}, 0, "on an ignored object"}, Case{{640, 600}, 1, "on nothing"},
+          Case{{1200, 100}, 1, "at a far corner"}}) {
         calls = 0;
         Click(c.at);
         EXPECT_EQ(calls, c.calls) << c.what;
