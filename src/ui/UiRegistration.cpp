@@ -28,6 +28,7 @@ void RegisterUIDepthMgrLua(engine::LuaState& state);
 void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
 void RegisterTweenValueLua(engine::LuaState& state);
+void RegisterUIButtonExLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -74,6 +75,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterPanelMgrLua(state);
     RegisterCommonUiLua(state);
     RegisterTweenValueLua(state);
+    RegisterUIButtonExLua(state);
 }
 
 }  // namespace client

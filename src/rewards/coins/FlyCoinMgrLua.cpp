@@ -61,7 +61,14 @@ void RegisterFlyCoinMgrLua(engine::LuaState& state) {
                 [](FlyCoinMgr& m, std::int32_t chair, std::int32_t kind) {
                     m.RestCoinType(chair, static_cast<CoinResKind>(kind));
                 })
-        .Method("CheckCanPlayCoinAudio", &FlyCoinMgr::CheckCanPlayCoinAudio);
+        .Method("CheckCanPlayCoinAudio", &FlyCoinMgr::CheckCanPlayCoinAudio)
+        // The event handlers, with the events' arguments.
+        .Method("SetCoinIconTrans",
+                [](FlyCoinMgr& m, engine::Value chair, engine::Value icon, engine::Value kind) {
+                    m.SetCoinIconTrans({chair, icon, kind});
+                })
+        .Method("SetJiangQuanIconTrans",
+                [](FlyCoinMgr& m, engine::Value icon) { m.SetJiangQuanIconTrans({icon}); });
 }
 
 }  // namespace client

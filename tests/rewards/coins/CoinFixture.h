@@ -35,10 +35,14 @@ protected:
         for (const char* f : {"uiprefab/Coin/FlyCoinGold.prefab", "uiprefab/Coin/FlyCoinSilver.prefab",
                               "prefab/Coin/CoinBurstGold.prefab", "prefab/Coin/CoinBurstVoucher.prefab"})
             content.File(std::string("res/") + f, testsupport::ReadText(sample / "res" / f));
+        // Silver coins and bursts are bare here: no coin animation, no burst.
+        content.File("res/uiprefab/Coin/Bare.prefab",
+                     R"({ "name": "Bare", "components": [ { "type": "UISprite" } ] })");
         content.Table("resources", R"(<root>
             <item id="269" editorPath="UIPrefab/Coin/FlyCoinGold.prefab" resType="UIPrefab"/>
-            <item id="274" editorPath="UIPrefab/Coin/FlyCoinSilver.prefab" resType="UIPrefab"/>
+            <item id="274" editorPath="UIPrefab/Coin/Bare.prefab" resType="UIPrefab"/>
             <item id="526" editorPath="Prefab/Coin/CoinBurstGold.prefab" resType="Particle"/>
+            <item id="527" editorPath="UIPrefab/Coin/Bare.prefab" resType="Particle"/>
             <item id="1097" editorPath="Prefab/Coin/CoinBurstVoucher.prefab" resType="Particle"/>
         </root>)");
         content.Pack();

@@ -93,6 +93,27 @@ TEST_F(FlyCoinMgrTest, ErrorsStopAWin) {
     EXPECT_EQ(mgr().coinRoot()->childCount(), 0);
 }
 
+// A coin without its animation or a burst without its particle is named
+// once per resource, and the win still reports.
+TEST_F(FlyCoinMgrTest, CoinsWithoutTheirComponentsAreNamedOnceAndTheWinStillReports) {
+    int reports = 0;
+    auto cb = [&](const engine::ValueList&) { ++reports; };
+    Icon(3, {400, 300, 0}, static_cast<std::int64_t>(CoinResKind::Sliver));
+    mgr().CreateFlyCoin(3, false, {0, 0, 0}, 2, 5, 10, cb);
+    frames.Step(20);
+    mgr().CreateFlyCoin(3, false, {0, 0, 0}, 2, 5, 10, cb);
+    frames.Step(20);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(log.Count("FlyCoinSpawner: coin resource 274 has no FlyCoinAnimate"), 1u);
+
+    mgr().SetFlyCoinType(FlyCoinType::Particle);
+    Icon(1, {3, 0, 0}, static_cast<std::int64_t>(CoinResKind::Sliver));
+    mgr().CreateFlyCoin(1, false, {0, 0, 0}, 2, 5, 10, cb);
+    mgr().CreateFlyCoin(1, false, {0, 0, 0}, 2, 5, 10, cb);
+    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(log.Count("RavoCoinResPool: coin burst 527 has no RavoCoinParticle"), 1u);
+}
+
 TEST_F(FlyCoinMgrTest, BadIconEventsAreNamedAndChangeNothing) {
     auto* icon = engine::SceneObject::Create("Icon", gamePanel);
     auto& d = EventDispatcher::instance();
