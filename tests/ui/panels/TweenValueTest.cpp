@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/script/LuaState.h"
+#include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 #include "ui/panels/TweenLineRendererWidth.h"
 #include "ui/panels/TweenNormalProcess.h"
@@ -115,6 +117,29 @@ TEST_F(TweenValueTest, ADelayedComponentIsEnabledOnce) {
     later->SetEnabled(false);
     frames.Step(3);
     EXPECT_FALSE(later->enabled());
+}
+
+}  // namespace
+}  // namespace client
+
+namespace client {
+namespace {
+
+// The scripts roll a long value and hear its steps.
+TEST(TweenValueScriptTest, TheScriptsBeginALongTweenAndHearItsEnd) {
+    testsupport::FrameDriver frames{0.1f};
+    engine::LuaState& lua = LuaManager::GetInstance().state();
+    lua.SetGlobal("target", engine::Value(engine::SceneObject::Create("Gold")));
+    lua.DoString(R"lua(
+        local t = TweenLongValue.Begin(target, 0.5, 10000000000, 0, 0)
+        t:SetOnChange(function() rolled = t.value end)
+        local f = TweenFloatValue.Begin(target, 0, 2.5, 1, 0)
+        floatEnd = f.value
+    )lua");
+    frames.Step(6);
+    EXPECT_DOUBLE_EQ(lua.GetGlobal("rolled").AsNumber(), 1e10);
+    EXPECT_DOUBLE_EQ(lua.GetGlobal("floatEnd").AsNumber(), 2.5);
+    LuaManager::Close();
 }
 
 }  // namespace
