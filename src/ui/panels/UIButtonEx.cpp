@@ -40,8 +40,10 @@ void UIButtonEx::OnHover(bool isOver) {
     if (onHover) onHover(isOver);
 }
 
+// Real frame time, as the toolkit's own pointer timing: a paused game
+// (time scale 0) must not hold its buttons throttled.
 void UIButtonEx::Update() {
-    const float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::unscaledDeltaTime();
     if (clickCooldown > 0) clickCooldown -= dt;
     if (!isPressing) return;
     pressTime += dt;
