@@ -10,3 +10,4 @@ Game.lua
 Localization.lua
 Fish.lua
 FishAi.lua
+Coins.lua
