@@ -122,7 +122,12 @@ road=(
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "story|^Fish: story started"
+  "coins|^Coins: seat icons set for chairs 1 to 4"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
+  "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -143,6 +148,8 @@ done
 shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
 # The fish that come and go on the table.
 shown="$shown|^Fish: "
+# The seats' coin icons and the coin flights to them.
+shown="$shown|^Coins: "
 
 label_of() {
   local line="$1" entry
@@ -163,7 +170,10 @@ label_of() {
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
+    Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
+    Coins:*) echo "coins" ;;
     *) echo "" ;;
   esac
 }

@@ -56,7 +56,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 11 scripts of the file list run",
+    "^LuaManager: 12 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -316,6 +316,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
         "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: tree of fish 100 called FishAi.OnTreeStart",
         "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
@@ -323,6 +324,20 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
                                     << r.Text();
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    // Its path holds it at its third point to play its idle clip for 2 s.
+    EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
+    // Once seated the scripts set the seats' coin icons; the first fish pays
+    // chair 2 five coins, and the win's callback runs once, when they land.
+    const std::vector<std::string> coins = {
+        "^Login: login_openid2 response",
+        "^Coins: seat icons set for chairs 1 to 4",
+        "^Fish: fish 100 of kind 1 on the table",
+        "^Coins: chair 2 wins 500 from fish 100, 5 coins",
+        "^Coins: chair 2 landed its win, multiple 10, gold 500",
+    };
+    missing = FirstMissing(r.lines, coins);
+    EXPECT_EQ(missing, coins.size()) << "missing: " << coins[std::min(missing, coins.size() - 1)];
+    EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {

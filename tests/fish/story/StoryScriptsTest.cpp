@@ -18,6 +18,10 @@ protected:
         StoryTest::SetUp();
         RegisterAllScripts(lua);
         LuaCallHelper::SetState(&lua);
+        // The wave's fish run the sample's trees, which call into FishAi.lua.
+        lua.DoString(
+            testsupport::ReadText(testsupport::SourceDir() / "resources/sample/lua/lua_scripts/FishAi.lua"),
+            "=FishAi.lua");
     }
     void TearDown() override {
         LuaCallHelper::SetState(nullptr);

@@ -145,12 +145,12 @@ TEST_F(FishBaseTest, TheTreeComesFromTheCacheWithItsVariablesAndAnUnknownOneIsRe
     EXPECT_EQ(unit.hips()->name(), "Hips");
 
     engine::BehaviorTree* tree = unit.bhvTree();
-    ASSERT_TRUE(unit.SetAI("fish_common", 100));  // the sample's placeholder tree
+    ASSERT_TRUE(unit.SetAI("fish_common", 100));
     EXPECT_TRUE(tree->enabled());
     EXPECT_EQ(tree->externalTree()->name(), "fish_common");
     EXPECT_EQ(*tree->variables().GetValue<std::string>("FISH_GUID"), "100");
     EXPECT_EQ(tree->variables().GetValue<engine::Ref<engine::Object>>("HIPS")->Get(), unit.hips());
-    EXPECT_FALSE(tree->isRunning());  // an empty tree never runs
+    EXPECT_TRUE(tree->isRunning());
 
     EXPECT_FALSE(unit.SetAI("no_such_tree", 100));
     EXPECT_TRUE(log.Contains("can not find ai file, name: no_such_tree"));

@@ -186,6 +186,8 @@ ArcadeMonsterCfgItem& FishWorldTest::Row(std::int32_t id, std::int32_t prefabId,
     row->start_path = path;
     row->end_path = path;
     row->bonus = 2;
+    // Deaths end at once unless a test gives its row a death time.
+    row->deadTime = 0;
     ArcadeMonsterCfgItem* raw = row.get();
     ArcadeMonsterCfg::instance().AddCfgItem(std::move(row));
     rows_.push_back(id);

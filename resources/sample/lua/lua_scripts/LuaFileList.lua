@@ -9,3 +9,5 @@ PlayerInfoPanel.lua
 Game.lua
 Localization.lua
 Fish.lua
+FishAi.lua
+Coins.lua
