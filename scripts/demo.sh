@@ -121,13 +121,12 @@ road=(
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
-  "story|^Fish: story started"
   "coins|^Coins: seat icons set for chairs 1 to 4"
   "fish|^Fish: fish 100 of kind 1 on the table"
   "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
   "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
-  "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -135,7 +134,9 @@ road=(
 # The waves, in any order besides the road: the scripted wave's fish leave
 # the table under the tags the server counts (1000, 1005, ... and the special
 # fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
-waves=()
+# The server's wave and cluster race the hall and the single fish, so they are
+# looked for anywhere in the run.
+waves=("story|^Fish: story started")
 for tag in 1000 1005 1010 1015 1020 1025 1030 1035 9000; do
   waves+=("story|^Fish: fish $tag of kind [0-9]+ left the table")
 done
