@@ -9,6 +9,7 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/runtime/CryptoError.h"
@@ -126,6 +127,20 @@ Bytes RsaPublicKey::EncryptPkcs1(ByteSpan data) const {
     return out;
 }
 
+bool RsaPublicKey::VerifySha256Pkcs1(ByteSpan data, ByteSpan signature) const {
+    PkeyPtr key = BuildPublic(*this);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* pctx = nullptr;
+    if (!ctx || EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1)
+        Fail("RSA verification could not be set up");
+    const int r = EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(), data.size());
+    // A signature that does not verify leaves a reason on the error queue;
+    // it is an answer, not a failure.
+    ERR_clear_error();
+    return r == 1;
+}
+
 Bytes RsaPublicKey::ToSubjectPublicKeyInfoDer() const {
     PkeyPtr key = BuildPublic(*this);
     return I2d([](const EVP_PKEY* k, unsigned char** b) { return i2d_PUBKEY(k, b); }, key.get(),
@@ -233,6 +248,21 @@ Bytes RsaKeyPair::DecryptPkcs1(ByteSpan ciphertext) const {
     if (EVP_PKEY_decrypt(ctx.get(), out.data(), &outLen, ciphertext.data(), ciphertext.size()) != 1)
         Fail("RSA decryption failed");
     out.resize(outLen);
+    return out;
+}
+
+Bytes RsaKeyPair::SignSha256Pkcs1(ByteSpan data) const {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* pctx = nullptr;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), &pctx, EVP_sha256(), nullptr, impl_->key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1)
+        Fail("RSA signing could not be set up");
+    size_t len = 0;
+    if (EVP_DigestSign(ctx.get(), nullptr, &len, data.data(), data.size()) != 1) Fail("RSA signing failed");
+    Bytes out(len);
+    if (EVP_DigestSign(ctx.get(), out.data(), &len, data.data(), data.size()) != 1)
+        Fail("RSA signing failed");
+    out.resize(len);
     return out;
 }
 

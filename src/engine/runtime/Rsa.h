@@ -20,6 +20,9 @@ struct RsaPublicKey {
     // RSAES-PKCS1-v1_5 encryption (fresh random padding each call). Data may
     // be at most ModulusSize() - 11 bytes. Throws CryptoError.
     Bytes EncryptPkcs1(ByteSpan data) const;
+    // RSASSA-PKCS1-v1_5 with SHA-256: whether signature is this key's
+    // signature of data. A malformed signature is simply not valid.
+    bool VerifySha256Pkcs1(ByteSpan data, ByteSpan signature) const;
     // DER encodings: SubjectPublicKeyInfo, and the bare PKCS#1 RSAPublicKey.
     Bytes ToSubjectPublicKeyInfoDer() const;
     Bytes ToRsaPublicKeyDer() const;
@@ -57,6 +60,8 @@ public:
     // RSAES-PKCS1-v1_5 decryption; a ciphertext that does not decrypt to a
     // well-formed padding throws CryptoError.
     Bytes DecryptPkcs1(ByteSpan ciphertext) const;
+    // RSASSA-PKCS1-v1_5 signature of data with SHA-256.
+    Bytes SignSha256Pkcs1(ByteSpan data) const;
 
     struct Impl;
 
