@@ -12,6 +12,8 @@
 //   --update-info FILE      the update role: get_update_info's reply fields
 //                  as a JSON object (see GameServer::SetUpdateInfo)
 //   --notice FILE  request_popup_notice's reply fields as a JSON object
+//   --update-manifest FILE  the update manifest, sent as get_update_info's
+//                  attach_msg (beside the fields of --update-info)
 // After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     int port = 0;
     double heartbeatEvery = 10;
     gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
-    std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath;
+    std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath, manifestPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool ok = true;
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
             updateInfoPath = argv[++i];
         } else if (a == "--notice" && i + 1 < argc) {
             noticePath = argv[++i];
+        } else if (a == "--update-manifest" && i + 1 < argc) {
+            manifestPath = argv[++i];
         } else if (a == "--heartbeat-every" && i + 1 < argc) {
             heartbeatEvery = std::atof(argv[++i]);
             ok = heartbeatEvery > 0;
@@ -107,9 +111,10 @@ int main(int argc, char** argv) {
             ok = false;
         }
         if (!ok) {
-            std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
-                         "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
-                         "                      [--update-info FILE] [--notice FILE]\n";
+            std::cerr
+                << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
+                   "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
+                   "                      [--update-info FILE] [--notice FILE] [--update-manifest FILE]\n";
             return 2;
         }
     }
@@ -141,7 +146,12 @@ int main(int argc, char** argv) {
             ss << in.rdbuf();
             return ss.str();
         };
-        if (!updateInfoPath.empty()) server.SetUpdateInfo(readAll(updateInfoPath));
+        if (!updateInfoPath.empty() || !manifestPath.empty()) {
+            nlohmann::json info = updateInfoPath.empty() ? nlohmann::json::object()
+                                                         : nlohmann::json::parse(readAll(updateInfoPath));
+            if (!manifestPath.empty()) info["attach_msg"] = readAll(manifestPath);
+            server.SetUpdateInfo(info.dump());
+        }
         if (!noticePath.empty()) server.SetNotice(readAll(noticePath));
         server.SetLog([](const std::string& text) { std::cerr << "fishgameserver: " << text << std::endl; });
         if (!server.Start(static_cast<uint16_t>(port))) {
