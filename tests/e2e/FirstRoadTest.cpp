@@ -41,6 +41,11 @@ const std::vector<std::string> kMainRoad = {
     "^AppParam=",
     "^CheckOnlineUpdate",
     "^CoPreLoadAssetBundlePart1 done",
+    "^UpdateSystem Run",
+    "^connect updateserver, ip: 127\\.0\\.0\\.1,port:",
+    "^network state:ConnectSuccess",
+    "^OnGetUpdateInfo",
+    "^HandleUpdateInfo",
     "^StartFirstLoading",
     "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
     "^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$",
@@ -95,15 +100,18 @@ protected:
             engine::Settings::GetString(client::ProtoEncrypt::kUnwrapKeySetting, "");
         WriteText(dir / "settings.json", j.dump(2));
         fs::create_directories(dir / "data");
+        // The update server of every run: nothing to update, unless a test says otherwise.
+        updates->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
+        ASSERT_TRUE(updates.Start());
     }
 
     void TearDown() override { StopHeartbeats(); }
 
-    // The sample content with every game server on `port` (and the event
-    // reports on `reportPort`), packed, and its update bundles in the
-    // persistent folder.
+    // The sample content with every game server on `port`, every update
+    // server on the test's (and the event reports on `reportPort`), packed,
+    // and its update bundles in the persistent folder.
     void Pack(int port, int reportPort = 0) {
-        testsupport::CopySampleContent(dir / "source", port, 0, reportPort);
+        testsupport::CopySampleContent(dir / "source", port, updates.port(), reportPort);
         client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
                                            client::pack::KeysFromSettings());
         client::pack::BuildUpdateFolder(testsupport::SourceDir() / "resources/sample-update", dir / "data",
@@ -161,6 +169,7 @@ protected:
 
     testsupport::TempDir dir;
     testsupport::GameServerFixture server;
+    testsupport::GameServerFixture updates;
 
 private:
     std::thread heartbeats_;
@@ -226,7 +235,7 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     bytes.resize(bytes.size() - 3);  // no longer a whole number of cipher blocks
     WriteText(bundle, bytes);
 
-    auto r = RunClient(120, false);
+    auto r = RunClient(120, true);
     ExpectCleanEnd(r, 3);
     std::string line = r.Find("LoadAssetBundle Failed: ");
     EXPECT_NE(line.find(bundle.filename().string()), std::string::npos) << r.Text();
@@ -234,30 +243,33 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     // Lua start says, and the client keeps running its frames.
     EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
     EXPECT_FALSE(r.Has("Lua Main"));
-    // The summary, the run's last line, says why.
-    ASSERT_FALSE(r.lines.empty());
+    // The summary says why.
     EXPECT_EQ(
-        r.lines.back().rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
+        r.Find("fishclient: ").rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
                              "stopped at: LuaManager StartMian Load filelist file not Exist",
                              0),
         0u)
         << r.Text();
 }
 
-TEST_F(FirstRoadTest, AMissingServerListIsReportedAndTheScriptsDoNotConnect) {
+TEST_F(FirstRoadTest, AMissingServerListStopsAtTheUpdateScreenAndNothingConnects) {
     ASSERT_TRUE(server.Start());
     Pack(server.port());
     std::string stored = client::AssetBundleMgr::GetStreamFileName("serverconfig.xml");
     ASSERT_TRUE(fs::remove(dir / "streaming" / stored));
 
     auto r = RunClient(120, false);
-    ExpectCleanEnd(r);
-    // The chain goes on without it; the scripts find no game server.
+    ExpectCleanEnd(r, 3);
+    // Without a list there is no update server: the update screen offers
+    // its retry, and the game does not start un-updated.
     EXPECT_TRUE(r.Has("loadServerCfg error."));
-    EXPECT_TRUE(r.Has("Lua Main"));
-    EXPECT_EQ(r.Count("Login: the server list names no game server"), 1) << r.Text();
-    EXPECT_FALSE(r.Has("network state:"));
+    EXPECT_TRUE(r.Has("null == gameServerCfg, envi: ")) << r.Text();
+    EXPECT_TRUE(r.Has("network state:ConnectFail"));
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1462"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_FALSE(r.Has("Lua Main"));
     EXPECT_EQ(server->AcceptedCount(), 0);
+    EXPECT_EQ(updates->AcceptedCount(), 0);
 }
 
 TEST_F(FirstRoadTest, ARefusedConnectionIsReportedOnceAndTheClientWaits) {
