@@ -13,9 +13,13 @@
 #include <thread>
 
 #include "engine/core/Settings.h"
+#include "engine/runtime/Base64.h"
+#include "engine/runtime/Hash.h"
 #include "net/socket/ProtoEncrypt.h"
 #include "net/sproto/SpObject.h"
 #include "pack/Pack.h"
+#include "pack/UpdatePackage.h"
+#include "packagehost/PackageHost.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "support/GameServerFixture.h"
 #include "support/HttpServer.h"
@@ -111,7 +115,8 @@ protected:
     // server on the test's (and the event reports on `reportPort`), packed,
     // and its update bundles in the persistent folder.
     void Pack(int port, int reportPort = 0) {
-        testsupport::CopySampleContent(dir / "source", port, updates.port(), reportPort);
+        testsupport::CopySampleContent(dir / "source", port, updatePort ? updatePort : updates.port(),
+                                       reportPort);
         client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
                                            client::pack::KeysFromSettings());
         client::pack::BuildUpdateFolder(testsupport::SourceDir() / "resources/sample-update", dir / "data",
@@ -170,6 +175,8 @@ protected:
     testsupport::TempDir dir;
     testsupport::GameServerFixture server;
     testsupport::GameServerFixture updates;
+    // Where the packed list sends the client for updates; 0: `updates`.
+    int updatePort = 0;
 
 private:
     std::thread heartbeats_;
@@ -244,11 +251,11 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
     EXPECT_FALSE(r.Has("Lua Main"));
     // The summary says why.
-    EXPECT_EQ(
-        r.Find("fishclient: ").rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
-                             "stopped at: LuaManager StartMian Load filelist file not Exist",
-                             0),
-        0u)
+    EXPECT_EQ(r.Find("fishclient: ")
+                  .rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
+                         "stopped at: LuaManager StartMian Load filelist file not Exist",
+                         0),
+              0u)
         << r.Text();
 }
 
@@ -397,6 +404,164 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
           "OnSpawnFishScript special_fish without tag_id, the entry is dropped",
           "OnSpawnSamllTroop spawn_small_troop without tag, dropped"})
         EXPECT_TRUE(r.Has(line)) << line << "\n" << r.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// The hot update as a user meets it at the start: the update server offers
+// the sample's resource update 1.0.0.1 (signed with the server's key, which
+// the client's settings hold), the package host serves it, and the client
+// downloads, installs and runs it before the game loads.
+class UpdateRoadTest : public FirstRoadTest {
+protected:
+    static constexpr const char* kPackagePath = "/res_1.0.0.1.zip";
+
+    void SetUp() override {
+        FirstRoadTest::SetUp();
+        nlohmann::json j = nlohmann::json::parse(ReadText(dir / "settings.json"));
+        j["update"]["manifestPublicKey"] = engine::Base64Encode(
+            testsupport::GameServerFixture::Key().PublicKey().ToSubjectPublicKeyInfoDer());
+        WriteText(dir / "settings.json", j.dump(2));
+        host.ServeFolder((dir / "packages").string());
+        ASSERT_TRUE(host.Start());
+        reports.Post(".*",
+                     [](const testsupport::HttpServer::Request&, testsupport::HttpServer::Response& res) {
+                         res.set_content("ok", "text/plain");
+                     });
+        reports.Start();
+    }
+
+    // The sample's update, packed for the host.
+    client::pack::UpdatePackage PackUpdate() {
+        return client::pack::BuildUpdatePackage(testsupport::SourceDir() / "resources/sample/update",
+                                                dir / "packages", client::pack::KeysFromSettings(),
+                                                host.Url(""), "1.0.0.1",
+                                                &testsupport::GameServerFixture::Key());
+    }
+    // The update server offers the manifest to clients older than 1.0.0.1.
+    void Offer(const std::string& manifest) {
+        updates->SetUpdateInfo(
+            nlohmann::json{{"error_code", 0}, {"attach_msg", manifest}, {"newest_res_version", "1.0.0.1"}}
+                .dump());
+    }
+    fs::path VersionFile() { return dir / "data" / "ver_info.txt"; }
+
+    static std::string Failures(const testsupport::ProcessResult& r) {
+        std::string failures;
+        for (const auto& line : r.lines)
+            if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0) failures += line + "\n";
+        return failures;
+    }
+
+    packagehost::PackageHost host;
+    testsupport::HttpServer reports;
+};
+
+TEST_F(UpdateRoadTest, AResourceUpdateIsDownloadedInstalledAndUsedAndTheNextStartFetchesNothing) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port(), reports.Port());
+    Offer(PackUpdate().manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^UpdateSystem Run",
+        "^OnGetUpdateInfo",
+        "^DownLoader\\.Startup!!!",
+        "^download finish, " + host.Url(kPackagePath),
+        "^Installer ExtractAllFiles Ok",
+        "^UpdateUiMain\\.InstallFinish",
+        "^StartFirstLoading",
+        "^Lua Main: resources 1\\.0\\.0\\.1",
+        "^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1",
+        "^Login: login_openid2 response",
+    };
+    size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
+                                    << r.Text();
+    EXPECT_EQ(Failures(r), "");
+    EXPECT_EQ(host.RequestCount(kPackagePath), 1);
+    EXPECT_NE(ReadText(VersionFile()).find("\"aResIdentifer\": \"1.0.0.1\""), std::string::npos)
+        << ReadText(VersionFile());
+
+    // The next start reports the new version and is offered nothing.
+    auto again = RunClient(180, true);
+    ExpectCleanEnd(again);
+    EXPECT_TRUE(again.Has("Version: appVer: 1.0.0.0, resVer: 1.0.0.1")) << again.Text();
+    EXPECT_TRUE(again.Has("Lua Main: resources 1.0.0.1"));
+    EXPECT_FALSE(again.Has("DownLoader.Startup!!!"));
+    EXPECT_EQ(host.RequestCount(kPackagePath), 1);
+    auto requests = updates->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().name, "get_update_info");
+    EXPECT_EQ(client::SpObject::GetString(requests.back().value, "res_version"), "1.0.0.1");
+}
+
+TEST_F(UpdateRoadTest, ADownloadDroppedAtHalfIsResumedFromHalf) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const auto package = PackUpdate();
+    const std::int64_t half = package.size / 2;
+    host.SetBehaviour(kPackagePath, {packagehost::PackageHost::Mode::CloseAfter, half, 0, 1});
+    Offer(package.manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r);
+    const auto ranges = host.Ranges(kPackagePath);
+    ASSERT_EQ(ranges.size(), 2u) << r.Text();
+    EXPECT_EQ(ranges[0], "");
+    EXPECT_EQ(ranges[1], "bytes=" + std::to_string(half) + "-");
+    EXPECT_TRUE(r.Has("Installer ExtractAllFiles Ok")) << r.Text();
+    EXPECT_TRUE(r.Has("Lua Main: resources 1.0.0.1"));
+}
+
+TEST_F(UpdateRoadTest, AnMd5MismatchIsTriedFourTimesAndTheStartWaitsWithNothingInstalled) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    host.SetBehaviour(kPackagePath, {packagehost::PackageHost::Mode::WrongBytes, 0, 0, -1});
+    Offer(PackUpdate().manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r, 3);
+    EXPECT_EQ(host.RequestCount(kPackagePath), 4) << r.Text();
+    EXPECT_EQ(r.Count("server md5: "), 4);
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1453"));
+    EXPECT_FALSE(r.Has("zipFile:"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_FALSE(fs::exists(VersionFile()));
+}
+
+TEST_F(UpdateRoadTest, AnEntryThatLeavesTheFolderIsRefusedByNameAndNothingIsWritten) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const engine::Bytes zip =
+        client::pack::WriteZip({{"res/assets/resources/res/lua/fine.txt", engine::ToBytes("fine")},
+                                {"../escape.txt", engine::ToBytes("x")}});
+    client::pack::WriteFile(dir / "packages" / "res_evil.zip", zip);
+    Offer(client::pack::ResourceManifest(
+        "1.0.0.1", {{host.Url("/res_evil.zip"), engine::Md5Hex(zip), static_cast<std::int64_t>(zip.size())}},
+        &testsupport::GameServerFixture::Key()));
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r, 3);
+    const std::string refused = r.Find("extractAllFiles error, ");
+    EXPECT_NE(refused.find("\"../escape.txt\""), std::string::npos) << r.Text();
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1453"));
+    EXPECT_FALSE(fs::exists(dir / "escape.txt"));
+    EXPECT_FALSE(fs::exists(dir / "data/res/assets/resources/res/lua/fine.txt"));
+    EXPECT_FALSE(fs::exists(VersionFile()));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+}
+
+TEST_F(UpdateRoadTest, ARefusedUpdateServerShowsItsRetryAndTheStartWaits) {
+    ASSERT_TRUE(server.Start());
+    updatePort = GameServer::FreePort();
+    Pack(server.port());
+    auto r = RunClient(120, true);
+    ExpectCleanEnd(r, 3);
+    EXPECT_TRUE(r.Has("connect updateserver, ip: 127.0.0.1,port:" + std::to_string(updatePort)));
+    EXPECT_TRUE(r.Has("network state:ConnectFail")) << r.Text();
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1462"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_EQ(server->AcceptedCount(), 0);
 }
 
 }  // namespace

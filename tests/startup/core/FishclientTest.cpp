@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Settings.h"
-#include "pack/Pack.h"
 #include "net/socket/ProtoEncrypt.h"
+#include "pack/Pack.h"
 #include "support/GameServerFixture.h"
 #include "support/Paths.h"
 #include "support/SampleContent.h"
@@ -146,9 +146,10 @@ TEST_F(FishclientTest, WalksThePackedSampleThroughTheFirstLoadingToTheLuaStart) 
     client::pack::BuildStreamingAssets(tmp_ / "source", streaming,
                                        {res.at("res_screct_key"), res.at("LuaSecretKey")});
 
-    RunResult r = RunClient(tmp_, "--data '" + Data() + "' --streaming '" + streaming.string() + "' --builtin '" +
-                                      builtin_ + "' --settings '" + (tmp_ / "settings.json").string() +
-                                      "' --fps 60 --paced --frames 240 --log-level off");
+    RunResult r =
+        RunClient(tmp_, "--data '" + Data() + "' --streaming '" + streaming.string() + "' --builtin '" +
+                            builtin_ + "' --settings '" + (tmp_ / "settings.json").string() +
+                            "' --fps 60 --paced --frames 240 --log-level off");
     EXPECT_EQ(r.code, 0) << r.err;
     std::ifstream log(tmp_ / "data" / "output_log_cur.txt");
     std::stringstream ss;
