@@ -59,7 +59,8 @@ std::string RawZip(const std::vector<Entry>& entries) {
 
 std::string Zip(const std::vector<std::pair<std::string, std::string>>& files) {
     client::pack::ZipEntries entries;
-    for (const auto& [name, text] : files) entries.emplace_back(name, engine::Bytes(text.begin(), text.end()));
+    for (const auto& [name, text] : files)
+        entries.emplace_back(name, engine::Bytes(text.begin(), text.end()));
     const engine::Bytes b = client::pack::WriteZip(entries);
     return std::string(b.begin(), b.end());
 }
@@ -70,7 +71,8 @@ void Patch(std::string& zip, std::uint32_t signature, size_t offset, std::uint32
     for (size_t at = 0; at + 4 <= zip.size(); ++at) {
         std::uint32_t sig;
         std::memcpy(&sig, zip.data() + at, 4);
-        if (sig == signature && at + offset + 4 <= zip.size()) std::memcpy(zip.data() + at + offset, &value, 4);
+        if (sig == signature && at + offset + 4 <= zip.size())
+            std::memcpy(zip.data() + at + offset, &value, 4);
     }
 }
 

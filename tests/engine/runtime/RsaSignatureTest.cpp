@@ -7,8 +7,10 @@
 using engine::AsBytes;
 
 TEST(Sha256Test, KnownDigests) {
-    EXPECT_EQ(engine::Sha256Hex(AsBytes("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(engine::Sha256Hex(AsBytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(engine::Sha256Hex(AsBytes("")),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(engine::Sha256Hex(AsBytes("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 // A signature verifies only with its own key over its own bytes; whatever
@@ -18,7 +20,8 @@ TEST(RsaSignatureTest, VerifiesOnlyItsOwnKeyAndText) {
     const auto other = engine::RsaKeyPair::Generate(1024);
     const engine::Bytes sig = key.SignSha256Pkcs1(AsBytes("1\n1\n1.0.0.1\n"));
     EXPECT_EQ(sig.size(), 128u);
-    EXPECT_EQ(key.SignSha256Pkcs1(AsBytes("1\n1\n1.0.0.1\n")), sig) << "PKCS#1 v1.5 signatures are deterministic";
+    EXPECT_EQ(key.SignSha256Pkcs1(AsBytes("1\n1\n1.0.0.1\n")), sig)
+        << "PKCS#1 v1.5 signatures are deterministic";
     EXPECT_TRUE(key.PublicKey().VerifySha256Pkcs1(AsBytes("1\n1\n1.0.0.1\n"), sig));
     EXPECT_FALSE(key.PublicKey().VerifySha256Pkcs1(AsBytes("1\n1\n1.0.0.2\n"), sig));
     EXPECT_FALSE(other.PublicKey().VerifySha256Pkcs1(AsBytes("1\n1\n1.0.0.1\n"), sig));
