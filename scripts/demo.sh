@@ -56,15 +56,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits (up to 10 s) until a started server has printed its port into the
+# file, or has ended.
+wait_for_port() {
+  local file="$1" pid="$2"
+  for _ in $(seq 100); do
+    [ -s "$file" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
 # The package host serves the sample's resource update from a free port.
 mkdir -p "$work/packages"
 "$build/tools/packagehost/fishpackagehost" --folder "$work/packages" >"$work/host_port" 2>"$work/host.log" &
 host_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/host_port" ] && break
-  kill -0 "$host_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_port "$work/host_port" "$host_pid"
 host_port="$(head -n1 "$work/host_port" 2>/dev/null)"
 [[ "$host_port" =~ ^[0-9]+$ ]] || fail "start the package host ($(tail -n1 "$work/host.log" 2>/dev/null))"
 echo "demo: package host on 127.0.0.1:$host_port"
@@ -85,11 +92,7 @@ printf '{"error_code": 0, "update_text": "", "newest_res_version": "1.0.0.1"}\n'
   --base-settings "$work/base-settings.json" --key "$work/server.pem" --update-info "$work/update-info.json" \
   --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 >"$work/port" 2>"$work/server.log" &
 server_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/port" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_port "$work/port" "$server_pid"
 port="$(head -n1 "$work/port" 2>/dev/null)"
 [[ "$port" =~ ^[0-9]+$ ]] || fail "start the game server ($(tail -n1 "$work/server.log" 2>/dev/null))"
 echo "demo: game server on 127.0.0.1:$port"
@@ -97,11 +100,7 @@ echo "demo: game server on 127.0.0.1:$port"
 # The endpoint of the start's event reports, on loopback too.
 "$build/tools/reportserver/fishreportserver" >"$work/report_port" 2>"$work/report.log" &
 report_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/report_port" ] && break
-  kill -0 "$report_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_port "$work/report_port" "$report_pid"
 report_port="$(head -n1 "$work/report_port" 2>/dev/null)"
 [[ "$report_port" =~ ^[0-9]+$ ]] || fail "start the report endpoint ($(tail -n1 "$work/report.log" 2>/dev/null))"
 echo "demo: report endpoint on 127.0.0.1:$report_port"

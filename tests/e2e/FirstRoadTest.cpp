@@ -79,6 +79,16 @@ const std::vector<std::string> kMainRoad = {
     "^fishclient: [0-9]+ frames run; Main at frame [0-9]+ .*; login at frame [0-9]+ ",
 };
 
+// Every failure line of a run, error, warning or exception.
+std::string Failures(const testsupport::ProcessResult& r) {
+    std::string failures;
+    for (const auto& line : r.lines)
+        if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0 ||
+            line.rfind("LogException:", 0) == 0)
+            failures += line + "\n";
+    return failures;
+}
+
 // The index of the first road step that is missing, or the road's length.
 size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std::string>& road) {
     size_t next = 0;
@@ -203,12 +213,7 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     auto r = RunClient(150, true);
     ExpectCleanEnd(r);
     // A run on the sample content as it is packed reports no failure at all.
-    std::string failures;
-    for (const auto& line : r.lines)
-        if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0 ||
-            line.rfind("LogException:", 0) == 0)
-            failures += line + "\n";
-    EXPECT_EQ(failures, "");
+    EXPECT_EQ(Failures(r), "");
     {
         std::lock_guard lock(reportsMutex);
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipstart_game"), reported.end());
@@ -447,13 +452,6 @@ protected:
                 .dump());
     }
     fs::path VersionFile() { return dir / "data" / "ver_info.txt"; }
-
-    static std::string Failures(const testsupport::ProcessResult& r) {
-        std::string failures;
-        for (const auto& line : r.lines)
-            if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0) failures += line + "\n";
-        return failures;
-    }
 
     packagehost::PackageHost host;
     testsupport::HttpServer reports;

@@ -17,9 +17,6 @@
 // After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,30 +40,6 @@ void OnSignal(int) {
     s_stop = true;
 }
 
-engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
-    std::ifstream in(path);
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return engine::RsaKeyPair::FromPrivateKeyPem(ss.str());
-    }
-    auto key = engine::RsaKeyPair::Generate(2048);
-    std::string pem = key.PrivateKeyPem();
-    // Created owner-only from the start: the key is never readable by others.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    if (fd < 0) throw std::runtime_error("cannot create the key file " + path);
-    size_t done = 0;
-    while (done < pem.size()) {
-        ssize_t n = ::write(fd, pem.data() + done, pem.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw std::runtime_error("cannot write the key file " + path);
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return key;
-}
 std::optional<gameserver::GameServer::Mode> ParseMode(const std::string& name) {
     using Mode = gameserver::GameServer::Mode;
     if (name == "normal") return Mode::Normal;
@@ -119,8 +92,8 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        engine::RsaKeyPair key =
-            keyPath.empty() ? engine::RsaKeyPair::Generate(2048) : LoadOrMakeKey(keyPath);
+        engine::RsaKeyPair key = keyPath.empty() ? engine::RsaKeyPair::Generate(2048)
+                                                 : engine::RsaKeyPair::LoadOrCreatePemFile(keyPath);
         if (!settingsPath.empty()) {
             engine::Bytes unwrap = engine::SecureRandomBytes(8);
             engine::Bytes wrapped =

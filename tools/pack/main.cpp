@@ -8,10 +8,6 @@
 //            [--key-settings <settings.json>]
 //   The signing key is made (owner-only) when the file is missing;
 //   --key-settings writes its public key to update.manifestPublicKey there.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -43,24 +39,6 @@ void Print(const char* what, const std::string& where, const client::pack::PackR
     for (auto& b : r.bundles) std::cout << "  bundle " << b << "\n";
     for (auto& f : r.files) std::cout << "  file   " << f << "\n";
     for (auto& s : r.skipped) std::cout << "  not packed: " << s << "\n";
-}
-
-// The private key of the file, or a new one written owner-only.
-engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
-    std::ifstream in(path);
-    if (in) {
-        std::stringstream pem;
-        pem << in.rdbuf();
-        return engine::RsaKeyPair::FromPrivateKeyPem(pem.str());
-    }
-    engine::RsaKeyPair key = engine::RsaKeyPair::Generate(2048);
-    const std::string pem = key.PrivateKeyPem();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    if (fd < 0) throw std::runtime_error("cannot create the signing key " + path);
-    const bool written = ::write(fd, pem.data(), pem.size()) == static_cast<ssize_t>(pem.size());
-    ::close(fd);
-    if (!written) throw std::runtime_error("cannot write the signing key " + path);
-    return key;
 }
 
 // update.manifestPublicKey of the settings file, the rest kept.
@@ -129,7 +107,7 @@ int main(int argc, char** argv) {
             Print("first resources", firstRes, client::pack::BuildFirstResFolder(source, firstRes, keys));
         if (!updatePackage.empty()) {
             std::optional<engine::RsaKeyPair> key;
-            if (!signKey.empty()) key = LoadOrMakeKey(signKey);
+            if (!signKey.empty()) key = engine::RsaKeyPair::LoadOrCreatePemFile(signKey);
             if (!keySettings.empty()) WritePublicKey(keySettings, key->PublicKey());
             auto p = client::pack::BuildUpdatePackage(source, updatePackage, keys, packageUrl, version,
                                                       key ? &*key : nullptr);

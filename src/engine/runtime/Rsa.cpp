@@ -1,5 +1,6 @@
 #include "engine/runtime/Rsa.h"
 
+#include <fcntl.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>
@@ -8,8 +9,13 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/runtime/CryptoError.h"
@@ -200,6 +206,31 @@ RsaKeyPair RsaKeyPair::FromPrivateKeyDer(ByteSpan der) {
     PkeyPtr holder(key);
     if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) throw CryptoError("not an RSA private key");
     return RsaKeyPair(std::make_unique<Impl>(Impl{std::move(holder)}));
+}
+
+RsaKeyPair RsaKeyPair::LoadOrCreatePemFile(const std::string& path) {
+    std::ifstream in(path);
+    if (in) {
+        std::stringstream pem;
+        pem << in.rdbuf();
+        return FromPrivateKeyPem(pem.str());
+    }
+    RsaKeyPair key = Generate(2048);
+    const std::string pem = key.PrivateKeyPem();
+    // Created owner-only from the start: the key is never readable by others.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw std::runtime_error("cannot create the key file " + path);
+    size_t done = 0;
+    while (done < pem.size()) {
+        const ssize_t n = ::write(fd, pem.data() + done, pem.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write the key file " + path);
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return key;
 }
 
 int RsaKeyPair::Bits() const {

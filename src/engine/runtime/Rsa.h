@@ -46,6 +46,9 @@ public:
     static RsaKeyPair FromPrivateKeyPem(std::string_view pem);
     // DER: PKCS#8 PrivateKeyInfo or PKCS#1 RSAPrivateKey.
     static RsaKeyPair FromPrivateKeyDer(ByteSpan der);
+    // The key of a PEM file, or a new 2048-bit one written there readable by
+    // the owner alone when the file is missing. Throws std::runtime_error.
+    static RsaKeyPair LoadOrCreatePemFile(const std::string& path);
 
     RsaKeyPair(RsaKeyPair&&) noexcept;
     RsaKeyPair& operator=(RsaKeyPair&&) noexcept;
