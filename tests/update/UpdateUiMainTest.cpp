@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -46,10 +47,14 @@ namespace {
 using gameserver::GameServer;
 using packagehost::PackageHost;
 
-// The update server of environment 61 on the port.
-void UseUpdateServer(int port) {
+// The update server of environment 61 on the port, with the event reports
+// of its game server on the report port.
+void UseUpdateServer(int port, int reportPort = 1) {
     auto doc = engine::XmlDocument::Parse(
-        "<root><server_config type=\"61\" name=\"dev\"><update_server><item ip=\"127.0.0.1\" port=\"" +
+        "<root><server_config type=\"61\" name=\"dev\"><game_server><item ip=\"127.0.0.1\" port=\"1\" "
+        "idip_url=\"http://127.0.0.1:" +
+            std::to_string(reportPort) +
+            "/idip\" platform=\"0\"/></game_server><update_server><item ip=\"127.0.0.1\" port=\"" +
             std::to_string(port) + "\" platform=\"0\"/></update_server></server_config></root>",
         "sv_cfg.xml");
     QUpdater::ServerCfg::instance().Initialize(doc.get());
@@ -198,6 +203,32 @@ TEST_F(UpdateUiMainTest, ErrorCodesShowTheirTextsOrLetTheGameGoOn) {
     }
     EXPECT_TRUE(log.Contains("UpdateUiMain: the update server answered error_code 7"));
     EXPECT_TRUE(log.Contains("UpdateErrorPage.Show, text id: 670"));
+
+    // The screen's own answers to each event, as any flow may raise them.
+    struct Event {
+        std::int32_t code;
+        engine::ValueList args;
+        const char* text;
+    };
+    const Event events[] = {
+        {1, {engine::Value(2)}, "t670"},
+        {1, {engine::Value(4)}, "t52"},
+        {1, {engine::Value(5)}, "t671"},
+        {2, {}, "t1454"},
+        {3, {}, "t1455"},
+    };
+    server->SetUpdateInfo(R"({"error_code":2})");
+    Show();
+    ASSERT_TRUE(Until([&] { return Showing(Screen().updateErrorPage()); }));
+    for (const Event& e : events) {
+        SCOPED_TRACE(e.text);
+        Screen().checkingPage().Show();
+        Screen().handler()->OnEvent(e.code, e.args);
+        EXPECT_TRUE(Showing(Screen().updateErrorPage()));
+        EXPECT_FALSE(Showing(Screen().checkingPage()));
+        EXPECT_EQ(Label(Screen().updateErrorPage(), "contentLbl"), e.text);
+    }
+    EXPECT_EQ(done, 0);
 }
 
 TEST_F(UpdateUiMainTest, ARefusedServerShowsTheClientNoticeAndARetryThatSucceeds) {
@@ -275,6 +306,16 @@ TEST_F(UpdateUiMainTest, NoticesAreShownLastToFirstAndAnEmptyListIsSkipped) {
 // At the start a resource update downloads without a question, shows its
 // text on the progress page, and installs at once.
 TEST_F(UpdateUiMainTest, AStartupResourceUpdateDownloadsAndInstallsWithoutAQuestion) {
+    testsupport::HttpServer tlog;
+    std::mutex mutex;
+    std::vector<std::string> posts;
+    tlog.Post(".*", [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
+        std::lock_guard lock(mutex);
+        posts.push_back(req.path + "?" + req.body);
+        res.set_content("ok", "text/plain");
+    });
+    tlog.Start();
+    UseUpdateServer(server.port(), tlog.Port());
     int reports = 0;
     EventDispatcher::instance().Regist(
         "MODULE_EXT_DOWNLOAD_ING", MyEventHandler::Lambda(this, "ing", [&](const engine::ValueList& args) {
@@ -295,6 +336,16 @@ TEST_F(UpdateUiMainTest, AStartupResourceUpdateDownloadsAndInstallsWithoutAQuest
     EXPECT_FALSE(UpdateSystem::instance().isUpdating());
     frames.Step(60);
     EXPECT_EQ(done, 1);
+    ASSERT_TRUE(Until([&] {
+        std::lock_guard lock(mutex);
+        return !posts.empty();
+    }));
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].rfind("/idipfinish_update_game?", 0), 0u) << posts[0];
+    EXPECT_NE(posts[0].find("version=1.0.0.0"), std::string::npos) << posts[0];
+    EXPECT_NE(posts[0].find("device_id="), std::string::npos);
+    EXPECT_NE(posts[0].find("promote_channel="), std::string::npos);
 }
 
 // Outside the start a resource update is offered; after its download the
