@@ -13,6 +13,7 @@
 #include "engine/assets/XmlDocument.h"
 #include "engine/core/Settings.h"
 #include "engine/runtime/Hash.h"
+#include "engine/script/LuaState.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -37,6 +38,7 @@
 #include "update/ServerCfg.h"
 #include "update/UpdateConnection.h"
 #include "update/UpdateFileUtil.h"
+#include "update/UpdateRegistration.h"
 #include "update/UpdateSystem.h"
 #include "update/UpdateUiMain.h"
 #include "update/VersionMgr.h"
@@ -473,6 +475,25 @@ TEST_F(UpdateUiMainTest, TheMd5PageShowsAtTheNextFrameAndAWrongFileIsADownloadEr
     EXPECT_EQ(Label(Screen().updateErrorPage(), "contentLbl"), "t1453");
     EXPECT_TRUE(log.Contains("server md5: "));
     EXPECT_EQ(done, 0);
+}
+
+// The scripts run the screen again and ask its pages' two questions.
+TEST_F(UpdateUiMainTest, TheScriptsReachRunGetExtIdAndHideOtherUi) {
+    server->SetUpdateInfo(R"({"error_code":2})");
+    Show();
+    ASSERT_TRUE(Until([&] { return Showing(Screen().updateErrorPage()); }));
+    engine::LuaState state;
+    RegisterUpdateScripts(state);
+    state.SetGlobal("screen", engine::Value(&Screen()));
+    auto r = state.DoString("screen:HideOtherUi(); return screen:GetExtId()");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].AsInt(), 0);
+    EXPECT_FALSE(Showing(Screen().updateErrorPage()));
+    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
+    state.SetGlobal("ran", engine::Value(0));
+    state.DoString("screen:Run(function() ran = ran + 1 end, true)");
+    EXPECT_TRUE(Showing(Screen().checkingPage()));
+    ASSERT_TRUE(Until([&] { return state.DoString("return ran")[0].AsInt() == 1; }));
 }
 
 TEST(UpdatingPageTest, SizesAndTheOneWaitingRecord) {
