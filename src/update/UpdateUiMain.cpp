@@ -173,6 +173,9 @@ void UpdateUiMain::Restart() {
     HideOtherUi();
     checking_.Show();
     UpdateSystem::instance().Run(handler_);
+    // The flow stops without a word when there is no network; the screen
+    // offers the same retry as for a server it cannot reach.
+    if (!handler_->IsNetworkAvailable()) ShowError(kConnectFailText, false);
 }
 
 void UpdateUiMain::Finish() {

@@ -21,6 +21,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/l10n/LocalizationMgr.h"
+#include "foundation/util/DeviceFacts.h"
 #include "pack/UpdatePackage.h"
 #include "pack/ZipWriter.h"
 #include "packagehost/PackageHost.h"
@@ -253,6 +254,20 @@ TEST_F(UpdateUiMainTest, ARefusedServerShowsTheClientNoticeAndARetryThatSucceeds
     EXPECT_EQ(done, 0);
 
     UseUpdateServer(server.port());
+    Press(Screen().updateErrorPage(), "retryBtn");
+    ASSERT_TRUE(Until([&] { return done == 1; }));
+}
+
+TEST_F(UpdateUiMainTest, WithoutANetworkTheRetryPageShowsAndTheRetryWorksOnceItIsBack) {
+    const auto saved = DeviceFacts::isNetworkAvailable;
+    DeviceFacts::isNetworkAvailable = [] { return false; };
+    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
+    Show();
+    EXPECT_TRUE(Showing(Screen().updateErrorPage()));
+    EXPECT_EQ(Label(Screen().updateErrorPage(), "contentLbl"), "t1462");
+    frames.Step(10);
+    EXPECT_EQ(server->AcceptedCount(), 0);
+    DeviceFacts::isNetworkAvailable = saved;
     Press(Screen().updateErrorPage(), "retryBtn");
     ASSERT_TRUE(Until([&] { return done == 1; }));
 }
