@@ -8,8 +8,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "update/CheckingPage.h"
 #include "update/IUpdateScreen.h"
-#include "update/UpdatePages.h"
+#include "update/Md5CheckingPage.h"
+#include "update/NoticePage.h"
+#include "update/QuitGamePage.h"
+#include "update/UpdateErrorPage.h"
+#include "update/UpdateFinishPage.h"
+#include "update/UpdateInfoPage.h"
+#include "update/UpdatingPage.h"
 
 namespace engine {
 class SceneObject;
