@@ -4,14 +4,10 @@
 
 namespace client {
 
-class QuitGamePage : public UpdatePage {
+// The end of an update outside the start: its OK quits the application.
+class QuitGamePage : public OkButtonPage {
 public:
-    explicit QuitGamePage(IUpdateScreen& s) : UpdatePage(s, "quitGame") {}
-    void Show(Action ok);
-
-private:
-    void BindWidgets(WidgetSlot& slots) override;
-    Action ok_;
+    explicit QuitGamePage(IUpdateScreen& s) : OkButtonPage(s, "quitGame") {}
 };
 
 }  // namespace client

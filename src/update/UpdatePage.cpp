@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "startup/res/WidgetSlot.h"
+#include "update/IUpdateScreen.h"
 
 namespace client {
 
@@ -36,6 +37,16 @@ void UpdatePage::SetText(const engine::Ref<engine::UILabel>& label, const std::s
 
 void UpdatePage::RunAction(const Action& action) {
     if (Action a = action) a();
+}
+
+void OkButtonPage::BindWidgets(WidgetSlot& slots) {
+    BindButton(slots, "okBtn", &ok_);
+}
+
+void OkButtonPage::Show(Action ok) {
+    ok_ = std::move(ok);
+    screen_.HideOtherUi();
+    ShowRoot();
 }
 
 }  // namespace client

@@ -46,4 +46,16 @@ protected:
     engine::Ref<engine::SceneObject> root_;
 };
 
+// A page whose one button, "okBtn", runs the action it was shown with,
+// over the other pages.
+class OkButtonPage : public UpdatePage {
+public:
+    using UpdatePage::UpdatePage;
+    virtual void Show(Action ok);
+
+protected:
+    void BindWidgets(WidgetSlot& slots) override;
+    Action ok_;
+};
+
 }  // namespace client

@@ -99,6 +99,13 @@ size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std
     return next;
 }
 
+// Expects every step of the road in order, naming the first missing one.
+void ExpectRoad(const testsupport::ProcessResult& r, const std::vector<std::string>& road) {
+    const size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
+                                    << r.Text();
+}
+
 class FirstRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -338,9 +345,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
         "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
-    size_t missing = FirstMissing(r.lines, road);
-    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
-                                    << r.Text();
+    ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
@@ -398,9 +403,7 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
         "^AttackCommander KillMonster: fish 100 of kind 1, chair 0, bonus 70",
         "^Fish: fish 100 of kind 1 left the table",
     };
-    size_t missing = FirstMissing(r.lines, road);
-    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
-                                    << r.Text();
+    ExpectRoad(r, road);
     for (const char* line :
          {"OnTableFishNetResult Error: -1", "OnTableFishNetResult a result without factor, dropped",
           "OnTableFishNetResult a victim without tag_id",
@@ -475,9 +478,7 @@ TEST_F(UpdateRoadTest, AResourceUpdateIsDownloadedInstalledAndUsedAndTheNextStar
         "^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1",
         "^Login: login_openid2 response",
     };
-    size_t missing = FirstMissing(r.lines, road);
-    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
-                                    << r.Text();
+    ExpectRoad(r, road);
     EXPECT_EQ(Failures(r), "");
     EXPECT_EQ(host.RequestCount(kPackagePath), 1);
     EXPECT_NE(ReadText(VersionFile()).find("\"aResIdentifer\": \"1.0.0.1\""), std::string::npos)
