@@ -177,7 +177,9 @@ TEST_F(UpdateSystemTest, UpdateInfoRepliesEndInTheirEvents) {
         handler->updateInfo(c.reply);
         EXPECT_EQ(handler->calls, c.calls);
         // Refused manifests never reach a download.
-        if (c.calls.front() != "AskDownload") EXPECT_EQ(client::Downloader::Find(-1), nullptr);
+        if (c.calls.front() != "AskDownload") {
+            EXPECT_EQ(client::Downloader::Find(-1), nullptr);
+        }
     }
     EXPECT_TRUE(logs.Contains("版本被限制更新，直接跳过"));
 }

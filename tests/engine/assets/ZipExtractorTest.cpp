@@ -164,7 +164,9 @@ TEST_F(ZipExtractorTest, BadArchivesAreRefusedBeforeAnythingMoves) {
             } catch (const ZipExtractError& e) {
                 what = e.what();
                 EXPECT_EQ(e.archive(), bad.string());
-                if (c.entry) EXPECT_EQ(e.entry(), c.entry);
+                if (c.entry) {
+                    EXPECT_EQ(e.entry(), c.entry);
+                }
             }
         }
         EXPECT_NE(what, "") << "refused";
