@@ -158,11 +158,22 @@ road=(
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
+  "story|^Fish: story started"
   "fish|^Fish: fish 100 of kind 1 on the table"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
 )
+# The waves, in any order besides the road: the scripted wave's fish leave
+# the table under the tags the server counts (1000, 1005, ... and the special
+# fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
+waves=()
+for tag in 1000 1005 1010 1015 1020 1025 1030 1035 9000; do
+  waves+=("story|^Fish: fish $tag of kind [0-9]+ left the table")
+done
+for tag in 2000 2005 2010; do
+  waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
+done
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -175,6 +186,12 @@ shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^Han
 label_of() {
   local line="$1" entry
   for entry in "${road[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
+  for entry in "${waves[@]}"; do
     if [[ "$line" =~ ${entry#*|} ]]; then
       echo "${entry%%|*}"
       return
@@ -219,6 +236,9 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
+for entry in "${waves[@]}"; do
+  grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
+done
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

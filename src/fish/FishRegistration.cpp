@@ -16,6 +16,7 @@ void RegisterZQMonsterMgrLua(engine::LuaState& state);
 void RegisterMonsterMgrLua(engine::LuaState& state);
 void RegisterMonsterSpawnMgrLua(engine::LuaState& state);
 void RegisterMonsterColorTypeStatisticsLua(engine::LuaState& state);
+void RegisterStoryManagerLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
@@ -31,6 +32,7 @@ void RegisterFishScripts(engine::LuaState& state) {
     RegisterMonsterMgrLua(state);
     RegisterMonsterSpawnMgrLua(state);
     RegisterMonsterColorTypeStatisticsLua(state);
+    RegisterStoryManagerLua(state);
 }
 
 }  // namespace client

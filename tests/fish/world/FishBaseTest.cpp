@@ -11,6 +11,7 @@
 #include "fish/controllers/ZQMonsterColliderCtrler.h"
 #include "fish/controllers/ZQMonsterMaterialCtrler.h"
 #include "fish/paths/PathEventShared.h"
+#include "fish/world/CtrlerEventHolder.h"
 #include "fish/world/MonsterRunner.h"
 
 namespace client::fishtest {
@@ -305,3 +306,20 @@ TEST_F(FishBaseTest, ClearingTheTableDisablesTheFishFirstAndOnlyHandlesAreLeft) 
 
 }  // namespace
 }  // namespace client::fishtest
+
+// A holder's bus is its own: its events reach neither the game's dispatcher
+// nor another holder.
+TEST(CtrlerEventHolder, EachHolderHasItsOwnBus) {
+    client::CtrlerEventHolder a, b;
+    int onA = 0, onB = 0, onGame = 0;
+    a.dispatcher().Regist("E", client::MyEventHandler::Lambda(&onA, "a", [&](const engine::ValueList&) { ++onA; }));
+    b.dispatcher().Regist("E", client::MyEventHandler::Lambda(&onB, "b", [&](const engine::ValueList&) { ++onB; }));
+    auto game = client::MyEventHandler::Lambda(&onGame, "game", [&](const engine::ValueList&) { ++onGame; });
+    client::EventDispatcher::instance().Regist("E", game);
+    a.dispatcher().DispatchEvent("E");
+    client::EventDispatcher::instance().UnRegist("E", game);
+    EXPECT_EQ(onA, 1);
+    EXPECT_EQ(onB, 0);
+    EXPECT_EQ(onGame, 0);
+    EXPECT_EQ(&a.dispatcher(), &a.dispatcher());
+}

@@ -122,7 +122,7 @@ void FishWorldTest::SetUp() {
     MonsterAiCache::instance().Clear();
     FishPathLib::instance().ResetForTests();
     FishPathLib::instance().SetSource(std::make_unique<TestPaths>());
-    StoryManager::instance().SetStoryState(StoryState::None);
+    StoryManager::instance().ResetForTests();
     PathCtrler::mirrored = false;
 
     auto* camObject = engine::SceneObject::Create("AuxCam0");
@@ -166,7 +166,7 @@ void FishWorldTest::TearDown() {
     MonsterAiCache::instance().Clear();
     FishPathLib::instance().SetSource(nullptr);
     FishPathLib::instance().ResetForTests();
-    StoryManager::instance().SetStoryState(StoryState::None);
+    StoryManager::instance().ResetForTests();
     for (std::int32_t id : rows_) ArcadeMonsterCfg::instance().RemoveCfgItem(id);
     ResourceManager::instance().Reset();
     AssetBundleMgr::instance().ResetForTests();

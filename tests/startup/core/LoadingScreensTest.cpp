@@ -271,6 +271,10 @@ TEST(FirstResListTest, MalformedListsAreEmpty) {
     auto items = FirstResInitMgr::ParseList(R"([{"name":"x","md5":"1","size":"12a"}, 3])");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].sizeBytes, 0);
+    items = FirstResInitMgr::ParseList(R"([{"name":"y","md5":"1","size":"-5"}])");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].sizeBytes, 0);
+    EXPECT_TRUE(log.Contains("FirstResInitMgr: y lists a negative size -5"));
 }
 
 }  // namespace
