@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/log/GameLogger.h"
+#include "sdk/JavaCallRecord.h"
 
 namespace client::OrbSdk {
 
@@ -61,6 +62,14 @@ bool AppMisc::IsEmulator() {
 void AppMisc::SetClipboard(const std::string&) {}
 bool AppMisc::OpenFaceBookApp(const std::string&) {
     return false;
+}
+
+void AppMisc::InstallApk(const std::string& path) {
+    JavaCallRecord::Add("AppMisc", "InstallApk", path);
+}
+
+void AppMisc::GotoAppStore() {
+    JavaCallRecord::Add("AppMisc", "GotoAppStore", "");
 }
 
 bool AppMisc::IsNetworkAvailable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/log/GameLogger.h"
+#include "sdk/JavaCallRecord.h"
 
 namespace client {
 
@@ -27,6 +28,10 @@ std::string PlatformSdkMgr::GetDeviceUniqueId() {
 
 void PlatformSdkMgr::OpenUrl(const std::string& link) {
     engine::Application::OpenURL(link);
+}
+
+void PlatformSdkMgr::OpenSdkUpdate(const std::string& address) {
+    JavaCallRecord::Add("PlatformSdkMgr", "OpenSdkUpdate", address);
 }
 
 }  // namespace client

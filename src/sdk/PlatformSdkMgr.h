@@ -16,6 +16,8 @@ public:
     std::string GetDeviceUniqueId();
     // Opens the link through the platform's link opener.
     void OpenUrl(const std::string& link);
+    // Asks the platform SDK to open its update page for the address.
+    void OpenSdkUpdate(const std::string& address);
 
     bool sdkInited() const { return sdkInited_; }
     bool adsInited() const { return adsInited_; }

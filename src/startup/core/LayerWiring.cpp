@@ -33,6 +33,7 @@
 #include "ui/panels/UIDepthMgr.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
+#include "update/UpdatePlatform.h"
 
 namespace client {
 
@@ -69,6 +70,11 @@ void WireAppParams() {
 void WireDownloads() {
     DownloadDirectory::platform.downloadPathByNeedSize = OrbSdk::AppMisc::GetDownloadPathByNeedSize;
     DownloadDirectory::platform.createDirectory = OrbSdk::AppMisc::CreateDirectory;
+    UpdatePlatform::installApk = OrbSdk::AppMisc::InstallApk;
+    UpdatePlatform::gotoAppStore = OrbSdk::AppMisc::GotoAppStore;
+    UpdatePlatform::openSdkUpdate = [](const std::string& address) {
+        PlatformSdkMgr::instance().OpenSdkUpdate(address);
+    };
 }
 
 void WireSeatsAndScreen() {
