@@ -15,6 +15,7 @@ void RegisterFpsLua(engine::LuaState& state);
 void RegisterZQAudioMgrLua(engine::LuaState& state);
 void RegisterParticleManagerLua(engine::LuaState& state);
 void RegisterScreenCaptureLua(engine::LuaState& state);
+void RegisterShaderCtrlerLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -32,6 +33,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterZQAudioMgrLua(state);
     RegisterParticleManagerLua(state);
     RegisterScreenCaptureLua(state);
+    RegisterShaderCtrlerLua(state);
 }
 
 }  // namespace client
