@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "effects/scene/HitScreenFactor.h"
 #include "engine/core/Screen.h"
 
 namespace client {
@@ -28,8 +29,9 @@ ColliderManager* ColliderManager::instance() {
 }
 
 void ColliderManager::Start() {
-    s_distanceMetricOnScreenFactor =
-        static_cast<float>(std::max(engine::Screen::width(), engine::Screen::height())) * 0.00078125f;
+    // The device's size, as the scene light writes it: after the light caps
+    // the rendering width the current size would give 1.0 over 1.5.
+    s_distanceMetricOnScreenFactor = HitScreenFactor::DeviceFactor();
 }
 
 void ColliderManager::OnDestroy() {

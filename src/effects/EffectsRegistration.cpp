@@ -3,6 +3,8 @@
 #include "effects/LoopMove.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
+#include "effects/scene/RavoCtrlLight.h"
+#include "effects/scene/RavoLight.h"
 #include "effects/scene/RavoCoinParticle.h"
 #include "effects/scene/RavoEffPool.h"
 #include "engine/script/LuaState.h"
@@ -16,11 +18,15 @@ void RegisterZQAudioMgrLua(engine::LuaState& state);
 void RegisterParticleManagerLua(engine::LuaState& state);
 void RegisterScreenCaptureLua(engine::LuaState& state);
 void RegisterShaderCtrlerLua(engine::LuaState& state);
+void RegisterRavoCtrlLightLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
     ParticleTimer::RegisterType();
     ParticleRenderAdjustMono::RegisterType();
+    RavoCtrlLight::RegisterType();
+    ravoLight::RegisterType();
+    PerspProject::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
@@ -34,6 +40,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterParticleManagerLua(state);
     RegisterScreenCaptureLua(state);
     RegisterShaderCtrlerLua(state);
+    RegisterRavoCtrlLightLua(state);
 }
 
 }  // namespace client

@@ -704,6 +704,6 @@ TEST_F(FirstRoadTest, TheCaptureOfTheLastFrameIsWrittenAsAPngAtTheScreenSize) {
     bool varied = false;
     for (int y = 0; y < 720 && !varied; y += 8)
         for (int x = 0; x < 1280 && !varied; x += 8) varied = picture.GetPixel(x, y) != picture.GetPixel(0, 0);
-    EXPECT_TRUE(varied);
+    EXPECT_TRUE(varied) << r.Text();
     EXPECT_FALSE(fs::exists(capture.string() + ".part"));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -61,8 +62,9 @@ public:
     void Walk(const SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         if (cam_.cullingMask & (1 << (o.layer() & 31))) {
+            // A bare widget (a blocker, a collider) has nothing to draw.
             for (auto* w : o.GetComponents<UIWidget>())
-                if (w->enabled()) AddWidget(*w);
+                if (w->enabled() && typeid(*w) != typeid(UIWidget)) AddWidget(*w);
             for (auto* r : o.GetComponents<Renderer>())
                 if (r->enabled() && !dynamic_cast<ParticleSystemRenderer*>(r)) AddRenderer(*r);
         }

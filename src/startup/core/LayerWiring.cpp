@@ -4,7 +4,9 @@
 #include "combat/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
+#include "combat/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "effects/scene/HitScreenFactor.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
 #include "foundation/config/FestivalFishCfg.h"
@@ -148,7 +150,13 @@ void WireFishWorld() {
 
 }  // namespace
 
+// The scene light tells the hit detector how large the screen is.
+void WireHitScreenFactor() {
+    HitScreenFactor::SetWriter([](float factor) { ColliderManager::s_distanceMetricOnScreenFactor = factor; });
+}
+
 void WireLayers() {
+    WireHitScreenFactor();
     WireDeviceFacts();
     WireAppParams();
     WireDownloads();
