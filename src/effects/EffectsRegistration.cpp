@@ -4,7 +4,9 @@
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
 #include "effects/scene/RavoCtrlLight.h"
+#include "effects/scene/RavoFlow.h"
 #include "effects/scene/RavoLight.h"
+#include "effects/scene/RavoMirrorReflection.h"
 #include "effects/scene/RavoCoinParticle.h"
 #include "effects/scene/RavoEffPool.h"
 #include "engine/script/LuaState.h"
@@ -27,6 +29,9 @@ void RegisterEffectsComponents() {
     RavoCtrlLight::RegisterType();
     ravoLight::RegisterType();
     PerspProject::RegisterType();
+    RavoMirrorReflection::RegisterType();
+    RAVOFLOW::RegisterType();
+    RavoCaustic::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
