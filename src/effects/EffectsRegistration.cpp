@@ -3,6 +3,7 @@
 #include "effects/LoopMove.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
+#include "effects/scene/RAVOCamera.h"
 #include "effects/scene/RavoCtrlLight.h"
 #include "effects/scene/RavoFlow.h"
 #include "effects/scene/RavoLight.h"
@@ -32,6 +33,7 @@ void RegisterEffectsComponents() {
     RavoMirrorReflection::RegisterType();
     RAVOFLOW::RegisterType();
     RavoCaustic::RegisterType();
+    RAVOCamera::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
