@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/KeyStore.h"

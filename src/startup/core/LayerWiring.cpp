@@ -1,7 +1,7 @@
 #include "startup/core/LayerWiring.h"
 
 #include "combat/AttackCommander.h"
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "effects/audio/ZQAudioMgr.h"

@@ -1,4 +1,4 @@
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 
 #include "engine/core/Application.h"
 #include "engine/runtime/Base64.h"
