@@ -166,7 +166,8 @@ void ColliderManager::RemoveFish(engine::Transform* node) {
     if (node) RemoveFirst(fish_, fishPool_, node);
 }
 
-void ColliderManager::AddBullet(engine::Transform* bullet, float radius, float netRadius, HitedCallBack callBack) {
+void ColliderManager::AddBullet(engine::Transform* bullet, float radius, float netRadius,
+                                HitedCallBack callBack) {
     if (!Valid("AddBullet", bullet, radius, netRadius)) return;
     BulletCircle* b = TakeRecord(bulletPool_, bulletStore_);
     b->trans = bullet;
@@ -384,7 +385,8 @@ void ColliderManager::DetectionPass() {
             // circle of its last projection, and a new one has none.
             for (FishCircle* fc : fish_) {
                 if (!fc->active || fc->projectedPass != pass_) continue;
-                if (CirclesTouch(fc->screenX - b->screenX, fc->screenY - b->screenY, fc->screenR + b->screenNetR))
+                if (CirclesTouch(fc->screenX - b->screenX, fc->screenY - b->screenY,
+                                 fc->screenR + b->screenNetR))
                     hit->fish.push_back(fc->trans.Get());
             }
             if (hit->fish.empty()) {
@@ -535,7 +537,8 @@ const TransformList* ColliderManager::CatchFishUseOneNet(engine::Transform* cent
     const float h = static_cast<float>(engine::Screen::height());
     engine::Vector3 p = cam->WorldToScreenPoint(centre->position());
     const float r = f * radius;
-    if (DebugDoShow) oneNetTraces_.push_back(OneNetTrace{engine::Ref<engine::Transform>(centre), radius, 0, p.x, p.y, r});
+    if (DebugDoShow)
+        oneNetTraces_.push_back(OneNetTrace{engine::Ref<engine::Transform>(centre), radius, 0, p.x, p.y, r});
     const float right = std::min(w, p.x + r), top = std::min(h, p.y + r);
     const float left = std::max(0.0f, p.x - r), bottom = std::max(0.0f, p.y - r);
 
@@ -576,9 +579,8 @@ const TransformList* ColliderManager::CatchFishUseLaserNet(engine::Transform* or
     return result_.empty() ? nullptr : &result_;
 }
 
-const TransformList* ColliderManager::CatchFishUseTwistLaserNet(const std::vector<engine::Vector3>& points,
-                                                                float width,
-                                                                const std::vector<engine::Vector3>& /*unused*/) {
+const TransformList* ColliderManager::CatchFishUseTwistLaserNet(
+    const std::vector<engine::Vector3>& points, float width, const std::vector<engine::Vector3>& /*unused*/) {
     if (points.empty()) {
         GameLogger::LogError("ColliderManager CatchFishUseTwistLaserNet: the point list is empty");
         return nullptr;
@@ -608,10 +610,11 @@ const TransformList* ColliderManager::CatchFishUseTwistLaserNet(const std::vecto
 
 // --- debug upkeep ----------------------------------------------------------
 
-void ColliderManager::Mark(engine::Transform* t, int kind, float sx, float sy, float sr, float snr, float radius,
-                           float net, float angle) {
+void ColliderManager::Mark(engine::Transform* t, int kind, float sx, float sy, float sr, float snr,
+                           float radius, float net, float angle) {
     if (!t || markers_.count(t)) return;
-    markers_.emplace(t, DebugMarker{engine::Ref<engine::Transform>(t), kind, sx, sy, sr, snr, radius, net, angle});
+    markers_.emplace(
+        t, DebugMarker{engine::Ref<engine::Transform>(t), kind, sx, sy, sr, snr, radius, net, angle});
 }
 
 void ColliderManager::MerelyUpdate() {
@@ -629,7 +632,8 @@ void ColliderManager::MerelyUpdate() {
         return tr.age > kLaserTraceLife || !tr.trans;
     });
     for (BulletCircle* b : bullets_)
-        Mark(b->trans.Get(), 2, b->screenX, b->screenY, f * b->radius, f * b->netRadius, b->radius, b->netRadius, 0);
+        Mark(b->trans.Get(), 2, b->screenX, b->screenY, f * b->radius, f * b->netRadius, b->radius,
+             b->netRadius, 0);
     for (FishCircle* fc : fish_)
         Mark(fc->trans.Get(), 1, fc->screenX, fc->screenY, fc->radius, 0, fc->radius, 0, 0);
     for (FishCircle* fc : rushFish_)
@@ -639,9 +643,11 @@ void ColliderManager::MerelyUpdate() {
     for (const LaserTrace& tr : laserTraces_) {
         engine::Transform* t = tr.trans.Get();
         if (!t) continue;
-        markers_[t] = DebugMarker{tr.trans, 4, tr.screenX, tr.screenY, f * tr.width, 0, tr.width, 0, tr.angle};
+        markers_[t] =
+            DebugMarker{tr.trans, 4, tr.screenX, tr.screenY, f * tr.width, 0, tr.width, 0, tr.angle};
     }
-    if (engine::Transform* fort = fortTrans_.Get()) Mark(fort, 3, 0, 0, f * fortRadius_, 0, fortRadius_, 0, 0);
+    if (engine::Transform* fort = fortTrans_.Get())
+        Mark(fort, 3, 0, 0, f * fortRadius_, 0, fortRadius_, 0, 0);
 }
 
 }  // namespace client

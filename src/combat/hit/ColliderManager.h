@@ -126,9 +126,8 @@ public:
     // (degrees, on screen) with that half width; it has no far end.
     const TransformList* CatchFishUseLaserNet(engine::Transform* origin, float angle, float halfWidth);
     // The fish touched by a beam bent along the world points (the second list is not read).
-    const TransformList* CatchFishUseTwistLaserNet(const std::vector<engine::Vector3>& points,
-                                                           float width,
-                                                           const std::vector<engine::Vector3>& unused = {});
+    const TransformList* CatchFishUseTwistLaserNet(const std::vector<engine::Vector3>& points, float width,
+                                                   const std::vector<engine::Vector3>& unused = {});
 
     void MerelyUpdate();
     void Clear();
@@ -170,8 +169,8 @@ private:
     // The fish circle's screen circle for a query; false when it has no
     // image or is parked.
     bool ProjectForQuery(const engine::Camera& cam, FishCircle& fish) const;
-    void Mark(engine::Transform* t, int kind, float sx, float sy, float sr, float snr, float radius, float net,
-              float angle);
+    void Mark(engine::Transform* t, int kind, float sx, float sy, float sr, float snr, float radius,
+              float net, float angle);
 
     std::vector<FishCircle*> fish_;
     std::vector<FishCircle*> fishPool_;

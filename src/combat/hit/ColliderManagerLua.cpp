@@ -46,16 +46,18 @@ void RegisterColliderManagerLua(engine::LuaState& state) {
         .Method("AddBullet", [](M& m, Transform* t, float radius, float net,
                                 engine::ScriptValue fn) { m.AddBullet(t, radius, net, FromScript(fn)); })
         .Method("RemoveBullet", &M::RemoveBullet)
-        .Method("AddGunFort",
-                [](M& m, Transform* t, float radius, engine::ScriptValue fn) { m.AddGunFort(t, radius, FromScript(fn)); })
+        .Method("AddGunFort", [](M& m, Transform* t, float radius,
+                                 engine::ScriptValue fn) { m.AddGunFort(t, radius, FromScript(fn)); })
         .Method("RemoveGunFort", &M::RemoveGunFort)
         .Method("AddRushFish", &M::AddRushFish)
         .Method("RemoveRushFish", &M::RemoveRushFish)
-        .Method("AddPortal",
-                [](M& m, Transform* t, float radius, engine::ScriptValue fn) { m.AddPortal(t, radius, FromScript(fn)); })
+        .Method("AddPortal", [](M& m, Transform* t, float radius,
+                                engine::ScriptValue fn) { m.AddPortal(t, radius, FromScript(fn)); })
         .Method("RemovePortal", &M::RemovePortal)
         .Method("CatchFishUseOneNet",
-                [](M& m, Transform* centre, float radius) { return Result(m.CatchFishUseOneNet(centre, radius)); })
+                [](M& m, Transform* centre, float radius) {
+                    return Result(m.CatchFishUseOneNet(centre, radius));
+                })
         .Method("CatchFishUseLaserNet",
                 [](M& m, Transform* origin, float angle, float halfWidth) {
                     return Result(m.CatchFishUseLaserNet(origin, angle, halfWidth));

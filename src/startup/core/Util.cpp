@@ -152,8 +152,8 @@ bool Util::IsHitTwistRect(const Vector3& worldPos, float worldRadius, const std:
         return std::sqrt(Sq(s.x - c->x) + Sq(s.y - c->y));
     };
     return BentBeamTouches(
-        static_cast<int>(points.size()), [&](int i) { return distance(points[static_cast<size_t>(i)]); }, h / 2,
-        c->r);
+        static_cast<int>(points.size()), [&](int i) { return distance(points[static_cast<size_t>(i)]); },
+        h / 2, c->r);
 }
 
 Vector3 Util::MouseToWorldPos() {

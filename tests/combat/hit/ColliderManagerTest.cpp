@@ -66,7 +66,8 @@ protected:
     HitedCallBack Recorder(std::vector<Names>& into) {
         return [&into](const TransformList& list) { into.push_back(NamesOf(list)); };
     }
-    Transform* Bullet(const std::string& name, float sx, float sy, std::vector<Names>& hits, float net = 600) {
+    Transform* Bullet(const std::string& name, float sx, float sy, std::vector<Names>& hits,
+                      float net = 600) {
         Transform* t = At(name, sx, sy);
         mgr->AddBullet(t, 100, net, Recorder(hits));
         return t;
@@ -270,7 +271,8 @@ TEST_F(HitTest, AThrowingCallbackIsLoggedAndTheNextHitComesNextFrame) {
     Fish("A", 640, 360);
     Fish("B", 200, 200);
     std::vector<Names> hits;
-    mgr->AddBullet(At("bad", 640, 360), 100, 0, [](const TransformList&) { throw std::runtime_error("boom"); });
+    mgr->AddBullet(At("bad", 640, 360), 100, 0,
+                   [](const TransformList&) { throw std::runtime_error("boom"); });
     Bullet("good", 200, 200, hits, 0);
     frames.Step(2);
     EXPECT_TRUE(logs.Contains("ColliderManager hit callback failed: boom"));
@@ -340,12 +342,13 @@ TEST_F(QueryTest, OneNet) {
 TEST_F(QueryTest, StraightLaser) {
     // A beam upwards (90 degrees) from (640, 100), half width 10.
     Transform* origin = At("origin", 640, 100);
-    for (QueryCase c : {QueryCase{"on the line", 640, 500, true}, QueryCase{"lateral touch", 669.5f, 300, true},
-                        QueryCase{"lateral miss", 671, 300, false}, QueryCase{"no far end", 640, 715, true},
-                        QueryCase{"behind the start within the width", 645, 85, true},
-                        QueryCase{"behind, past the radius", 640, 79, false},
-                        QueryCase{"behind, holds a corner", 665, 90, true},
-                        QueryCase{"behind, misses the corners", 672, 88, false}}) {
+    for (QueryCase c :
+         {QueryCase{"on the line", 640, 500, true}, QueryCase{"lateral touch", 669.5f, 300, true},
+          QueryCase{"lateral miss", 671, 300, false}, QueryCase{"no far end", 640, 715, true},
+          QueryCase{"behind the start within the width", 645, 85, true},
+          QueryCase{"behind, past the radius", 640, 79, false},
+          QueryCase{"behind, holds a corner", 665, 90, true},
+          QueryCase{"behind, misses the corners", 672, 88, false}}) {
         mgr->Clear();
         Fish("f", c.fx, c.fy);
         EXPECT_EQ(mgr->CatchFishUseLaserNet(origin, 90, 10) != nullptr, c.caught) << c.what;
@@ -354,10 +357,12 @@ TEST_F(QueryTest, StraightLaser) {
 
 TEST_F(QueryTest, BentLaserProbes) {
     std::vector<Vector3> points;
-    for (float sx : {100.f, 300.f, 500.f, 700.f, 900.f}) points.push_back(cam->ScreenToWorldPoint(Vector3(sx, 360, 10)));
-    for (QueryCase c : {QueryCase{"at the middle point", 500, 370, true},
-                        QueryCase{"found by halving", 690, 360, true},
-                        QueryCase{"by the last point only: the search never probes it", 880, 360, false}, QueryCase{"off the beam", 500, 500, false}}) {
+    for (float sx : {100.f, 300.f, 500.f, 700.f, 900.f})
+        points.push_back(cam->ScreenToWorldPoint(Vector3(sx, 360, 10)));
+    for (QueryCase c :
+         {QueryCase{"at the middle point", 500, 370, true}, QueryCase{"found by halving", 690, 360, true},
+          QueryCase{"by the last point only: the search never probes it", 880, 360, false},
+          QueryCase{"off the beam", 500, 500, false}}) {
         mgr->Clear();
         Fish("f", c.fx, c.fy);
         EXPECT_EQ(mgr->CatchFishUseTwistLaserNet(points, 10) != nullptr, c.caught) << c.what;
