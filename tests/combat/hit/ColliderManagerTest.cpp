@@ -335,7 +335,9 @@ TEST_F(QueryTest, OneNet) {
         Fish("f", c.fx, c.fy);
         const TransformList* r = mgr->CatchFishUseOneNet(centre, 50);
         EXPECT_EQ(r != nullptr, c.caught) << c.what;
-        if (r) EXPECT_FALSE(r->empty());
+        if (r) {
+            EXPECT_FALSE(r->empty());
+        }
     }
 }
 
