@@ -1,6 +1,7 @@
 #include "effects/ShakeCamera.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/CompositeFormat.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/GlobalObjs.h"
@@ -45,6 +46,18 @@ void ShakeCamera::InitCfg() {
         p.layer = XmlCfgUtil::ReadInt(*reader, "layer", 1);
         parmsById_[p.id] = p;
     });
+}
+
+void ShakeCamera::ShakeWithKey(const std::string& key, std::function<void()> onEnd) {
+    const ShakeParms* row = GetParms(key);
+    if (!row) {
+        GameLogger::LogError(engine::Format("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", key));
+        return;
+    }
+    curParms_ = *row;
+    // The rows' camera clips are not loaded in this client: nothing plays,
+    // and a shake that never starts never ends.
+    (void)onEnd;
 }
 
 const ShakeParms* ShakeCamera::GetParms(const std::string& key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ public:
 
     // Clears and refills the shake table, one entry per `item` keyed by its id.
     void InitCfg();
+    // Starts the shake of the key; onEnd (may be empty) is called when it
+    // ends. An unknown key is logged and nothing starts; a row without a
+    // clip plays nothing.
+    void ShakeWithKey(const std::string& key, std::function<void()> onEnd);
+    void Shake(const std::string& key) { ShakeWithKey(key, nullptr); }
+    // The row of the shake last started, or null.
+    const ShakeParms* curParms() const { return curParms_ ? &*curParms_ : nullptr; }
+
     // The row of the key, or null.
     const ShakeParms* GetParms(const std::string& key) const;
     const std::map<std::string, ShakeParms>& parmsById() const { return parmsById_; }
@@ -37,6 +46,7 @@ protected:
 
 private:
     std::map<std::string, ShakeParms> parmsById_;
+    std::optional<ShakeParms> curParms_;
 };
 
 }  // namespace client
