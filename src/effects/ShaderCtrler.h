@@ -10,13 +10,13 @@ public:
     static constexpr int MID_SHADER_LOD = 301;
     static constexpr int MAX_SHADER_LOD = 351;
 
-    static int s_aniChangeId;    // "_AniChange"
-    static int s_envColorId;     // "_envcolor"
-    static int s_selfColorId;    // "_Color"
-    static int s_weight_wave3;   // "_weight_wave3"
-    static int s_op;             // "_op"
-    static int s_change_alpha;   // "_change_alpha"
-    static int s_tintColor;      // "_TintColor"
+    static int s_aniChangeId;   // "_AniChange"
+    static int s_envColorId;    // "_envcolor"
+    static int s_selfColorId;   // "_Color"
+    static int s_weight_wave3;  // "_weight_wave3"
+    static int s_op;            // "_op"
+    static int s_change_alpha;  // "_change_alpha"
+    static int s_tintColor;     // "_TintColor"
 
     // Looks the property ids up, then switches to the low shader level.
     static void Init();

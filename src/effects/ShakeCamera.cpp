@@ -51,7 +51,8 @@ void ShakeCamera::InitCfg() {
 void ShakeCamera::ShakeWithKey(const std::string& key, std::function<void()> onEnd) {
     const ShakeParms* row = GetParms(key);
     if (!row) {
-        GameLogger::LogError(engine::Format("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", key));
+        GameLogger::LogError(
+            engine::Format("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", key));
         return;
     }
     curParms_ = *row;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Value.h"
 #include "engine/bt/TreeEventHandler.h"
+#include "engine/core/Value.h"
 #include "fish/controllers/ZQMonsterAudioCtrler.h"
 
 namespace client {

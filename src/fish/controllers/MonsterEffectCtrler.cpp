@@ -25,14 +25,16 @@ float FloatAt(const engine::ValueList& args, size_t i, float def) {
 void MonsterEffectCtrler::RegistEvent() {
     if (!unit_) return;
     unit_->RegistCtrlerEvent("ON_FISH_HITED", MyEventHandler::Bind(this, &MonsterEffectCtrler::OnFishHited));
-    unit_->RegistCtrlerEvent("ON_SHOW_BORN_EFFECT", MyEventHandler::Bind(this, &MonsterEffectCtrler::OnBornEffect));
+    unit_->RegistCtrlerEvent("ON_SHOW_BORN_EFFECT",
+                             MyEventHandler::Bind(this, &MonsterEffectCtrler::OnBornEffect));
     unit_->RegistCtrlerEvent("ON_SHOW_DISPEAR_EFFECT",
                              MyEventHandler::Bind(this, &MonsterEffectCtrler::OnDispearEffect));
 }
 
 void MonsterEffectCtrler::UnregistEvent() {
     if (!unit_) return;
-    unit_->UnRegistCtrlerEvent("ON_FISH_HITED", MyEventHandler::Bind(this, &MonsterEffectCtrler::OnFishHited));
+    unit_->UnRegistCtrlerEvent("ON_FISH_HITED",
+                               MyEventHandler::Bind(this, &MonsterEffectCtrler::OnFishHited));
     unit_->UnRegistCtrlerEvent("ON_SHOW_BORN_EFFECT",
                                MyEventHandler::Bind(this, &MonsterEffectCtrler::OnBornEffect));
     unit_->UnRegistCtrlerEvent("ON_SHOW_DISPEAR_EFFECT",
