@@ -6,11 +6,13 @@ namespace client {
 
 // Each beside its class, in <Class>Lua.cpp.
 void RegisterColliderManagerLua(engine::LuaState& state);
+void RegisterMyInfoMgrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
+    RegisterMyInfoMgrLua(state);
 }
 
 }  // namespace client

@@ -82,4 +82,13 @@ bool AppMisc::CreateDirectory(const std::string& path) {
     return false;
 }
 
+// Without the platform's installer and store the requests are only logged.
+void AppMisc::InstallApk(const std::string& path) {
+    GameLogger::Log("AppMisc.InstallApk: no platform installer, " + path);
+}
+
+void AppMisc::GotoAppStore() {
+    GameLogger::Log("AppMisc.GotoAppStore: no platform store");
+}
+
 }  // namespace client::OrbSdk

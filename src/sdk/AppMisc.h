@@ -28,6 +28,10 @@ public:
     // "CreateDirectory error." and a second error line with the reason, and
     // answers false.
     static bool CreateDirectory(const std::string& path);
+    // Asks the platform to install the app package file.
+    static void InstallApk(const std::string& path);
+    // Opens the app's page in the platform's store.
+    static void GotoAppStore();
     // Whether the social app opened the link.
     static bool OpenFaceBookApp(const std::string& link);
 
