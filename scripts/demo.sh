@@ -118,10 +118,14 @@ road=(
   "connection|^network state:ConnectSuccess"
   "login|^Login: login_openid2 request"
   "login|^Login: login_openid2 response"
+  "player|^Player: the local player is uid 10001, gold 0"
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "hit|^Hit: a probe shot at fish 100$"
+  "hit|^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles"
+  "hit|^Hit: a net at fish 100 holds [1-9][0-9]* fish"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -132,6 +136,8 @@ road=(
 shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
 # The fish that come and go on the table.
 shown="$shown|^Fish: "
+# The hit detector's probe shot, and the local player.
+shown="$shown|^Hit: |^Player: "
 
 label_of() {
   local line="$1" entry
@@ -147,6 +153,8 @@ label_of() {
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
     Fish:*) echo "fish" ;;
+    Hit:*) echo "hit" ;;
+    Player:*) echo "player" ;;
     *) echo "" ;;
   esac
 }

@@ -9,3 +9,4 @@ PlayerInfoPanel.lua
 Game.lua
 Localization.lua
 Fish.lua
+Shot.lua
