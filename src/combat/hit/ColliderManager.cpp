@@ -68,6 +68,16 @@ T* TakeRecord(std::vector<T*>& pool, std::vector<std::unique_ptr<T>>& store) {
     return store.back().get();
 }
 
+// The record's transform while it is active; a record whose transform is
+// gone becomes inactive.
+template <class R>
+engine::Transform* Live(R& record) {
+    if (!record.active) return nullptr;
+    engine::Transform* t = record.trans.Get();
+    if (!t) record.active = false;
+    return t;
+}
+
 // Removes the first record of that transform from the list and gives it back.
 template <class T>
 bool RemoveFirst(std::vector<T*>& list, std::vector<T*>& pool, const engine::Transform* t) {
@@ -155,11 +165,16 @@ engine::Camera* ColliderManager::TheGunCamera() const {
 
 // --- registrations ---------------------------------------------------------
 
-void ColliderManager::AddFish(engine::Transform* node, float radius) {
-    if (!Valid("AddFish", node, radius)) return;
+void ColliderManager::AddFishTo(std::vector<FishCircle*>& list, const char* operation,
+                                engine::Transform* node, float radius) {
+    if (!Valid(operation, node, radius)) return;
     FishCircle* f = TakeRecord(fishPool_, fishStore_);
     *f = FishCircle{engine::Ref<engine::Transform>(node), radius * 1000.0f, true, 0, 0, 0, 0};
-    fish_.push_back(f);
+    list.push_back(f);
+}
+
+void ColliderManager::AddFish(engine::Transform* node, float radius) {
+    AddFishTo(fish_, "AddFish", node, radius);
 }
 
 void ColliderManager::RemoveFish(engine::Transform* node) {
@@ -202,10 +217,7 @@ void ColliderManager::RemoveGunFort() {
 }
 
 void ColliderManager::AddRushFish(engine::Transform* fish, float radius) {
-    if (!Valid("AddRushFish", fish, radius)) return;
-    FishCircle* f = TakeRecord(fishPool_, fishStore_);
-    *f = FishCircle{engine::Ref<engine::Transform>(fish), radius * 1000.0f, true, 0, 0, 0, 0};
-    rushFish_.push_back(f);
+    AddFishTo(rushFish_, "AddRushFish", fish, radius);
 }
 
 void ColliderManager::RemoveRushFish(engine::Transform* fish) {
@@ -332,12 +344,8 @@ void ColliderManager::DetectionPass() {
 
     float left = w, right = 0, bottom = h, top = 0;
     for (BulletCircle* b : bullets_) {
-        if (!b->active) continue;
-        engine::Transform* t = b->trans.Get();
-        if (!t) {
-            b->active = false;
-            continue;
-        }
+        engine::Transform* t = Live(*b);
+        if (!t) continue;
         engine::Vector3 s = cam->WorldToScreenPoint(t->position());
         float depth = std::max(std::fabs(s.z), kMinDepth);
         b->screenX = s.x;
@@ -352,12 +360,8 @@ void ColliderManager::DetectionPass() {
 
     candidates_.clear();
     for (FishCircle* fc : fish_) {
-        if (!fc->active) continue;
-        engine::Transform* t = fc->trans.Get();
-        if (!t) {
-            fc->active = false;
-            continue;
-        }
+        engine::Transform* t = Live(*fc);
+        if (!t) continue;
         engine::Vector3 pos = t->position();
         if (pos.x > kParkedX) continue;
         engine::Vector3 s = cam->WorldToScreenPoint(pos);
@@ -434,12 +438,8 @@ void ColliderManager::RushFishAgainstFort() {
 
     scratch_.clear();
     for (FishCircle* fc : rushFish_) {
-        if (!fc->active) continue;
-        engine::Transform* t = fc->trans.Get();
-        if (!t) {
-            fc->active = false;
-            continue;
-        }
+        engine::Transform* t = Live(*fc);
+        if (!t) continue;
         engine::Vector3 pos = t->position();
         if (!(pos.x < kParkedX)) continue;
         engine::Vector3 s = cam->WorldToScreenPoint(pos);
@@ -467,12 +467,8 @@ void ColliderManager::BulletsAgainstPortals() {
     // form x' = W (1 - P00 z / x) / 2, y' = H (1 - P11 y / x) / 2.
     eligible_.clear();
     for (BulletCircle* b : bullets_) {
-        if (!b->active) continue;
-        engine::Transform* t = b->trans.Get();
-        if (!t) {
-            b->active = false;
-            continue;
-        }
+        engine::Transform* t = Live(*b);
+        if (!t) continue;
         engine::Vector3 s = cam->WorldToScreenPoint(t->position());
         if (!(s.z > 0)) continue;
         b->screenX = s.x;
@@ -483,12 +479,8 @@ void ColliderManager::BulletsAgainstPortals() {
     bool anyTaken = false;
     for (PortalCircle* portal : portals_) {
         portal->taken.clear();
-        if (!portal->active) continue;
-        engine::Transform* t = portal->trans.Get();
-        if (!t) {
-            portal->active = false;
-            continue;
-        }
+        engine::Transform* t = Live(*portal);
+        if (!t) continue;
         auto c = ProjectCircle(*cam, t->position(), portal->radius);
         if (!c) continue;
         portal->screenX = c->x;

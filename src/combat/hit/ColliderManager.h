@@ -159,6 +159,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    void AddFishTo(std::vector<FishCircle*>& list, const char* operation, engine::Transform* node,
+                   float radius);
     void DetectionPass();
     void DeliverOne();
     void RushFishAgainstFort();

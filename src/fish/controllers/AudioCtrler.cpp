@@ -8,13 +8,6 @@
 
 namespace client {
 
-namespace {
-const PlayAudioEvent* AsPlayAudio(const engine::Value& v, std::shared_ptr<PathEventData>& hold) {
-    hold = v.AsNative<PathEventData>();
-    return hold ? hold->As<PlayAudioEvent>() : nullptr;
-}
-}  // namespace
-
 engine::TreeEventHandler AudioCtrler::TreePlayAudio() {
     return {this, "OnTreePlayAudio", [this](const engine::Value& v) { OnTreePlayAudio(v); }};
 }
@@ -37,12 +30,16 @@ void AudioCtrler::UnregistEvent() {
     owner_->UnRegistCtrlerEvent("PlayAudio", MyEventHandler::Bind(this, &AudioCtrler::OnPathPlayAudio));
 }
 
-void AudioCtrler::OnTreePlayAudio(const engine::Value& data) {
-    std::shared_ptr<PathEventData> hold;
-    if (const PlayAudioEvent* e = AsPlayAudio(data, hold))
+void AudioCtrler::PlayEvent(const engine::Value& data, const char* notAnAudioEvent) {
+    auto event = data.AsNative<PathEventData>();
+    if (const PlayAudioEvent* e = event ? event->As<PlayAudioEvent>() : nullptr)
         PlayAudio(e->audioName);
     else
-        GameLogger::LogError("AudioCtrler OnPlayAudio 1 playAudioData is null");
+        GameLogger::LogError(notAnAudioEvent);
+}
+
+void AudioCtrler::OnTreePlayAudio(const engine::Value& data) {
+    PlayEvent(data, "AudioCtrler OnPlayAudio 1 playAudioData is null");
 }
 
 void AudioCtrler::OnTreeNamedAudio(const engine::Value& name) {
@@ -58,11 +55,7 @@ void AudioCtrler::OnPathPlayAudio(const engine::ValueList& args) {
         GameLogger::LogError("AudioCtrler OnPlayAudio objs is null obj len <= 0");
         return;
     }
-    std::shared_ptr<PathEventData> hold;
-    if (const PlayAudioEvent* e = AsPlayAudio(args[0], hold))
-        PlayAudio(e->audioName);
-    else
-        GameLogger::LogError("AudioCtrler OnPlayAudio playAudioData is null");
+    PlayEvent(args[0], "AudioCtrler OnPlayAudio playAudioData is null");
 }
 
 void AudioCtrler::PlayAudio(const std::string& name) {

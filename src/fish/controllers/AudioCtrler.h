@@ -23,6 +23,8 @@ public:
 private:
     engine::TreeEventHandler TreePlayAudio();
     engine::TreeEventHandler TreeOnPlayAudio();
+    // Plays the sound of a path event, else logs the error text.
+    void PlayEvent(const engine::Value& data, const char* notAnAudioEvent);
     void OnTreePlayAudio(const engine::Value& data);
     void OnTreeNamedAudio(const engine::Value& name);
     void OnPathPlayAudio(const engine::ValueList& args);
