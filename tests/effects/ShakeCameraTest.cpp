@@ -32,3 +32,20 @@ TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
     EXPECT_TRUE(logs.Contains("ShakeCamera InitCfg can not find XmlDocument.shake_camera"));
     XmlCfgUtil::SetTableTextProvider(nullptr);
 }
+
+TEST(ShakeCamera, AnUnknownKeyIsLoggedAndAKnownOneBecomesTheCurrentShake) {
+    testsupport::LogCapture logs;
+    XmlCfgUtil::SetTableTextProvider([](bool, const std::string& name) -> std::optional<std::string> {
+        if (name == "shake_camera") return "<root><item id=\"big\" animtion_res_id=\"12\"/></root>";
+        return std::nullopt;
+    });
+    ShakeCamera* shake = ShakeCamera::instance();
+    shake->InitCfg();
+    shake->Shake("nope");
+    EXPECT_TRUE(logs.Contains("ShakeCamera Shake id not exist in shake_camera.bytes id = nope"));
+    EXPECT_EQ(shake->curParms(), nullptr);
+    shake->Shake("big");
+    ASSERT_NE(shake->curParms(), nullptr);
+    EXPECT_EQ(shake->curParms()->animtion_res_id, 12);
+    XmlCfgUtil::SetTableTextProvider(nullptr);
+}

@@ -182,6 +182,17 @@ TEST_F(MaterialTest, AHitFlashesInTwoPhasesOnThePrivateMaterialThenSharesAgain) 
     EXPECT_FLOAT_EQ(Get(ShaderCtrler::s_weight_wave3), 0.4f) << "phase 2 puts the wave weight back first";
 }
 
+TEST_F(MaterialTest, WithoutTheSettingsRowTheFlashReadsZeros) {
+    GlobalCfg::instance().m_fish_hit_mat_param.reset();
+    fish->DispatchCtrlerEvent("ON_FISH_HITED", {});
+    EXPECT_FLOAT_EQ(ctrl->flashTime1(), 0.0f);
+    EXPECT_FLOAT_EQ(ctrl->flashTime2(), 0.0f);
+    EXPECT_FLOAT_EQ(Get(ShaderCtrler::s_aniChangeId), 0.0f);
+    Frame();
+    EXPECT_FALSE(ctrl->flashing());
+    EXPECT_FALSE(Private());
+}
+
 TEST_F(MaterialTest, ASecondHitRestartsTheFlash) {
     fish->DispatchCtrlerEvent("ON_FISH_HITED", {});
     Until([&] { return ctrl->flashPhase() == 2; });
