@@ -122,20 +122,38 @@ road=(
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
+  "story|^Fish: story started"
+  "coins|^Coins: seat icons set for chairs 1 to 4"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
   "hit|^Hit: a probe shot at fish 100$"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
   "hit|^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles"
   "hit|^Hit: a net at fish 100 holds [1-9][0-9]* fish"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
+  "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
 )
+# The waves, in any order besides the road: the scripted wave's fish leave
+# the table under the tags the server counts (1000, 1005, ... and the special
+# fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
+waves=()
+for tag in 1000 1005 1010 1015 1020 1025 1030 1035 9000; do
+  waves+=("story|^Fish: fish $tag of kind [0-9]+ left the table")
+done
+for tag in 2000 2005 2010; do
+  waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
+done
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
 shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
 # The fish that come and go on the table.
 shown="$shown|^Fish: "
+# The seats' coin icons and the coin flights to them.
+shown="$shown|^Coins: "
 # The hit detector's probe shot, and the local player.
 shown="$shown|^Hit: |^Player: "
 
@@ -147,12 +165,21 @@ label_of() {
       return
     fi
   done
+  for entry in "${waves[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
   case "$line" in
     LoadAssetBundle\ ok*) echo "bundle" ;;
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
+    Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
+    Coins:*) echo "coins" ;;
     Hit:*) echo "hit" ;;
     Player:*) echo "player" ;;
     *) echo "" ;;
@@ -188,6 +215,9 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
+for entry in "${waves[@]}"; do
+  grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
+done
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

@@ -1,7 +1,6 @@
 #include "effects/ShakeCamera.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/CompositeFormat.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/GlobalObjs.h"
@@ -48,22 +47,18 @@ void ShakeCamera::InitCfg() {
     });
 }
 
-void ShakeCamera::ShakeWithKey(const std::string& key, std::function<void()> onEnd) {
-    const ShakeParms* row = GetParms(key);
-    if (!row) {
-        GameLogger::LogError(
-            engine::Format("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", key));
-        return;
-    }
-    curParms_ = *row;
-    // The rows' camera clips are not loaded in this client: nothing plays,
-    // and a shake that never starts never ends.
-    (void)onEnd;
-}
-
 const ShakeParms* ShakeCamera::GetParms(const std::string& key) const {
     auto it = parmsById_.find(key);
     return it == parmsById_.end() ? nullptr : &it->second;
+}
+
+void ShakeCamera::Shake(const std::string& key) {
+    if (!GetParms(key)) {
+        GameLogger::LogFormatError("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", {engine::Value(key)});
+        return;
+    }
+    lastShakeKey_ = key;
+    ++shakeCount_;
 }
 
 }  // namespace client

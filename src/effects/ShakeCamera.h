@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,24 +28,23 @@ public:
 
     // Clears and refills the shake table, one entry per `item` keyed by its id.
     void InitCfg();
-    // Starts the shake of the key; onEnd (may be empty) is called when it
-    // ends. An unknown key is logged and nothing starts; a row without a
-    // clip plays nothing.
-    void ShakeWithKey(const std::string& key, std::function<void()> onEnd);
-    void Shake(const std::string& key) { ShakeWithKey(key, nullptr); }
-    // The row of the shake last started, or null.
-    const ShakeParms* curParms() const { return curParms_ ? &*curParms_ : nullptr; }
-
     // The row of the key, or null.
     const ShakeParms* GetParms(const std::string& key) const;
     const std::map<std::string, ShakeParms>& parmsById() const { return parmsById_; }
+    // Asks for the shake of the key. The camera clip is not played yet: a
+    // known key is only counted; an unknown one logs "ShakeCamera Shake id
+    // not exist in shake_camera.bytes id = {0}".
+    void Shake(const std::string& key);
+    const std::string& lastShakeKey() const { return lastShakeKey_; }
+    int shakeCount() const { return shakeCount_; }
 
 protected:
     void OnDestroy() override;
 
 private:
     std::map<std::string, ShakeParms> parmsById_;
-    std::optional<ShakeParms> curParms_;
+    std::string lastShakeKey_;
+    int shakeCount_ = 0;
 };
 
 }  // namespace client

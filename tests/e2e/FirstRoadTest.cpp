@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Settings.h"
@@ -51,7 +53,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 12 scripts of the file list run",
+    "^LuaManager: 14 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -315,6 +317,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
         "^Player: the local player is uid 10001, gold 0",
         "^Fish: fish 100 of kind 1 on the table",
         "^Hit: a probe shot at fish 100$",
+        "^Fish: tree of fish 100 called FishAi.OnTreeStart",
         "^Hit: the probe shot at fish 100 caught 1 fish of [1-9][0-9]* fish circles",
         "^Hit: a net at fish 100 holds [1-9][0-9]* fish",
         "^Fish: fish 105 of kind 2 on the table",
@@ -326,6 +329,20 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
                                     << r.Text();
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
     EXPECT_EQ(r.Count("Hit: the probe shot at fish 100 caught"), 1) << "the shot leaves after its hit";
+    // Its path holds it at its third point to play its idle clip for 2 s.
+    EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
+    // Once seated the scripts set the seats' coin icons; the first fish pays
+    // chair 2 five coins, and the win's callback runs once, when they land.
+    const std::vector<std::string> coins = {
+        "^Login: login_openid2 response",
+        "^Coins: seat icons set for chairs 1 to 4",
+        "^Fish: fish 100 of kind 1 on the table",
+        "^Coins: chair 2 wins 500 from fish 100, 5 coins",
+        "^Coins: chair 2 landed its win, multiple 10, gold 500",
+    };
+    missing = FirstMissing(r.lines, coins);
+    EXPECT_EQ(missing, coins.size()) << "missing: " << coins[std::min(missing, coins.size() - 1)];
+    EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {
@@ -393,6 +410,99 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
           "OnSpawnFishScript special_fish without tag_id, the entry is dropped",
           "OnSpawnSamllTroop spawn_small_troop without tag, dropped"})
         EXPECT_TRUE(r.Has(line)) << line << "\n" << r.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// The fish lines "Fish: fish <tag> of kind <kind> left the table" by tag.
+std::map<int, std::vector<int>> LeftTheTable(const std::vector<std::string>& lines) {
+    static const std::regex kLeft("^Fish: fish ([0-9]+) of kind ([0-9]+) left the table");
+    std::map<int, std::vector<int>> out;
+    std::smatch m;
+    for (const auto& line : lines)
+        if (std::regex_search(line, m, kLeft)) out[std::stoi(m[1])].push_back(std::stoi(m[2]));
+    return out;
+}
+
+// The waves after the login: the server starts wave 101 with its first tag
+// and one special fish, then a cluster of three; every fish of both comes
+// and leaves under exactly the tags the server counts, and the wave ends
+// within the run. A small troop and the wave messages a server should
+// never send are handled as well, all without a failure.
+TEST_F(FirstRoadTest, TheServersWaveAndClusterSwimAndLeaveUnderTheServersTags) {
+    std::mutex mutex;
+    std::condition_variable started;
+    bool storyPushed = false, stop = false;
+    server->SetLog([&](const std::string& line) {
+        if (line.rfind("push spawn_fish_script id 101 tag 1000", 0) != 0) return;
+        std::lock_guard<std::mutex> lock(mutex);
+        storyPushed = true;
+        started.notify_all();
+    });
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    std::thread pusher([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!started.wait_for(lock, std::chrono::seconds(20), [&] { return storyPushed || stop; }) || stop)
+            return;
+        lock.unlock();
+        server->PushSpawnSmallTroop(300, 3000);
+        server->PushSpawnFishScript(77, 4000, false);
+        using M = GameServer::MalformedFish;
+        for (M m : {M::ScriptWithoutId, M::ScriptWithoutUseGameItem, M::SpecialFishWithoutFishId})
+            server->PushMalformed(m);
+    });
+    auto r = RunClient(1080, true);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    started.notify_all();
+    pusher.join();
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {"^Login: login_openid2 response", "^Fish: story started"};
+    size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << r.Text();
+
+    // The wave's regular fish take 1000, 1005, ... in the order they come;
+    // the first fish of the special kind takes the special tag instead.
+    const auto left = LeftTheTable(r.lines);
+    std::set<int> storyTags, expectedTags{GameServer::kStorySpecialTag};
+    for (int k = 0; k < 8; ++k) expectedTags.insert(GameServer::kStoryTag + 5 * k);
+    for (const auto& [tag, kinds] : left) {
+        if ((tag < 1000 || tag >= 2000) && tag != GameServer::kStorySpecialTag) continue;
+        storyTags.insert(tag);
+        EXPECT_EQ(kinds.size(), 1u) << "story fish " << tag << " left more than once";
+    }
+    EXPECT_EQ(storyTags, expectedTags) << r.Text();
+    if (left.count(GameServer::kStorySpecialTag)) {
+        EXPECT_EQ(left.at(GameServer::kStorySpecialTag), std::vector<int>{GameServer::kStorySpecialKind});
+    }
+    for (int tag : {2000, 2005, 2010}) {
+        auto it = left.find(tag);
+        ASSERT_NE(it, left.end()) << "cluster fish " << tag << "\n" << r.Text();
+        EXPECT_EQ(it->second, std::vector<int>{GameServer::kClusterKind}) << tag;
+    }
+    for (int tag : {3000, 3005, 3010}) {
+        auto it = left.find(tag);
+        ASSERT_NE(it, left.end()) << "troop fish " << tag << "\n" << r.Text();
+        EXPECT_EQ(it->second, std::vector<int>{2}) << tag;
+    }
+    EXPECT_EQ(r.Count("StoryManager CreateStory storydata not exist id = 77"), 1) << r.Text();
+    EXPECT_EQ(r.Count("OnSpawnFishScript ARGS PARAM ILLEGE"), 2) << r.Text();
+    EXPECT_TRUE(r.Has("OnSpawnFishScript special_fish without fish_id, the entry is dropped")) << r.Text();
+    // Nothing else failed once the waves came.
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (!loggedIn || line.find("storydata not exist id = 77") != std::string::npos ||
+            line.find("OnSpawnFishScript") != std::string::npos)
+            continue;
+        EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
+        EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
     EXPECT_EQ(shake->GetParms("big")->layer, 1);
     EXPECT_EQ(shake->GetParms("none"), nullptr);
 
+    // A shake by key: a known one counts, an unknown one is named.
+    const int before = shake->shakeCount();
+    shake->Shake("big");
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_EQ(shake->lastShakeKey(), "big");
+    shake->Shake("huge");
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_TRUE(logs.Contains("ShakeCamera Shake id not exist in shake_camera.bytes id = huge"));
+
     table.reset();
     shake->InitCfg();
     EXPECT_TRUE(shake->parmsById().empty());
@@ -33,7 +42,7 @@ TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
     XmlCfgUtil::SetTableTextProvider(nullptr);
 }
 
-TEST(ShakeCamera, AnUnknownKeyIsLoggedAndAKnownOneBecomesTheCurrentShake) {
+TEST(ShakeCamera, AnUnknownKeyIsLoggedAndAKnownOneIsCounted) {
     testsupport::LogCapture logs;
     XmlCfgUtil::SetTableTextProvider([](bool, const std::string& name) -> std::optional<std::string> {
         if (name == "shake_camera") return "<root><item id=\"big\" animtion_res_id=\"12\"/></root>";
@@ -41,11 +50,12 @@ TEST(ShakeCamera, AnUnknownKeyIsLoggedAndAKnownOneBecomesTheCurrentShake) {
     });
     ShakeCamera* shake = ShakeCamera::instance();
     shake->InitCfg();
+    const int before = shake->shakeCount();
     shake->Shake("nope");
     EXPECT_TRUE(logs.Contains("ShakeCamera Shake id not exist in shake_camera.bytes id = nope"));
-    EXPECT_EQ(shake->curParms(), nullptr);
+    EXPECT_EQ(shake->shakeCount(), before);
     shake->Shake("big");
-    ASSERT_NE(shake->curParms(), nullptr);
-    EXPECT_EQ(shake->curParms()->animtion_res_id, 12);
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_EQ(shake->lastShakeKey(), "big");
     XmlCfgUtil::SetTableTextProvider(nullptr);
 }

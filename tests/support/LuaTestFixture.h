@@ -37,11 +37,11 @@ protected:
         // The start chain clears the notice pictures under the persistent folder.
         engine::Application::SetPersistentDataPath(dir.str());
         engine::Prefs::Reload();
+        savedSettings_ = engine::Settings::Root();
         engine::Settings::SetValue("resources.res_screct_key", kPassword);
         engine::Settings::SetValue("resources.LuaSecretKey", kScriptKey);
         engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
         engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-        engine::ScriptLoader::Instance().SetKey(kScriptKey);
         AssetBundleMgr::instance().ResetForTests();
         Reset();
     }
@@ -50,6 +50,9 @@ protected:
         AssetBundleMgr::instance().ResetForTests();
         engine::Application::SetPersistentDataPath("");
         engine::Prefs::Reload();
+        // The test keys must not outlive the test: a later start on the packed
+        // sample reads its keys from the settings.
+        engine::Settings::Set(savedSettings_);
     }
     static void Reset() {
         AppFacade::Shutdown();
@@ -78,6 +81,9 @@ protected:
     testsupport::FrameDriver frames;
     testsupport::LogCapture log;
     testsupport::TempDir dir;
+
+private:
+    nlohmann::json savedSettings_;
 };
 
 }  // namespace client::luatest

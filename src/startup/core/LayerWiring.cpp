@@ -20,6 +20,7 @@
 #include "net/http/FeedBackLogic.h"
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
+#include "rewards/FishScatteringCfg.h"
 #include "rewards/SpecialMonsterDieLogic.h"
 #include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
@@ -140,6 +141,11 @@ void WireFishWorld() {
     };
     FishRewardsPort::fadeBlackHole = [](const std::string& uid, std::int64_t score) {
         SpecialMonsterDieLogic::instance().FadeBlackHole(uid, score);
+    };
+    FishRewardsPort::scatteringTotal = [](std::int32_t monsterId) -> std::optional<std::int32_t> {
+        const std::vector<FishScatteringItem>* items = FishScatteringCfg::instance().GetItems(monsterId);
+        if (!items || items->empty()) return std::nullopt;
+        return items->front().total;
     };
 }
 

@@ -192,7 +192,9 @@ TEST(XmlConvert, NumberFormsAndRanges) {
     for (const auto& c : ints) {
         std::int32_t v = 0;
         EXPECT_EQ(engine::XmlConvert::ParseInteger(c.text, v), c.status) << c.text;
-        if (c.status == NumberStatus::Ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.status == NumberStatus::Ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
     float f = 0;
     EXPECT_EQ(engine::XmlConvert::ParseFloat("INF", f, true), NumberStatus::Ok);

@@ -187,7 +187,9 @@ TEST(XmlCfgUtil, ReadItemsKeepsRowsBeforeAFault) {
             XmlCfgUtil::ReadItems(*r, "t", [&](int) { seen.push_back(XmlCfgUtil::ReadInt(*r, "v", 0)); });
         EXPECT_EQ(seen, c.rows) << c.text;
         EXPECT_EQ(ok, c.logged == nullptr) << c.text;
-        if (c.logged) EXPECT_TRUE(cap.Contains(c.logged)) << c.text;
+        if (c.logged) {
+            EXPECT_TRUE(cap.Contains(c.logged)) << c.text;
+        }
     }
 }
 

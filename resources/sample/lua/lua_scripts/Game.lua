@@ -10,7 +10,7 @@ function Game.Start()
     Login.Start()
 end
 
--- The coin-sound throttle of the fly coins: off.
+-- The coin-sound throttle of the fly coins: on.
 function Game.GetFlyCoinAudioSwitch()
-    return false
+    return true
 end

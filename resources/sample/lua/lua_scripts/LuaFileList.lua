@@ -9,4 +9,6 @@ PlayerInfoPanel.lua
 Game.lua
 Localization.lua
 Fish.lua
+FishAi.lua
+Coins.lua
 Shot.lua
