@@ -361,8 +361,7 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
         "^Coins: chair 2 wins 500 from fish 100, 5 coins",
         "^Coins: chair 2 landed its win, multiple 10, gold 500",
     };
-    missing = FirstMissing(r.lines, coins);
-    EXPECT_EQ(missing, coins.size()) << "missing: " << coins[std::min(missing, coins.size() - 1)];
+    ExpectRoad(r, coins);
     EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;

@@ -31,7 +31,7 @@
 #include "support/GameServerFixture.h"
 #include "support/HttpServer.h"
 #include "support/SampleContent.h"
-#include "ui/UIButtonEx.h"
+#include "ui/panels/UIButtonEx.h"
 #include "ui/panels/PanelMgr.h"
 #include "update/Downloader.h"
 #include "update/GameServerMgr.h"
