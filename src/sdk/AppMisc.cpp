@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/log/GameLogger.h"
+#include "sdk/JavaCallRecord.h"
 
 namespace client::OrbSdk {
 
@@ -63,6 +64,14 @@ bool AppMisc::OpenFaceBookApp(const std::string&) {
     return false;
 }
 
+void AppMisc::InstallApk(const std::string& path) {
+    JavaCallRecord::Add("AppMisc", "InstallApk", path);
+}
+
+void AppMisc::GotoAppStore() {
+    JavaCallRecord::Add("AppMisc", "GotoAppStore", "");
+}
+
 bool AppMisc::IsNetworkAvailable() {
     return true;
 }
@@ -80,15 +89,6 @@ bool AppMisc::CreateDirectory(const std::string& path) {
     GameLogger::LogError("CreateDirectory error.");
     GameLogger::LogError(ec ? ec.message() + ": " + path : "not a folder: " + path);
     return false;
-}
-
-// Without the platform's installer and store the requests are only logged.
-void AppMisc::InstallApk(const std::string& path) {
-    GameLogger::Log("AppMisc.InstallApk: no platform installer, " + path);
-}
-
-void AppMisc::GotoAppStore() {
-    GameLogger::Log("AppMisc.GotoAppStore: no platform store");
 }
 
 }  // namespace client::OrbSdk

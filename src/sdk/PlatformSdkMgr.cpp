@@ -5,6 +5,7 @@
 #include "engine/runtime/DateTime.h"
 #include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
+#include "sdk/JavaCallRecord.h"
 
 namespace client {
 
@@ -33,7 +34,7 @@ void PlatformSdkMgr::OpenUrl(const std::string& link) {
 }
 
 void PlatformSdkMgr::OpenSdkUpdate(const std::string& address) {
-    engine::Application::OpenURL(address);
+    JavaCallRecord::Add("PlatformSdkMgr", "OpenSdkUpdate", address);
 }
 
 void PlatformSdkMgr::OnLoginSuccess(const SdkLoginResult& login) {

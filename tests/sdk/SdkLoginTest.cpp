@@ -77,8 +77,6 @@ TEST(AppMiscPlatform, DownloadFolderWithoutABridgeAndFolderCreation) {
     EXPECT_EQ(OrbSdk::AppMisc::GetDownloadPathByNeedSize(1 << 20), dir.str() + "/Brinx3d_update");
     EXPECT_TRUE(OrbSdk::AppMisc::CreateDirectory(dir.str() + "/a/b"));
     EXPECT_TRUE(OrbSdk::AppMisc::IsNetworkAvailable());
-    PlatformSdkMgr::instance().OpenSdkUpdate("https://update.example/page");
-    EXPECT_EQ(engine::Application::lastOpenedURL(), "https://update.example/page");
     engine::Application::Reset();
 }
 

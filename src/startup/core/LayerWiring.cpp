@@ -34,6 +34,7 @@
 #include "ui/panels/UIDepthMgr.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
+#include "update/UpdatePlatform.h"
 
 namespace client {
 
@@ -70,6 +71,11 @@ void WireAppParams() {
 void WireDownloads() {
     DownloadDirectory::platform.downloadPathByNeedSize = OrbSdk::AppMisc::GetDownloadPathByNeedSize;
     DownloadDirectory::platform.createDirectory = OrbSdk::AppMisc::CreateDirectory;
+    UpdatePlatform::installApk = OrbSdk::AppMisc::InstallApk;
+    UpdatePlatform::gotoAppStore = OrbSdk::AppMisc::GotoAppStore;
+    UpdatePlatform::openSdkUpdate = [](const std::string& address) {
+        PlatformSdkMgr::instance().OpenSdkUpdate(address);
+    };
 }
 
 void WireSeatsAndScreen() {
