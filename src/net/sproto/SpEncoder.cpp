@@ -1,6 +1,7 @@
 #include "net/sproto/SpEncoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -12,28 +13,6 @@
 
 namespace client {
 namespace {
-
-// A short list kept on the stack for the common case.
-template <class T, size_t N>
-class SmallList {
-public:
-    void push_back(const T& v) {
-        if (size_ < N) {
-            inline_[size_] = v;
-        } else {
-            if (heap_.empty()) heap_.assign(inline_, inline_ + N);
-            heap_.push_back(v);
-        }
-        ++size_;
-    }
-    size_t size() const { return size_; }
-    const T& operator[](size_t i) const { return size_ <= N ? inline_[i] : heap_[i]; }
-
-private:
-    T inline_[N];
-    std::vector<T> heap_;
-    size_t size_ = 0;
-};
 
 using Wire = SpEncoder::Wire;
 
@@ -126,9 +105,55 @@ void Put64(uint8_t* p, uint64_t v) {
 struct SpEncoder::Pending {
     SpField* field;
     const SpObject* node;
-    SpType* type;
-    Wire wire;
+    uint8_t code;
 };
+
+namespace {
+
+// A field's code (SpTypeLayout::TagSlot::code): its wire kind, with
+// kArrayCode added for an array of them; 0 while its type is unknown.
+constexpr uint8_t kArrayCode = 0x10;
+constexpr uint8_t Code(Wire w, bool array = false) {
+    return static_cast<uint8_t>(static_cast<uint8_t>(w) | (array ? kArrayCode : 0));
+}
+constexpr uint8_t kIntCode = Code(Wire::Integer);
+constexpr uint8_t kBoolCode = Code(Wire::Boolean);
+
+constexpr unsigned KindBit(SpObjectKind k) {
+    return 1u << static_cast<int>(k);
+}
+
+// The node kinds each wire kind takes (an array field takes an Array node).
+constexpr unsigned kFits[8] = {
+    0,
+    KindBit(SpObjectKind::Int) | KindBit(SpObjectKind::Long),
+    KindBit(SpObjectKind::Boolean),
+    KindBit(SpObjectKind::String) | KindBit(SpObjectKind::Bytes),
+    KindBit(SpObjectKind::Bytes),
+    KindBit(SpObjectKind::Table),
+    0,
+    0,
+};
+
+[[gnu::always_inline]] inline bool Fits(uint8_t code, SpObjectKind k) {
+    unsigned kinds = code & kArrayCode ? KindBit(SpObjectKind::Array) : kFits[code & 7];
+    return (kinds & KindBit(k)) != 0;
+}
+
+}  // namespace
+
+uint8_t SpEncoder::CodeOf(const SpTypeLayout::TagSlot& at) const {
+    uint8_t c = std::atomic_ref<uint8_t>(at.code).load(std::memory_order_relaxed);
+    return c ? c : ResolveCode(at);
+}
+
+uint8_t SpEncoder::ResolveCode(const SpTypeLayout::TagSlot& at) const {
+    Wire w = WireOf(builtins_, TypeOf(*at.field, manager_));
+    if (w == Wire::Unresolved) return 0;  // perhaps known later: not kept
+    uint8_t c = Code(w, at.field->IsArray);
+    std::atomic_ref<uint8_t>(at.code).store(c, std::memory_order_relaxed);
+    return c;
+}
 
 namespace {
 
@@ -223,7 +248,8 @@ int64_t ReadI64(const uint8_t* p) {
 }
 
 // Reads a 4-byte length and checks that that many bytes follow.
-const uint8_t* ReadPart(const uint8_t*& p, const uint8_t* end, const char* what) {
+[[gnu::always_inline]] inline const uint8_t* ReadPart(const uint8_t*& p, const uint8_t* end,
+                                                     const char* what) {
     if (end - p < 4) ThrowOverrun(what);
     uint32_t len = ReadU32(p);
     p += 4;
@@ -296,9 +322,12 @@ bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, std::sp
 bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth) {
     if (depth > kMaxDepth) return false;
     const SpTypeLayout& layout = type.Layout();
-    const size_t n = layout.fields.size();
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
+    const size_t tags = layout.byTag.size();
+    const size_t n = layout.names ? layout.names->size() : 0;
     // A table over this type's own keys (decoded, or built over the type's
-    // names) holds field i's value in slot i; any other table is searched.
+    // names) holds the i-th present field's value in slot i; any other
+    // table is searched by name.
     const bool table = value && value->kind_ == SpObjectKind::Table;
     const OrderedTable* ordered = table ? std::get_if<OrderedTable>(&value->raw_) : nullptr;
     const SpObject::Dictionary* dict = table ? std::get_if<SpObject::Dictionary>(&value->raw_) : nullptr;
@@ -326,15 +355,17 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     size_t pendingCount = 0;
     int lastTag = -1;
     size_t hint = 0;
-    for (size_t i = 0; i < n; ++i) {
-        SpField* f = layout.fields[i];
+    for (size_t t = 0, i = 0; t < tags; ++t) {
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        SpField* f = at.field;
+        if (!f) continue;
         const SpObject* node = slots  ? slots[i].get()
                                : dict ? FindEntry(*dict, f->Name, hint)
                                       : FindNode(value, f->Name, hint);
+        ++i;
         if (!node) continue;
-        SpType* ft = TypeOf(*f, manager_);
-        Wire w = WireOf(builtins_, ft);
-        if (w == Wire::Unresolved || !Matches(f->IsArray, w, *node)) continue;
+        uint8_t code = CodeOf(at);
+        if (!Fits(code, node->kind_)) continue;
         int tag = f->Tag;
         if (tag <= lastTag) return false;
         if (tag - lastTag > 1) {
@@ -342,25 +373,23 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
             e += 2;
         }
         lastTag = tag;
-        if (!f->IsArray) {
-            if (w == Wire::Boolean) {
-                const bool* b = std::get_if<bool>(&node->raw_);
-                Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+        if (code == kBoolCode) {
+            const bool* b = std::get_if<bool>(&node->raw_);
+            Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+            e += 2;
+            continue;
+        }
+        if (code == kIntCode && node->kind_ == SpObjectKind::Int) {
+            const int32_t* v = std::get_if<int32_t>(&node->raw_);
+            if (v && *v >= 0 && *v <= 32766) {
+                Put16(e, static_cast<uint32_t>(2 * *v + 2));
                 e += 2;
                 continue;
-            }
-            if (w == Wire::Integer && node->kind_ == SpObjectKind::Int) {
-                const int32_t* v = std::get_if<int32_t>(&node->raw_);
-                if (v && *v >= 0 && *v <= 32766) {
-                    Put16(e, static_cast<uint32_t>(2 * *v + 2));
-                    e += 2;
-                    continue;
-                }
             }
         }
         Put16(e, 0);
         e += 2;
-        pending[pendingCount++] = {f, node, ft, w};
+        pending[pendingCount++] = {f, node, code};
     }
     size_t headerLength = static_cast<size_t>(e - entries);
     Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
@@ -374,52 +403,52 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
 bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner) {
     SpField& f = *item.field;
     const SpObject* node = item.node;
-    if (!f.IsArray) {
-        switch (item.wire) {
-            case Wire::Integer: {
-                if (node->IsLong()) {
-                    uint8_t* p = s.Reserve(12);
-                    Put32(p, 8);
-                    Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
-                    s.Advance(12);
-                } else {
-                    uint8_t* p = s.Reserve(8);
-                    Put32(p, 4);
-                    const int32_t* v =
-                        node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
-                    Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
-                    s.Advance(8);
-                }
-                return true;
+    switch (item.code) {
+        case Code(Wire::Integer): {
+            if (node->kind_ == SpObjectKind::Long) {
+                uint8_t* p = s.Reserve(12);
+                Put32(p, 8);
+                Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
+                s.Advance(12);
+            } else {
+                uint8_t* p = s.Reserve(8);
+                Put32(p, 4);
+                const int32_t* v = node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+                Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
+                s.Advance(8);
             }
-            case Wire::String:
-                if (node->IsString() && !node->AsString()) {
-                    SpDebugDump::LogDump(owner);
-                    SpDebugDump::LogDump(node);
-                    GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
-                }
-                WritePart(s, TextOf(node));
-                return true;
-            case Wire::Bytes: {
-                auto* b = node->AsBytes();
-                WritePart(s, b ? std::span<const uint8_t>(b->data(), b->size()) : std::span<const uint8_t>());
-                return true;
-            }
-            default: {
-                int lenAt = s.Position();
-                s.Reserve(4);
-                s.Advance(4);
-                if (!EncodeStruct(*item.type, node, s, depth + 1)) return false;
-                Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
-                return true;
-            }
+            return true;
         }
+        case Code(Wire::String):
+            if (node->IsString() && !node->AsString()) {
+                SpDebugDump::LogDump(owner);
+                SpDebugDump::LogDump(node);
+                GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
+            }
+            WritePart(s, TextOf(node));
+            return true;
+        case Code(Wire::Bytes): {
+            auto* b = node->AsBytes();
+            WritePart(s, b ? std::span<const uint8_t>(b->data(), b->size()) : std::span<const uint8_t>());
+            return true;
+        }
+        case Code(Wire::Struct): {
+            int lenAt = s.Position();
+            s.Reserve(4);
+            s.Advance(4);
+            if (!EncodeStruct(*f.Type(), node, s, depth + 1)) return false;
+            Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
+            return true;
+        }
+        default:
+            break;
     }
     static const SpObject::List kEmpty;
-    const SpObject::List& items = node->AsList() ? *node->AsList() : kEmpty;
+    const SpObject::List* list = std::get_if<SpObject::List>(&node->raw_);
+    const SpObject::List& items = list ? *list : kEmpty;
     int count = static_cast<int>(items.size());
-    switch (item.wire) {
-        case Wire::Integer: {
+    switch (item.code) {
+        case Code(Wire::Integer, true): {
             bool wide = false;
             for (auto& e : items) wide = wide || (e && e->IsLong());
             int size = wide ? 8 : 4;
@@ -440,7 +469,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
             s.Advance(4 + len);
             return true;
         }
-        case Wire::Boolean: {
+        case Code(Wire::Boolean, true): {
             uint8_t* p = s.Reserve(4 + count);
             Put32(p, static_cast<uint32_t>(count));
             p += 4;
@@ -451,8 +480,8 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
             s.Advance(4 + count);
             return true;
         }
-        case Wire::String:
-        case Wire::Bytes: {  // per element its length and its bytes
+        case Code(Wire::String, true):
+        case Code(Wire::Bytes, true): {  // per element its length and its bytes
             int len = 0;
             for (auto& e : items) len += 4 + static_cast<int>(TextOf(e.get()).size());
             uint8_t* p = s.Reserve(4 + len);
@@ -468,6 +497,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
             return true;
         }
         default: {
+            const SpType& type = *f.Type();
             int partAt = s.Position();
             s.Reserve(4);
             s.Advance(4);
@@ -475,7 +505,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 int lenAt = s.Position();
                 s.Reserve(4);
                 s.Advance(4);
-                if (!EncodeStruct(*item.type, e.get(), s, depth + 1)) return false;
+                if (!EncodeStruct(type, e.get(), s, depth + 1)) return false;
                 Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
             }
             Put32(s.At(partAt), static_cast<uint32_t>(s.Position() - partAt - 4));
@@ -503,7 +533,7 @@ SpObjectPtr SpEncoder::Decode(std::string_view typeName, SpStream& stream) {
     return Decode(manager_.GetType(typeName), stream);
 }
 
-SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
+inline SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
                                   const uint8_t* end, int depth, SpArena& arena) {
     if (depth > kMaxDepth) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + ": nested too deep");
@@ -538,17 +568,21 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     int count = static_cast<int16_t>(ReadU16(p, end));
     if (count < 0) count = 0;
     if (end - p < 2 * count) ThrowOverrun("the field entries");
-    SmallList<int, 64> dataTags;
+    const uint8_t* header = p;
+    p += 2 * count;
+    // The inline values first, so that a bad entry fails the structure
+    // before any data part is read; then the data parts, in entry order.
     int tag = 0;
+    int parts = 0;
     for (int i = 0; i < count; ++i) {
-        uint16_t v = static_cast<uint16_t>(p[0] | (p[1] << 8));
-        p += 2;
+        unsigned v = header[2 * i] | (header[2 * i + 1] << 8);
         if (v == 0) {
-            dataTags.push_back(tag++);
+            ++tag;
+            ++parts;
             continue;
         }
         if (v & 1) {
-            tag += (v + 1) / 2;
+            tag += static_cast<int>((v + 1) / 2);
             continue;
         }
         if (static_cast<size_t>(tag) >= tags || !byTag[tag].field) {
@@ -556,87 +590,93 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             continue;  // an inline value for an unknown tag is ignored
         }
         const SpTypeLayout::TagSlot& at = byTag[tag++];
-        SpField* f = at.field;
-        Wire w = WireOf(builtins_, TypeOf(*f, manager_));
+        uint8_t code = CodeOf(at);
         SpObject* node;
-        if (!f->IsArray && w == Wire::Integer) {
-            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, v / 2 - 1);
-        } else if (!f->IsArray && w == Wire::Boolean) {
+        if (code == kIntCode) {
+            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(v / 2 - 1));
+        } else if (code == kBoolCode) {
             node = arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
         } else {
-            DecodeError(type, f, "an inline value for a field that is neither integer nor boolean");
+            DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
             return nullptr;
         }
         if (values) SetLink(values[at.slot], node);
     }
 
-    for (size_t i = 0; i < dataTags.size(); ++i) {
+    tag = 0;
+    for (int i = 0; parts > 0; ++i) {
+        unsigned v = header[2 * i] | (header[2 * i + 1] << 8);
+        if (v != 0) {
+            tag += v & 1 ? static_cast<int>((v + 1) / 2) : 1;
+            continue;
+        }
+        --parts;
+        size_t t = static_cast<size_t>(tag++);
         const uint8_t* partEnd = ReadPart(p, end, "a data part");
         const uint8_t* q = p;
         p = partEnd;
         int len = static_cast<int>(partEnd - q);
-        size_t t = static_cast<size_t>(dataTags[i]);
         if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
         const SpTypeLayout::TagSlot& at = byTag[t];
+        uint8_t code = CodeOf(at);
         SpField* f = at.field;
-        SpType* ft = TypeOf(*f, manager_);
-        if (!ft) continue;  // unresolved type: skipped by its length
-        Wire w = WireOf(builtins_, ft);
         SpObject* node = nullptr;
-        if (!f->IsArray) {
-            switch (w) {
-                case Wire::Integer:
-                    if (len == 4) {
-                        node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                          static_cast<int32_t>(ReadU32(q)));
-                    } else if (len == 8) {
-                        node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
-                    } else {
-                        DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
-                        return nullptr;
-                    }
-                    break;
-                case Wire::Boolean:
-                    DecodeError(type, f, "a boolean in a data part");
-                    return nullptr;
-                case Wire::String:
-                    node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
-                                      reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
-                    break;
-                case Wire::Bytes:
-                    node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd,
-                                      memory);
-                    break;
-                default:
-                    node = DecodeNested(*ft, *f, q, partEnd, depth + 1, arena);
-                    break;
-            }
-        } else if (w == Wire::Integer) {
-            node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
-            // A peer may send an empty integer array as an empty part.
-            if (len > 0) {
-                int size = *q++;
-                int n = size ? (len - 1) / size : 0;
-                if (n > 0 && size != 4 && size != 8) {
-                    DecodeError(type, f, "an integer array of element size " + std::to_string(size));
+        switch (code) {
+            case 0:
+                continue;  // unresolved type: skipped by its length
+            case Code(Wire::Integer):
+                if (len == 4) {
+                    node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                      static_cast<int32_t>(ReadU32(q)));
+                } else if (len == 8) {
+                    node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
+                } else {
+                    DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
                     return nullptr;
                 }
-                auto& list = std::get<SpObject::List>(node->raw_);
-                list.resize(static_cast<size_t>(n));
-                for (int k = 0; k < n; ++k, q += size)
-                    SetLink(list[static_cast<size_t>(k)],
-                            size == 8
-                                ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
-                                : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                             static_cast<int32_t>(ReadU32(q))));
+                break;
+            case Code(Wire::Boolean):
+                DecodeError(type, f, "a boolean in a data part");
+                return nullptr;
+            case Code(Wire::String):
+                node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                                  reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
+                break;
+            case Code(Wire::Bytes):
+                node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd, memory);
+                break;
+            case Code(Wire::Struct):
+                node = DecodeNested(*f->Type(), *f, q, partEnd, depth + 1, arena);
+                break;
+            case Code(Wire::Integer, true): {
+                node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
+                // A peer may send an empty integer array as an empty part.
+                if (len > 0) {
+                    int size = *q++;
+                    int n = size ? (len - 1) / size : 0;
+                    if (n > 0 && size != 4 && size != 8) {
+                        DecodeError(type, f, "an integer array of element size " + std::to_string(size));
+                        return nullptr;
+                    }
+                    auto& list = std::get<SpObject::List>(node->raw_);
+                    list.resize(static_cast<size_t>(n));
+                    for (int k = 0; k < n; ++k, q += size)
+                        SetLink(list[static_cast<size_t>(k)],
+                                size == 8
+                                    ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
+                                    : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                                 static_cast<int32_t>(ReadU32(q))));
+                }
+                break;
             }
-        } else {
-            try {
-                node = DecodeArray(w, *ft, *f, q, partEnd, depth, arena);
-            } catch (const Overrun& e) {
-                DecodeError(type, f, e.what());
-                continue;
-            }
+            default:
+                try {
+                    node = DecodeArray(static_cast<Wire>(code & 7), *f->Type(), *f, q, partEnd, depth, arena);
+                } catch (const Overrun& e) {
+                    DecodeError(type, f, e.what());
+                    continue;
+                }
+                break;
         }
         if (values) SetLink(values[at.slot], node);
     }

@@ -69,6 +69,10 @@ private:
     // A field whose value goes in a data part.
     struct Pending;
 
+    // The field's code in the layout, worked out on first use.
+    [[gnu::always_inline]] inline uint8_t CodeOf(const SpTypeLayout::TagSlot& at) const;
+    [[gnu::noinline]] uint8_t ResolveCode(const SpTypeLayout::TagSlot& at) const;
+
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
     bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
     // Nodes of the decoded tree are made in its arena.

@@ -45,18 +45,19 @@ struct SpTypeLayout {
     // The names of the present fields in tag order (the keys of a decoded
     // table); null when no field is present.
     SpFieldNames names;
-    // The present fields in tag order, parallel to the names.
-    std::vector<SpField*> fields;
     // Per tag (as `Fields`): its field (null for an empty slot) and where
     // its value sits in a table over `names`: at the first key equal to its
     // name (its own place unless two fields share a name).
     struct TagSlot {
         SpField* field;
         int slot;
+        // How the codec reads and writes the field, which it works out once
+        // the field's type is known (0 until then). Written and read
+        // through std::atomic_ref, as codecs on several threads may fill it.
+        mutable uint8_t code;
     };
     std::vector<TagSlot> byTag;
 };
-
 // One message structure: fields indexed by tag, slots may be empty.
 class SpType {
 public:
