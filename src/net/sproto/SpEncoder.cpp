@@ -548,17 +548,79 @@ inline SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& fiel
     }
 }
 
+SpEncoder::Part SpEncoder::DecodePart(const SpType& type, const SpTypeLayout::TagSlot& at, uint8_t code,
+                                      const uint8_t* q, const uint8_t* partEnd, int depth, SpArena& arena,
+                                      SpObject*& node) {
+    std::pmr::memory_resource* memory = &arena;
+    SpField* f = at.field;
+    const int len = static_cast<int>(partEnd - q);
+    switch (code) {
+        case 0:
+            return Part::Skip;  // unresolved type: skipped by its length
+        case Code(Wire::Integer):
+            if (len == 4) {
+                node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(ReadU32(q)));
+            } else if (len == 8) {
+                node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
+            } else {
+                DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
+                return Part::Fail;
+            }
+            return Part::Set;
+        case Code(Wire::Boolean):
+            DecodeError(type, f, "a boolean in a data part");
+            return Part::Fail;
+        case Code(Wire::String):
+            node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                              reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
+            return Part::Set;
+        case Code(Wire::Bytes):
+            node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd, memory);
+            return Part::Set;
+        case Code(Wire::Struct):
+            node = DecodeNested(*f->Type(), *f, q, partEnd, depth + 1, arena);
+            return Part::Set;
+        case Code(Wire::Integer, true): {
+            node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
+            // A peer may send an empty integer array as an empty part.
+            if (len > 0) {
+                int size = *q++;
+                int n = size ? (len - 1) / size : 0;
+                if (n > 0 && size != 4 && size != 8) {
+                    DecodeError(type, f, "an integer array of element size " + std::to_string(size));
+                    return Part::Fail;
+                }
+                auto& list = *std::get_if<SpObject::List>(&node->raw_);
+                list.resize(static_cast<size_t>(n));
+                for (int k = 0; k < n; ++k, q += size)
+                    SetLink(list[static_cast<size_t>(k)],
+                            size == 8 ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
+                                      : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                                   static_cast<int32_t>(ReadU32(q))));
+            }
+            return Part::Set;
+        }
+        default:
+            try {
+                node = DecodeArray(static_cast<Wire>(code & 7), *f->Type(), *f, q, partEnd, depth, arena);
+            } catch (const Overrun& e) {
+                DecodeError(type, f, e.what());
+                return Part::Skip;
+            }
+            return Part::Set;
+    }
+}
+
 SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
                                   SpArena& arena) {
     const SpTypeLayout& layout = type.Layout();
-    std::pmr::memory_resource* memory = &arena;
     SpObject* result;
     // Each value goes to its field's slot as an uncounted link.
     SpObjectPtr* values = nullptr;
     if (layout.names) {
         result = arena.Make(SpObjectKind::Table, std::in_place_type<OrderedTable>, arena.Borrow(layout.names),
-                            memory);
-        values = std::get<OrderedTable>(result->raw_).Values().data();
+                            static_cast<std::pmr::memory_resource*>(&arena));
+        values = std::get_if<OrderedTable>(&result->raw_)->Values().data();
     } else {
         result = arena.Make();
     }
@@ -569,27 +631,26 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     if (count < 0) count = 0;
     if (end - p < 2 * count) ThrowOverrun("the field entries");
     const uint8_t* header = p;
-    p += 2 * count;
+    const uint8_t* headerEnd = p + 2 * count;
+    p = headerEnd;
     // The inline values first, so that a bad entry fails the structure
     // before any data part is read; then the data parts, in entry order.
-    int tag = 0;
+    size_t tag = 0;
     int parts = 0;
-    for (int i = 0; i < count; ++i) {
-        unsigned v = header[2 * i] | (header[2 * i + 1] << 8);
+    for (const uint8_t* h = header; h != headerEnd; h += 2) {
+        unsigned v = h[0] | (h[1] << 8);
         if (v == 0) {
             ++tag;
             ++parts;
             continue;
         }
         if (v & 1) {
-            tag += static_cast<int>((v + 1) / 2);
+            tag += (v + 1) / 2;
             continue;
         }
-        if (static_cast<size_t>(tag) >= tags || !byTag[tag].field) {
-            ++tag;
-            continue;  // an inline value for an unknown tag is ignored
-        }
-        const SpTypeLayout::TagSlot& at = byTag[tag++];
+        size_t t = tag++;
+        if (t >= tags || !byTag[t].field) continue;  // an inline value for an unknown tag is ignored
+        const SpTypeLayout::TagSlot& at = byTag[t];
         uint8_t code = CodeOf(at);
         SpObject* node;
         if (code == kIntCode) {
@@ -604,79 +665,31 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     }
 
     tag = 0;
-    for (int i = 0; parts > 0; ++i) {
-        unsigned v = header[2 * i] | (header[2 * i + 1] << 8);
+    for (const uint8_t* h = header; parts > 0; h += 2) {
+        unsigned v = h[0] | (h[1] << 8);
         if (v != 0) {
-            tag += v & 1 ? static_cast<int>((v + 1) / 2) : 1;
+            tag += v & 1 ? (v + 1) / 2 : 1;
             continue;
         }
         --parts;
-        size_t t = static_cast<size_t>(tag++);
+        size_t t = tag++;
         const uint8_t* partEnd = ReadPart(p, end, "a data part");
         const uint8_t* q = p;
         p = partEnd;
-        int len = static_cast<int>(partEnd - q);
         if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
         const SpTypeLayout::TagSlot& at = byTag[t];
         uint8_t code = CodeOf(at);
-        SpField* f = at.field;
-        SpObject* node = nullptr;
-        switch (code) {
-            case 0:
-                continue;  // unresolved type: skipped by its length
-            case Code(Wire::Integer):
-                if (len == 4) {
-                    node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                      static_cast<int32_t>(ReadU32(q)));
-                } else if (len == 8) {
-                    node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
-                } else {
-                    DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
-                    return nullptr;
-                }
-                break;
-            case Code(Wire::Boolean):
-                DecodeError(type, f, "a boolean in a data part");
-                return nullptr;
-            case Code(Wire::String):
-                node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
-                                  reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
-                break;
-            case Code(Wire::Bytes):
-                node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd, memory);
-                break;
-            case Code(Wire::Struct):
-                node = DecodeNested(*f->Type(), *f, q, partEnd, depth + 1, arena);
-                break;
-            case Code(Wire::Integer, true): {
-                node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
-                // A peer may send an empty integer array as an empty part.
-                if (len > 0) {
-                    int size = *q++;
-                    int n = size ? (len - 1) / size : 0;
-                    if (n > 0 && size != 4 && size != 8) {
-                        DecodeError(type, f, "an integer array of element size " + std::to_string(size));
-                        return nullptr;
-                    }
-                    auto& list = std::get<SpObject::List>(node->raw_);
-                    list.resize(static_cast<size_t>(n));
-                    for (int k = 0; k < n; ++k, q += size)
-                        SetLink(list[static_cast<size_t>(k)],
-                                size == 8
-                                    ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
-                                    : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                                 static_cast<int32_t>(ReadU32(q))));
-                }
-                break;
-            }
-            default:
-                try {
-                    node = DecodeArray(static_cast<Wire>(code & 7), *f->Type(), *f, q, partEnd, depth, arena);
-                } catch (const Overrun& e) {
-                    DecodeError(type, f, e.what());
-                    continue;
-                }
-                break;
+        SpObject* node;
+        if (code == kIntCode && partEnd - q == 4) {
+            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(ReadU32(q)));
+        } else if (code == Code(Wire::String)) {
+            node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                              reinterpret_cast<const char*>(q), static_cast<size_t>(partEnd - q),
+                              static_cast<std::pmr::memory_resource*>(&arena));
+        } else {
+            Part part = DecodePart(type, at, code, q, partEnd, depth, arena, node);
+            if (part == Part::Fail) return nullptr;
+            if (part == Part::Skip) continue;
         }
         if (values) SetLink(values[at.slot], node);
     }

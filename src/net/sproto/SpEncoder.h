@@ -78,6 +78,11 @@ private:
     // Nodes of the decoded tree are made in its arena.
     SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
                            SpArena& arena);
+    // One data part other than a 4-byte integer into `node`.
+    enum class Part : uint8_t { Set, Skip, Fail };
+    [[gnu::noinline]] Part DecodePart(const SpType& type, const SpTypeLayout::TagSlot& at, uint8_t code,
+                                      const uint8_t* p, const uint8_t* end, int depth, SpArena& arena,
+                                      SpObject*& node);
     // An array other than of integers from its data part; an empty one is a
     // Null node.
     SpObject* DecodeArray(Wire wire, const SpType& type, const SpField& field, const uint8_t* p,
