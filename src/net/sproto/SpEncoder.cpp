@@ -1,6 +1,7 @@
 #include "net/sproto/SpEncoder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -135,9 +136,18 @@ constexpr unsigned kFits[8] = {
     0,
 };
 
+// By code: the node kinds it takes.
+constexpr auto kFitsByCode = [] {
+    std::array<uint8_t, 2 * kArrayCode> fits{};
+    for (int c = 0; c < kArrayCode; ++c) {
+        fits[c] = static_cast<uint8_t>(kFits[c & 7]);
+        fits[c | kArrayCode] = c > 0 && c < 6 ? static_cast<uint8_t>(KindBit(SpObjectKind::Array)) : 0;
+    }
+    return fits;
+}();
+
 [[gnu::always_inline]] inline bool Fits(uint8_t code, SpObjectKind k) {
-    unsigned kinds = code & kArrayCode ? KindBit(SpObjectKind::Array) : kFits[code & 7];
-    return (kinds & KindBit(k)) != 0;
+    return (kFitsByCode[code & (2 * kArrayCode - 1)] >> static_cast<int>(k)) & 1;
 }
 
 }  // namespace
@@ -187,14 +197,37 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
     return nullptr;
 }
 
+// Whether the key is the field's name, read against the name's words.
+[[gnu::always_inline]] inline bool IsName(const std::string& key, const SpTypeLayout::TagSlot& at) {
+    size_t n = key.size();
+    if (n != at.nameSize) return false;
+    const char* x = key.data();
+    if (n >= 8) {
+        uint64_t u0, u1;
+        std::memcpy(&u0, x, 8);
+        std::memcpy(&u1, x + n - 8, 8);
+        if (((u0 ^ at.nameHead) | (u1 ^ at.nameTail)) != 0) return false;
+        return n <= 16 || std::memcmp(x, at.field->Name.data(), n) == 0;
+    }
+    if (n >= 4) {
+        uint32_t u0, u1;
+        std::memcpy(&u0, x, 4);
+        std::memcpy(&u1, x + n - 4, 4);
+        return ((u0 ^ at.nameHead) | (u1 ^ at.nameTail)) == 0;
+    }
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<uint8_t>(x[i])) << (8 * i);
+    return w == at.nameHead;
+}
+
 // The dictionary's entry for a field, trying the one after the previous hit
 // first.
 [[gnu::always_inline]] inline const SpObject* FindEntry(const SpObject::Dictionary& d,
-                                                        const std::string& name, size_t& hint) {
+                                                        const SpTypeLayout::TagSlot& at, size_t& hint) {
     size_t n = d.size();
     size_t i = hint;
-    if (i >= n || !SameName(d[i].first, name)) {
-        for (i = 0; i < n && !SameName(d[i].first, name); ++i) {
+    if (i >= n || !IsName(d[i].first, at)) {
+        for (i = 0; i < n && !IsName(d[i].first, at); ++i) {
         }
         if (i == n) return nullptr;
     }
@@ -336,21 +369,28 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
                                    ? ordered->Values().data()
                                    : nullptr;
 
-    // The entries are gathered here and written at once; the data parts
-    // follow them in the order of their entries.
+    // The entries go straight into the stream when it has room for the most
+    // they can take (a skip and a value per field), else they are gathered
+    // here, so that a stream over the caller's array grows only when the
+    // message does not fit it. The data parts follow them in the order of
+    // their entries.
     constexpr size_t kInline = 64;
+    const int most = static_cast<int>(2 + 4 * n);
     uint8_t entryBuffer[2 + 4 * kInline];
     Pending pendingBuffer[kInline];
     std::unique_ptr<uint8_t[]> bigEntries;
     std::unique_ptr<Pending[]> bigPending;
-    uint8_t* entries = entryBuffer;
     Pending* pending = pendingBuffer;
+    uint8_t* entries = s.Remaining() >= most ? s.At(s.Position()) : entryBuffer;
     if (n > kInline) {
-        bigEntries = std::make_unique<uint8_t[]>(2 + 4 * n);
         bigPending = std::make_unique<Pending[]>(n);
-        entries = bigEntries.get();
         pending = bigPending.get();
+        if (entries == entryBuffer) {
+            bigEntries = std::make_unique<uint8_t[]>(static_cast<size_t>(most));
+            entries = bigEntries.get();
+        }
     }
+    const bool inPlace = entries == s.At(s.Position());
     uint8_t* e = entries + 2;
     size_t pendingCount = 0;
     int lastTag = -1;
@@ -360,7 +400,7 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
         SpField* f = at.field;
         if (!f) continue;
         const SpObject* node = slots  ? slots[i].get()
-                               : dict ? FindEntry(*dict, f->Name, hint)
+                               : dict ? FindEntry(*dict, at, hint)
                                       : FindNode(value, f->Name, hint);
         ++i;
         if (!node) continue;
@@ -393,7 +433,7 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     }
     size_t headerLength = static_cast<size_t>(e - entries);
     Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
-    std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
+    if (!inPlace) std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
     s.Advance(static_cast<int>(headerLength));
     for (size_t i = 0; i < pendingCount; ++i)
         if (!EncodeData(pending[i], s, depth, value)) return false;

@@ -55,6 +55,12 @@ struct SpTypeLayout {
         // the field's type is known (0 until then). Written and read
         // through std::atomic_ref, as codecs on several threads may fill it.
         mutable uint8_t code;
+        // The field's name as words, for the codec to find it among a
+        // table's keys without reading the name itself: its first and last
+        // 8 bytes (4 when shorter than 8, the bytes when shorter than 4).
+        uint32_t nameSize;
+        uint64_t nameHead;
+        uint64_t nameTail;
     };
     std::vector<TagSlot> byTag;
 };
