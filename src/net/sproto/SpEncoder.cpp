@@ -435,8 +435,21 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
     if (!inPlace) std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
     s.Advance(static_cast<int>(headerLength));
-    for (size_t i = 0; i < pendingCount; ++i)
-        if (!EncodeData(pending[i], s, depth, value)) return false;
+    for (size_t i = 0; i < pendingCount; ++i) {
+        const Pending& item = pending[i];
+        const int32_t* v = item.code == kIntCode && item.node->kind_ == SpObjectKind::Int
+                               ? std::get_if<int32_t>(&item.node->raw_)
+                               : nullptr;
+        if (v) {
+            // The common one here: a 32-bit value too large to go inline.
+            uint8_t* p = s.Reserve(8);
+            Put32(p, 4);
+            Put32(p + 4, static_cast<uint32_t>(*v));
+            s.Advance(8);
+        } else if (!EncodeData(item, s, depth, value)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -573,7 +586,7 @@ SpObjectPtr SpEncoder::Decode(std::string_view typeName, SpStream& stream) {
     return Decode(manager_.GetType(typeName), stream);
 }
 
-inline SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
+[[gnu::always_inline]] inline SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
                                   const uint8_t* end, int depth, SpArena& arena) {
     if (depth > kMaxDepth) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + ": nested too deep");
@@ -755,10 +768,8 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
             r += l;
         }
     }
-    SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
-    auto& list = std::get<SpObject::List>(arr->raw_);
-    list.resize(n);
-    SpObjectPtr* slot = list.data();
+    SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, n, memory);
+    SpObjectPtr* slot = std::get_if<SpObject::List>(&arr->raw_)->data();
     if (w == Wire::Boolean) {
         for (; q < end; ++q)
             SetLink(*slot++, arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0));
