@@ -245,7 +245,7 @@ std::span<const uint8_t> TextOf(const SpObject* node) {
 }
 
 // A data part whose content is known: its length, then the bytes.
-void WritePart(SpStream& s, std::span<const uint8_t> bytes) {
+[[gnu::always_inline]] inline void WritePart(SpStream& s, std::span<const uint8_t> bytes) {
     int n = static_cast<int>(bytes.size());
     uint8_t* p = s.Reserve(4 + n);
     Put32(p, static_cast<uint32_t>(n));
@@ -440,12 +440,16 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
         const int32_t* v = item.code == kIntCode && item.node->kind_ == SpObjectKind::Int
                                ? std::get_if<int32_t>(&item.node->raw_)
                                : nullptr;
+        const SpObject::String* text = item.code == Code(Wire::String) ? item.node->AsString() : nullptr;
         if (v) {
-            // The common one here: a 32-bit value too large to go inline.
+            // The common ones here: a 32-bit value too large to go inline,
+            // and a text.
             uint8_t* p = s.Reserve(8);
             Put32(p, 4);
             Put32(p + 4, static_cast<uint32_t>(*v));
             s.Advance(8);
+        } else if (text) {
+            WritePart(s, {reinterpret_cast<const uint8_t*>(text->data()), text->size()});
         } else if (!EncodeData(item, s, depth, value)) {
             return false;
         }
