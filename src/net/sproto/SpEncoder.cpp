@@ -406,7 +406,7 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
         if (!node) continue;
         uint8_t code = CodeOf(at);
         if (!Fits(code, node->kind_)) continue;
-        int tag = f->Tag;
+        int tag = at.tag;
         if (tag <= lastTag) return false;
         if (tag - lastTag > 1) {
             Put16(e, static_cast<uint32_t>(2 * (tag - lastTag) - 3));

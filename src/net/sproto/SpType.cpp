@@ -65,7 +65,7 @@ const SpTypeLayout& SpType::BuildLayout() const {
     if (const SpTypeLayout* l = layout_.load(std::memory_order_acquire)) return *l;
     auto layout = std::make_unique<SpTypeLayout>();
     auto names = std::make_shared<std::vector<std::string>>();
-    layout->byTag.assign(Fields.size(), SpTypeLayout::TagSlot{nullptr, -1, 0, 0, 0, 0});
+    layout->byTag.assign(Fields.size(), SpTypeLayout::TagSlot{nullptr, -1, -1, 0, 0, 0, 0});
     for (size_t tag = 0; tag < Fields.size(); ++tag) {
         SpField* f = Fields[tag].get();
         if (!f) continue;
@@ -76,7 +76,7 @@ const SpTypeLayout& SpType::BuildLayout() const {
                 break;
             }
         }
-        layout->byTag[tag] = {f, slot, 0, 0, 0, 0};
+        layout->byTag[tag] = {f, slot, f->Tag, 0, 0, 0, 0};
         NameWords(f->Name, layout->byTag[tag]);
         names->push_back(f->Name);
     }

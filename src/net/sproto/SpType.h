@@ -51,6 +51,8 @@ struct SpTypeLayout {
     struct TagSlot {
         SpField* field;
         int slot;
+        // The field's tag, as the field has it.
+        int tag;
         // How the codec reads and writes the field, which it works out once
         // the field's type is known (0 until then). Written and read
         // through std::atomic_ref, as codecs on several threads may fill it.
