@@ -55,12 +55,12 @@ void* SpArena::Grow(size_t bytes, size_t align) {
     return do_allocate(bytes, align);
 }
 
-void SpArena::NewRun() {
+void SpArena::NewRun(size_t atLeast) {
     static_assert(kRunHeader >= sizeof(NodeRun) && kRunHeader % alignof(SpObject) == 0);
     if (runs_) runs_->end = nodeNext_;
     // A first run small enough for the inline memory (package headers), then
     // runs of a few kilobytes.
-    runCapacity_ = runs_ ? 32 : 4;
+    runCapacity_ = std::max(runs_ ? 32 : 4, static_cast<int>(atLeast));
     void* p =
         do_allocate(kRunHeader + sizeof(SpObject) * static_cast<size_t>(runCapacity_), alignof(SpObject));
     auto* run = static_cast<NodeRun*>(p);

@@ -33,6 +33,12 @@ public:
     // A node constructed in the arena with SpObject's arena constructor.
     template <class... A>
     [[gnu::always_inline]] inline SpObject* Make(A&&... args);
+    // Room for n more nodes, and where the first goes: a decoder constructs
+    // them there one after another (with SpObject's arena constructor) and
+    // then gives the end of those it made to CommitNodes, making no other
+    // node in between. Only committed nodes are the arena's to destroy.
+    [[gnu::always_inline]] inline SpObject* ReserveNodes(size_t n);
+    void CommitNodes(SpObject* end) { nodeNext_ = end; }
 
     // Keeps one counted reference to the key array for the arena's life, for
     // the tables of the tree to point at without counting.
@@ -90,7 +96,7 @@ private:
     }
 
     void* Grow(size_t bytes, size_t align);
-    void NewRun();
+    void NewRun(size_t atLeast = 0);
     void Keep(const SpFieldNames& names);
 
     char inline_[512];

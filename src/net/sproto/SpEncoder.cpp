@@ -671,22 +671,25 @@ SpEncoder::Part SpEncoder::DecodePart(const SpType& type, const SpTypeLayout::Ta
 SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
                                   SpArena& arena) {
     const SpTypeLayout& layout = type.Layout();
+    int count = static_cast<int16_t>(ReadU16(p, end));
+    if (count < 0) count = 0;
+    if (end - p < 2 * count) ThrowOverrun("the field entries");
+    // The table and its inline values are made in a row, the arena's cursor
+    // kept here until they are all there.
+    SpObject* next = arena.ReserveNodes(static_cast<size_t>(count) + 1);
     SpObject* result;
     // Each value goes to its field's slot as an uncounted link.
     SpObjectPtr* values = nullptr;
     if (layout.names) {
-        result = arena.Make(SpObjectKind::Table, std::in_place_type<OrderedTable>, arena.Borrow(layout.names),
-                            static_cast<std::pmr::memory_resource*>(&arena));
+        result = new (next++) SpObject(&arena, SpObjectKind::Table, std::in_place_type<OrderedTable>,
+                                       arena.Borrow(layout.names), static_cast<std::pmr::memory_resource*>(&arena));
         values = std::get_if<OrderedTable>(&result->raw_)->Values().data();
     } else {
-        result = arena.Make();
+        result = new (next++) SpObject(&arena);
     }
     const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
     const size_t tags = layout.byTag.size();
 
-    int count = static_cast<int16_t>(ReadU16(p, end));
-    if (count < 0) count = 0;
-    if (end - p < 2 * count) ThrowOverrun("the field entries");
     const uint8_t* header = p;
     const uint8_t* headerEnd = p + 2 * count;
     p = headerEnd;
@@ -711,15 +714,18 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
         uint8_t code = CodeOf(at);
         SpObject* node;
         if (code == kIntCode) {
-            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(v / 2 - 1));
+            node = new (next++) SpObject(&arena, SpObjectKind::Int, std::in_place_type<int32_t>,
+                                         static_cast<int32_t>(v / 2 - 1));
         } else if (code == kBoolCode) {
-            node = arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
+            node = new (next++) SpObject(&arena, SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
         } else {
+            arena.CommitNodes(next);
             DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
             return nullptr;
         }
         if (values) SetLink(values[at.slot], node);
     }
+    arena.CommitNodes(next);
 
     tag = 0;
     for (const uint8_t* h = header; parts > 0; h += 2) {

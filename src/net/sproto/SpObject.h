@@ -278,6 +278,12 @@ inline SpObject* SpArena::First(NodeRun* run) {
     return reinterpret_cast<SpObject*>(reinterpret_cast<char*>(run) + kRunHeader);
 }
 
+inline SpObject* SpArena::ReserveNodes(size_t n) {
+    size_t room = static_cast<size_t>(reinterpret_cast<char*>(nodeEnd_) - reinterpret_cast<char*>(nodeNext_));
+    if (room < n * sizeof(SpObject)) NewRun(n);
+    return nodeNext_;
+}
+
 template <class... A>
 SpObject* SpArena::Make(A&&... args) {
     if (nodeNext_ == nodeEnd_) NewRun();
