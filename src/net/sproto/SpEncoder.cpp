@@ -221,18 +221,18 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
 }
 
 // The dictionary's entry for a field, trying the one after the previous hit
-// first.
-[[gnu::always_inline]] inline const SpObject* FindEntry(const SpObject::Dictionary& d,
-                                                        const SpTypeLayout::TagSlot& at, size_t& hint) {
-    size_t n = d.size();
-    size_t i = hint;
-    if (i >= n || !IsName(d[i].first, at)) {
-        for (i = 0; i < n && !IsName(d[i].first, at); ++i) {
+// (the cursor) first.
+using Entry = SpObject::Dictionary::value_type;
+[[gnu::always_inline]] inline const SpObject* FindEntry(const Entry* begin, const Entry* end,
+                                                        const SpTypeLayout::TagSlot& at, const Entry*& cursor) {
+    const Entry* e = cursor;
+    if (e == end || !IsName(e->first, at)) {
+        for (e = begin; e != end && !IsName(e->first, at); ++e) {
         }
-        if (i == n) return nullptr;
+        if (e == end) return nullptr;
     }
-    hint = i + 1;
-    return d[i].second.get();
+    cursor = e + 1;
+    return e->second.get();
 }
 
 // The bytes a text element or field writes: a text as it is, bytes as they
@@ -395,14 +395,17 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     size_t pendingCount = 0;
     int lastTag = -1;
     size_t hint = 0;
-    for (size_t t = 0, i = 0; t < tags; ++t) {
-        const SpTypeLayout::TagSlot& at = byTag[t];
+    const Entry* dictBegin = dict ? dict->data() : nullptr;
+    const Entry* dictEnd = dict ? dictBegin + dict->size() : nullptr;
+    const Entry* cursor = dictBegin;
+    const SpTypeLayout::TagSlot* tagsEnd = byTag + tags;
+    for (const SpTypeLayout::TagSlot* slot = byTag; slot != tagsEnd; ++slot) {
+        const SpTypeLayout::TagSlot& at = *slot;
         SpField* f = at.field;
         if (!f) continue;
-        const SpObject* node = slots  ? slots[i].get()
-                               : dict ? FindEntry(*dict, at, hint)
+        const SpObject* node = slots  ? slots++->get()
+                               : dict ? FindEntry(dictBegin, dictEnd, at, cursor)
                                       : FindNode(value, f->Name, hint);
-        ++i;
         if (!node) continue;
         uint8_t code = CodeOf(at);
         if (!Fits(code, node->kind_)) continue;
