@@ -407,28 +407,29 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
                                : dict ? FindEntry(dictBegin, dictEnd, at, cursor)
                                       : FindNode(value, f->Name, hint);
         if (!node) continue;
-        uint8_t code = CodeOf(at);
-        if (!Fits(code, node->kind_)) continue;
-        int tag = at.tag;
-        if (tag <= lastTag) return false;
-        if (tag - lastTag > 1) {
-            Put16(e, static_cast<uint32_t>(2 * (tag - lastTag) - 3));
+        const uint8_t code = CodeOf(at);
+        const SpObjectKind kind = node->kind_;
+        if (!Fits(code, kind)) continue;
+        // Tags rise; a gap before this one is skipped by one entry.
+        const int gap = at.tag - lastTag - 1;
+        if (gap < 0) return false;
+        if (gap > 0) {
+            Put16(e, static_cast<uint32_t>(2 * gap - 1));
             e += 2;
         }
-        lastTag = tag;
-        if (code == kBoolCode) {
-            const bool* b = std::get_if<bool>(&node->raw_);
-            Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
-            e += 2;
-            continue;
-        }
-        if (code == kIntCode && node->kind_ == SpObjectKind::Int) {
-            const int32_t* v = std::get_if<int32_t>(&node->raw_);
-            if (v && *v >= 0 && *v <= 32766) {
+        lastTag = at.tag;
+        if (code == kIntCode) {
+            const int32_t* v = kind == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+            if (v && static_cast<uint32_t>(*v) <= 32766) {
                 Put16(e, static_cast<uint32_t>(2 * *v + 2));
                 e += 2;
                 continue;
             }
+        } else if (code == kBoolCode) {
+            const bool* b = std::get_if<bool>(&node->raw_);
+            Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+            e += 2;
+            continue;
         }
         Put16(e, 0);
         e += 2;
