@@ -61,6 +61,7 @@ void NameWords(const std::string& name, SpTypeLayout::TagSlot& at) {
 
 const SpTypeLayout& SpType::BuildLayout() const {
     static const SpTypeLayout kEmpty;
+    if (Fields.empty()) return kEmpty;
     std::lock_guard<std::mutex> lock(layoutMutex_);
     if (const SpTypeLayout* l = layout_.load(std::memory_order_acquire)) return *l;
     auto layout = std::make_unique<SpTypeLayout>();

@@ -95,9 +95,8 @@ public:
     // type without present fields is not cached); fields must not change
     // afterwards.
     const SpTypeLayout& Layout() const {
-        static const SpTypeLayout kNone;
         const SpTypeLayout* l = layout_.load(std::memory_order_acquire);
-        return l ? *l : Fields.empty() ? kNone : BuildLayout();
+        return l ? *l : BuildLayout();
     }
 
 private:
