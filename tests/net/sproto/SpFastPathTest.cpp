@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "net/sproto/GameSchemas.h"
 #include "net/sproto/SpDebugDump.h"
@@ -201,6 +202,25 @@ TEST(SpWire, TheBenchmarkMessagesEncodeAsBefore) {
     }
 }
 
+// Entries go straight into the stream only when it has room for the most
+// they can take: a caller's array that the message fits exactly still holds
+// it, and one byte less still makes the encoding fail.
+TEST(SpWire, TheBenchmarkMessagesFitAnArrayOfTheirSize) {
+    for (const Golden& g : kGolden) {
+        Bytes wire = FromHex(g.encoded);
+        SpObjectPtr value = g.value();
+        SpTypeManager& m = Schema(g.clientToServer);
+        const std::string& typeName = TypeOf(g)->Name;
+        Bytes exact(wire.size());
+        int length = 0;
+        EXPECT_TRUE(m.Codec().Encode(typeName, value.get(), std::span<uint8_t>(exact), &length)) << g.name;
+        EXPECT_EQ(length, static_cast<int>(wire.size())) << g.name;
+        EXPECT_EQ(exact, wire) << g.name;
+        Bytes shorter(wire.size() - 1);
+        EXPECT_FALSE(m.Codec().Encode(typeName, value.get(), std::span<uint8_t>(shorter))) << g.name;
+    }
+}
+
 TEST(SpWire, OnePassPackerWritesWhatTheTwoPassOneDid) {
     std::mt19937 rng(18);
     for (int round = 0; round < 400; ++round) {
@@ -346,4 +366,62 @@ TEST(SpArena, LargeArraysAndDeepTreesGrowTheArena) {
     SpStream again;
     ASSERT_TRUE(manager->Codec().Encode("n", back.get(), again));
     EXPECT_EQ(again.ToBytes(), s.ToBytes());
+}
+
+// A tree as decoded is given back without visiting its nodes; once changed
+// through any of its nodes' mutable accessors, whatever was stored into it
+// is released with it.
+TEST(SpArena, WhatIsStoredThroughTheRawValuesIsReleasedWithTheTree) {
+    const Golden& g = kGolden[0];
+    SpObjectPtr kept = SpObject::New("kept by the tree");
+    std::weak_ptr<SpObject> watch = kept;
+    struct Case {
+        const char* name;
+        void (*store)(SpObject& root, const SpObjectPtr& node);
+    } cases[] = {
+        {"list", [](SpObject& root, const SpObjectPtr& node) { root.Get("fire_id")->AsList()->push_back(node); }},
+        {"table",
+         [](SpObject& root, const SpObjectPtr& node) { root.AsOrderedTable()->Values()[0] = node; }},
+        {"raw value",
+         [](SpObject& root, const SpObjectPtr& node) {
+             root.Get("victims")->At(2)->Value() = SpObject::List({node});
+         }},
+    };
+    for (const Case& c : cases) {
+        SpObjectPtr root = Decode(g, FromHex(g.encoded));
+        ASSERT_TRUE(root);
+        c.store(*root, kept);
+        EXPECT_EQ(watch.use_count(), 2) << c.name;
+        root.reset();
+        EXPECT_EQ(watch.use_count(), 1) << c.name;
+    }
+    // Read only, a tree holds nothing of the caller's.
+    SpObjectPtr root = Decode(g, FromHex(g.encoded));
+    EXPECT_EQ(SpObject::GetInt(root->Get("victims")->At(29), "tag_id"), 1048576 + 29 * 131);
+}
+
+// Trees of every size decoded and dropped on several threads at once, so
+// that the block kept from one tree for the next is never handed to two.
+TEST(SpArena, TreesDecodedOnSeveralThreadsKeepTheirValues) {
+    std::vector<std::string> dumps;
+    std::vector<Bytes> wires;
+    for (const Golden& g : kGolden) {
+        wires.push_back(FromHex(g.encoded));
+        dumps.push_back(SpDebugDump::Dump(Decode(g, wires.back()).get()));
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<SpObjectPtr> held;
+            for (int round = 0; round < 300; ++round) {
+                size_t k = static_cast<size_t>(round + t) % std::size(kGolden);
+                held.push_back(Decode(kGolden[k], wires[k]));
+                if (held.size() > 2) held.erase(held.begin());
+                if (SpDebugDump::Dump(held.back().get()) != dumps[k]) ++wrong;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
