@@ -7,7 +7,9 @@
 // counted over the packed bytes it reads. The "allocs" counter is the number
 // of heap allocations per message. After the table, the rates of encoding,
 // decoding and packing are set against unpacking the same message (the
-// medians when run with --benchmark_repetitions).
+// medians when run with --benchmark_repetitions). On a machine others share,
+// add --benchmark_enable_random_interleaving=true, so that a change in load
+// falls on every operation alike rather than on the one running then.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
