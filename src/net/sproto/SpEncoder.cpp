@@ -355,9 +355,23 @@ bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, std::sp
 bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth) {
     if (depth > kMaxDepth) return false;
     const SpTypeLayout& layout = type.Layout();
+    const size_t n = layout.names ? layout.names->size() : 0;
+    constexpr size_t kInline = 64;
+    if (n > kInline) {
+        // A structure of many fields gathers on the heap.
+        auto pending = std::make_unique<Pending[]>(n);
+        auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
+        return EncodeFields(layout, n, value, s, depth, pending.get(), entries.get());
+    }
+    Pending pending[kInline];
+    uint8_t entries[2 + 4 * kInline];
+    return EncodeFields(layout, n, value, s, depth, pending, entries);
+}
+
+bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s,
+                             int depth, Pending* pending, uint8_t* scratch) {
     const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
     const size_t tags = layout.byTag.size();
-    const size_t n = layout.names ? layout.names->size() : 0;
     // A table over this type's own keys (decoded, or built over the type's
     // names) holds the i-th present field's value in slot i; any other
     // table is searched by name.
@@ -371,26 +385,12 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
 
     // The entries go straight into the stream when it has room for the most
     // they can take (a skip and a value per field), else they are gathered
-    // here, so that a stream over the caller's array grows only when the
-    // message does not fit it. The data parts follow them in the order of
-    // their entries.
-    constexpr size_t kInline = 64;
+    // in the scratch room, so that a stream over the caller's array grows
+    // only when the message does not fit it. The data parts follow them in
+    // the order of their entries.
     const int most = static_cast<int>(2 + 4 * n);
-    uint8_t entryBuffer[2 + 4 * kInline];
-    Pending pendingBuffer[kInline];
-    std::unique_ptr<uint8_t[]> bigEntries;
-    std::unique_ptr<Pending[]> bigPending;
-    Pending* pending = pendingBuffer;
-    uint8_t* entries = s.Remaining() >= most ? s.At(s.Position()) : entryBuffer;
-    if (n > kInline) {
-        bigPending = std::make_unique<Pending[]>(n);
-        pending = bigPending.get();
-        if (entries == entryBuffer) {
-            bigEntries = std::make_unique<uint8_t[]>(static_cast<size_t>(most));
-            entries = bigEntries.get();
-        }
-    }
-    const bool inPlace = entries == s.At(s.Position());
+    const bool inPlace = s.Remaining() >= most;
+    uint8_t* entries = inPlace ? s.At(s.Position()) : scratch;
     uint8_t* e = entries + 2;
     size_t pendingCount = 0;
     int lastTag = -1;

@@ -74,6 +74,11 @@ private:
     [[gnu::noinline]] uint8_t ResolveCode(const SpTypeLayout::TagSlot& at) const;
 
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
+    // The fields of a structure of n present fields, its entries gathered
+    // in `pending` (n of them) and, when the stream lacks room, `scratch`
+    // (2 + 4n bytes).
+    [[gnu::always_inline]] inline bool EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value,
+                                                    SpStream& s, int depth, Pending* pending, uint8_t* scratch);
     bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
     // Nodes of the decoded tree are made in its arena.
     SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
