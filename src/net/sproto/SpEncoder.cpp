@@ -250,7 +250,7 @@ std::span<const uint8_t> TextOf(const SpObject* node) {
     uint8_t* p = s.Reserve(4 + n);
     Put32(p, static_cast<uint32_t>(n));
     if (n) std::memcpy(p + 4, bytes.data(), bytes.size());
-    s.Advance(4 + n);
+    s.Forward(4 + n);
 }
 
 class Overrun : public Error {
@@ -323,11 +323,16 @@ bool SpEncoder::MatchesField(SpField* field, const SpObject* node) const {
 
 bool SpEncoder::Encode(SpType* type, const SpObject* value, SpStream& stream) {
     if (!type || !value || manager_.IsBuiltIn(type)) return false;
+    // The writers below only move the position; the data's end follows
+    // once, here, on success and failure alike.
+    bool ok = false;
     try {
-        return EncodeStruct(*type, value, stream, 0);
+        ok = EncodeStruct(*type, value, stream, 0);
     } catch (const Error&) {
-        return false;
+        ok = false;
     }
+    stream.Settle();
+    return ok;
 }
 
 bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, SpStream& stream) {
@@ -438,7 +443,7 @@ bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObjec
     size_t headerLength = static_cast<size_t>(e - entries);
     Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
     if (!inPlace) std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
-    s.Advance(static_cast<int>(headerLength));
+    s.Forward(static_cast<int>(headerLength));
     for (size_t i = 0; i < pendingCount; ++i) {
         const Pending& item = pending[i];
         const int32_t* v = item.code == kIntCode && item.node->kind_ == SpObjectKind::Int
@@ -451,7 +456,7 @@ bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObjec
             uint8_t* p = s.Reserve(8);
             Put32(p, 4);
             Put32(p + 4, static_cast<uint32_t>(*v));
-            s.Advance(8);
+            s.Forward(8);
         } else if (text) {
             WritePart(s, {reinterpret_cast<const uint8_t*>(text->data()), text->size()});
         } else if (!EncodeData(item, s, depth, value)) {
@@ -470,13 +475,13 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 uint8_t* p = s.Reserve(12);
                 Put32(p, 8);
                 Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
-                s.Advance(12);
+                s.Forward(12);
             } else {
                 uint8_t* p = s.Reserve(8);
                 Put32(p, 4);
                 const int32_t* v = node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
                 Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
-                s.Advance(8);
+                s.Forward(8);
             }
             return true;
         }
@@ -496,7 +501,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
         case Code(Wire::Struct): {
             int lenAt = s.Position();
             s.Reserve(4);
-            s.Advance(4);
+            s.Forward(4);
             if (!EncodeStruct(*f.Type(), node, s, depth + 1)) return false;
             Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
             return true;
@@ -527,7 +532,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 }
                 p += size;
             }
-            s.Advance(4 + len);
+            s.Forward(4 + len);
             return true;
         }
         case Code(Wire::Boolean, true): {
@@ -538,7 +543,7 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 if (!e) GameLogger::LogError("SpObject AsBoolean is Error");
                 *p++ = e && e->AsBoolean() ? 1 : 0;
             }
-            s.Advance(4 + count);
+            s.Forward(4 + count);
             return true;
         }
         case Code(Wire::String, true):
@@ -554,18 +559,18 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 if (!text.empty()) std::memcpy(p + 4, text.data(), text.size());
                 p += 4 + text.size();
             }
-            s.Advance(4 + len);
+            s.Forward(4 + len);
             return true;
         }
         default: {
             const SpType& type = *f.Type();
             int partAt = s.Position();
             s.Reserve(4);
-            s.Advance(4);
+            s.Forward(4);
             for (auto& e : items) {
                 int lenAt = s.Position();
                 s.Reserve(4);
-                s.Advance(4);
+                s.Forward(4);
                 if (!EncodeStruct(type, e.get(), s, depth + 1)) return false;
                 Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
             }
