@@ -97,7 +97,8 @@ std::unique_ptr<SpStream> SpPacker::Pack(SpStream& source) {
     return out;
 }
 
-bool SpPacker::Unpack(const SpStream& source, SpStream& destination) {
+// On a cache line too, for the same reason as PackData.
+[[gnu::aligned(64)]] bool SpPacker::Unpack(const SpStream& source, SpStream& destination) {
     auto data = source.Data();
     const uint8_t* p = data.data();
     size_t n = data.size();
