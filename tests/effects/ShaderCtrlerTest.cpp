@@ -73,9 +73,12 @@ TEST_F(ShaderLevels, TheScriptsPickLevels) {
     auto& lua = client::LuaManager::GetInstance().state();
     lua.DoString("ShaderCtrler.SetMidLod()", "=lod");
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), 301);
-    auto v = lua.DoString("ShaderCtrler.SetHighLod() return ShaderCtrler.MAX_SHADER_LOD, ShaderCtrler.MIN_SHADER_LOD",
-                          "=lod");
-    ASSERT_EQ(v.size(), 2u);
+    auto v = lua.DoString(
+        "ShaderCtrler.SetHighLod() return ShaderCtrler.MAX_SHADER_LOD, ShaderCtrler.MIN_SHADER_LOD, "
+        "ShaderCtrler.s_tintColor",
+        "=lod");
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[2].AsNumber(), engine::Shader::PropertyToID("_TintColor"));
     EXPECT_EQ(v[0].AsNumber(), 351);
     EXPECT_EQ(v[1].AsNumber(), 251);
     EXPECT_EQ(Stored(), "2");

@@ -144,7 +144,7 @@ void RavoCtrlLight::setSelHard(bool on) {
 
 void PerspProject::Update() {
     if (engine::Camera* c = lightCam.Get())
-        Shader::SetGlobalMatrix("projSH", c->GetProjectionMatrix() * c->worldToCameraMatrix());
+        Shader::SetGlobalMatrix("projSH", c->projectionMatrix() * c->worldToCameraMatrix());
 }
 
 void RavoCtrlLight::RegisterType() {

@@ -77,7 +77,7 @@ void RavoMirrorReflection::LateUpdate() {
     const Vector3 newpos = R.MultiplyPoint(oldpos);
     rc->SetWorldToCameraMatrix(c->worldToCameraMatrix() * R);
     const Vector4 clip = CameraSpacePlane(*rc, pos, normal, 1.0f);
-    Matrix4x4 P = c->GetProjectionMatrix();
+    Matrix4x4 P = c->projectionMatrix();
     CalculateObliqueMatrix(P, clip);
     rc->SetProjectionMatrix(P);
     rc->cullingMask = m_ReflectLayers;
@@ -98,7 +98,7 @@ void RavoMirrorReflection::LateUpdate() {
     reportedZeroScale_ = false;
     Matrix4x4 T = Matrix4x4::Translate(Vector3(0.5f, 0.5f, 0.5f)) * Matrix4x4::Scale(Vector3(0.5f, 0.5f, 0.5f));
     Matrix4x4 S = Matrix4x4::Scale(Vector3(1 / s.x, 1 / s.y, 1 / s.z));
-    engine::Shader::SetGlobalMatrix("_ProjMatrix", T * c->GetProjectionMatrix() * c->worldToCameraMatrix() * S);
+    engine::Shader::SetGlobalMatrix("_ProjMatrix", T * c->projectionMatrix() * c->worldToCameraMatrix() * S);
 }
 
 engine::Camera* RavoMirrorReflection::CreateMirrorObjects(engine::Camera& camera) {

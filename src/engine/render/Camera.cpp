@@ -41,6 +41,15 @@ void HalfExtents(const Camera& c, float& halfW, float& halfH) {
 }
 }  // namespace
 
+Matrix4x4 Camera::projectionMatrix() const {
+    if (projectionSet_) return projection_;
+    if (orthographic) {
+        float halfH = orthographicSize, halfW = orthographicSize * aspect();
+        return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = transform();
     // Camera space: x right, y up, z forward (the depth).
@@ -120,15 +129,6 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
     worldToCamera_ = m;
     worldToCameraSet_ = true;
-}
-
-Matrix4x4 Camera::GetProjectionMatrix() const {
-    if (projectionSet_) return projection_;
-    if (orthographic) {
-        float halfH = orthographicSize, halfW = orthographicSize * aspect();
-        return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
-    }
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& m) {

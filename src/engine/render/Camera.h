@@ -47,7 +47,6 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     void SetWorldToCameraMatrix(const Matrix4x4& m);
     void ResetWorldToCameraMatrix() { worldToCameraSet_ = false; }
-    Matrix4x4 GetProjectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& m);
     void ResetProjectionMatrix() { projectionSet_ = false; }
     bool hasExplicitMatrices() const { return worldToCameraSet_ || projectionSet_; }
@@ -73,6 +72,12 @@ public:
     int pixelHeight() const;
     // Width over height of the pixel rect (1 for an empty one).
     float aspect() const;
+
+    // The projection to clip space in the usual form (eye space looking
+    // along its negative z): for a perspective camera P(1,1) is
+    // 1 / tan(half the vertical field of view) and P(0,0) that over the
+    // aspect; computed from the lens until set (SetProjectionMatrix).
+    Matrix4x4 projectionMatrix() const;
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;

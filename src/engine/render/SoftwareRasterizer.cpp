@@ -53,7 +53,7 @@ class Collector {
 public:
     Collector(Camera& cam, RenderTexture& target) : cam_(cam), view_(ViewOf(cam, target)), target_(target) {
         worldToCamera_ = cam.worldToCameraMatrix();
-        viewProj_ = cam.GetProjectionMatrix() * worldToCamera_;
+        viewProj_ = cam.projectionMatrix() * worldToCamera_;
         auto panels = UIPanel::list();
         for (size_t i = 0; i < panels.size(); ++i) panelOrder_[panels[i]] = static_cast<long long>(i);
         tag_ = cam.replacementShader() ? cam.replacementTag() : std::string();

@@ -65,7 +65,7 @@ TEST_F(Water, PointsOnTheClipPlaneLandOnTheNearPlane) {
     frames.Step();
     engine::Camera* rc = water->reflectionCamera.Get();
     ASSERT_TRUE(rc);
-    const auto P = rc->GetProjectionMatrix(), V = rc->worldToCameraMatrix();
+    const auto P = rc->projectionMatrix(), V = rc->worldToCameraMatrix();
     for (Vector3 p : {Vector3(0, 0.1f, 0), Vector3(2, 0.1f, 3), Vector3(-4, 0.1f, 8)}) {
         Vector4 clip = P * (V * Vector4(p, 1));
         EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-3) << p.x << " " << p.z;
