@@ -3,6 +3,8 @@
 #include "effects/LoopMove.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
+#include "effects/GrayCamera.h"
+#include "effects/scene/CameraTextures.h"
 #include "effects/scene/RAVOCamera.h"
 #include "effects/scene/RavoCtrlLight.h"
 #include "effects/scene/RavoFlow.h"
@@ -34,6 +36,11 @@ void RegisterEffectsComponents() {
     RAVOFLOW::RegisterType();
     RavoCaustic::RegisterType();
     RAVOCamera::RegisterType();
+    GrayCamera::RegisterType();
+    ScreenTexObj::RegisterType();
+    ScreenTexObjB::RegisterType();
+    CoolGaussianBlur::RegisterType();
+    SetBlurActive::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
