@@ -10,6 +10,7 @@
 #include "effects/scene/RavoFlow.h"
 #include "effects/scene/RavoLight.h"
 #include "effects/scene/RavoMirrorReflection.h"
+#include "effects/scene/SmallSceneEffects.h"
 #include "effects/scene/RavoCoinParticle.h"
 #include "effects/scene/RavoEffPool.h"
 #include "engine/script/LuaState.h"
@@ -24,6 +25,7 @@ void RegisterParticleManagerLua(engine::LuaState& state);
 void RegisterScreenCaptureLua(engine::LuaState& state);
 void RegisterShaderCtrlerLua(engine::LuaState& state);
 void RegisterRavoCtrlLightLua(engine::LuaState& state);
+void RegisterCityBuildingShadeCtrlLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -41,6 +43,11 @@ void RegisterEffectsComponents() {
     ScreenTexObjB::RegisterType();
     CoolGaussianBlur::RegisterType();
     SetBlurActive::RegisterType();
+    CityBuildingShadeCtrl::RegisterType();
+    VeryLowSet::RegisterType();
+    LRMoveCam::RegisterType();
+    lookAtCam::RegisterType();
+    RavoAniUv::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
@@ -55,6 +62,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterScreenCaptureLua(state);
     RegisterShaderCtrlerLua(state);
     RegisterRavoCtrlLightLua(state);
+    RegisterCityBuildingShadeCtrlLua(state);
 }
 
 }  // namespace client
