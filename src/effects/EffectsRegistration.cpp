@@ -2,6 +2,7 @@
 
 #include "effects/LoopMove.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
+#include "effects/particles/PolygonTriangulator.h"
 #include "effects/particles/ParticleTimer.h"
 #include "effects/GrayCamera.h"
 #include "effects/scene/CameraTextures.h"
@@ -48,6 +49,7 @@ void RegisterEffectsComponents() {
     LRMoveCam::RegisterType();
     lookAtCam::RegisterType();
     RavoAniUv::RegisterType();
+    PolygonDrawer::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
