@@ -1,6 +1,7 @@
 #include "effects/EffectsRegistration.h"
 
 #include "effects/LoopMove.h"
+#include "effects/particles/MotionEffects.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/PolygonTriangulator.h"
 #include "effects/particles/ParticleTimer.h"
@@ -50,6 +51,10 @@ void RegisterEffectsComponents() {
     lookAtCam::RegisterType();
     RavoAniUv::RegisterType();
     PolygonDrawer::RegisterType();
+    SelfRotate::RegisterType();
+    AroundObj::RegisterType();
+    ArrowLine::RegisterType();
+    EffectClip::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
