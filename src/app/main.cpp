@@ -19,6 +19,7 @@
 
 #include "app/AppOptions.h"
 #include "app/RunSummary.h"
+#include "engine/android/JavaSide.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -173,6 +174,9 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(o.dataDir);
     engine::Application::SetTemporaryCachePath((fs::temp_directory_path(ec) / "fishclient").string());
 
+    // The phone's Java side answers from its profile; a profile that cannot
+    // be read is logged and the client runs without one.
+    engine::android::JavaSide::LoadProfileFile(o.androidProfile);
     client::InstallClient();
     try {
         engine::Template::LoadScene(scenePath);

@@ -2,10 +2,12 @@
 
 namespace client {
 
+void RegisterMyInfoMgrLua(engine::LuaState& state);
+
 void RegisterCombatComponents() {}
 
 void RegisterCombatScripts(engine::LuaState& state) {
-    (void)state;
+    RegisterMyInfoMgrLua(state);
 }
 
 }  // namespace client

@@ -44,6 +44,12 @@ void MyInfoMgr::SetOaid(std::string oaid) {
     GameLogger::Log("get oaid: " + oaid_);
 }
 
+void MyInfoMgr::SetHeadUrl(std::optional<std::string> url) {
+    headUrl_ = std::move(url);
+    EventDispatcher::instance().DispatchEvent("UPDATE_USER_HEAD_ICON", {engine::Value(headUrl_.value_or(""))});
+    GData::Set(GDataType::MyHeadUrl, headUrl_.value_or(""));
+}
+
 void MyInfoMgr::SetRefreshToken(std::optional<std::string> token) {
     if (token == refreshToken_) return;
     refreshToken_ = std::move(token);

@@ -28,6 +28,25 @@ public:
     const std::string& oaid() const { return oaid_; }
     void SetOaid(std::string oaid);
 
+    // Login identities the platform SDK sets.
+    const std::optional<std::string>& openKey() const { return openKey_; }
+    void SetOpenKey(std::optional<std::string> v) { openKey_ = std::move(v); }
+    const std::optional<std::string>& pf() const { return pf_; }
+    void SetPf(std::optional<std::string> v) { pf_ = std::move(v); }
+    const std::optional<std::string>& pfKey() const { return pfKey_; }
+    void SetPfKey(std::optional<std::string> v) { pfKey_ = std::move(v); }
+    const std::optional<std::string>& sdkOpenId() const { return sdkOpenId_; }
+    void SetSdkOpenId(std::optional<std::string> v) { sdkOpenId_ = std::move(v); }
+    const std::optional<std::string>& openId() const { return openId_; }
+    void SetOpenId(std::optional<std::string> v) { openId_ = std::move(v); }
+    const std::optional<std::string>& accessToken() const { return accessToken_; }
+    void SetAccessToken(std::optional<std::string> v) { accessToken_ = std::move(v); }
+    const std::string& gender() const { return gender_; }
+    void SetGender(std::string v) { gender_ = std::move(v); }
+    const std::optional<std::string>& headUrl() const { return headUrl_; }
+    // Dispatches "UPDATE_USER_HEAD_ICON" with the address and stores it under MyHeadUrl.
+    void SetHeadUrl(std::optional<std::string> url);
+
     const std::optional<std::string>& refreshToken() const { return refreshToken_; }
     // Holds a changed token and stores it (an empty one is not stored).
     void SetRefreshToken(std::optional<std::string> token);
@@ -51,6 +70,8 @@ private:
     std::string nickName_;
     std::string oaid_ = "00000000";
     std::optional<std::string> refreshToken_;
+    std::optional<std::string> openKey_, pf_, pfKey_, sdkOpenId_, openId_, accessToken_, headUrl_;
+    std::string gender_ = "m";
     std::string country_, province_, city_, cityCode_;
     bool inited_ = false;
 };

@@ -20,6 +20,7 @@ void RegisterGameAdBgLua(engine::LuaState& state);
 void RegisterUIDepthMgrLua(engine::LuaState& state);
 void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
+void RegisterUniWebRootLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -55,6 +56,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUIDepthMgrLua(state);
     RegisterPanelMgrLua(state);
     RegisterCommonUiLua(state);
+    RegisterUniWebRootLua(state);
 }
 
 }  // namespace client

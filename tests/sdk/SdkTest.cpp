@@ -4,9 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
-#include "sdk/AppMisc.h"
-#include "sdk/FacebookLogin.h"
-#include "sdk/PlatformSdkMgr.h"
+#include "sdk/game/AppMisc.h"
+#include "sdk/bridge/FacebookLogin.h"
+#include "sdk/game/PlatformSdkMgr.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
