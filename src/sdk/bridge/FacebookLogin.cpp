@@ -16,10 +16,14 @@ std::string FacebookLoginResult::ToString() const {
            std::to_string(playerLevel) + "\nplayerSSign: " + playerSSign;
 }
 
+namespace {
+FacebookLogin g_facebook;
+LineLogin g_line;
+}  // namespace
+
 FacebookLogin& FacebookLogin::instance() {
-    static FacebookLogin s;
-    if (!s.inited_) s.Init();
-    return s;
+    if (!g_facebook.inited_) g_facebook.Init();
+    return g_facebook;
 }
 
 void FacebookLogin::Init() {
@@ -110,15 +114,18 @@ void FacebookLogin::Logout() {
 }
 
 void FacebookLogin::ResetForTest() {
-    inited_ = false;
-    deferredLink_.reset();
-    scheme_.clear();
+    g_facebook.inited_ = false;
+    g_facebook.deferredLink_.reset();
+    g_facebook.scheme_.clear();
 }
 
 LineLogin& LineLogin::instance() {
-    static LineLogin s;
-    if (!s.inited_) s.Init();
-    return s;
+    if (!g_line.inited_) g_line.Init();
+    return g_line;
+}
+
+void LineLogin::ResetForTest() {
+    g_line.inited_ = false;
 }
 
 void LineLogin::Init() {

@@ -55,7 +55,7 @@ public:
     // The text after the scheme of the last link received, or none.
     const std::optional<std::string>& deferredLink() const { return deferredLink_; }
 
-    void ResetForTest();
+    static void ResetForTest();
 
 private:
     void LogIn(SocialLoginDone done);
@@ -74,7 +74,7 @@ public:
     void Login(OrbSdk::ISdkLoginParams* params, SocialLoginDone done) override;
     void Logout() override;
     void RefreshToken(SocialLoginDone done) override;
-    void ResetForTest() { inited_ = false; }
+    static void ResetForTest();
 
 private:
     void LogIn(SocialLoginDone done);
