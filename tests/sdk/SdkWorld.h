@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/android/JavaSide.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Settings.h"
 #include "sdk/bridge/CallbackRecv.h"
 #include "sdk/bridge/FacebookLogin.h"
 #include "sdk/bridge/SdkManager.h"
@@ -30,6 +32,14 @@ public:
     explicit SdkWorld(const std::string& profile = "") {
         engine::Application::SetPersistentDataPath(dir.str());
         engine::Prefs::Reload();
+        engine::Settings::SetValue("sdk", nlohmann::json{{"facebookAppId", "fb-app"},
+                                                         {"lineChannelId", "line-channel"},
+                                                         {"urlScheme", "fishclient"},
+                                                         {"kiripPayerMobile", "0900000000"},
+                                                         {"kiripPayerEmail", "payer@example.invalid"},
+                                                         {"kiripPayerName", "sample payer"},
+                                                         {"activityClass", "com.fishclient.game.MainActivity"},
+                                                         {"fileProviderAuthority", "com.fishclient.game.fileprovider"}});
         Forget();
         if (!profile.empty()) scoped = std::make_unique<testsupport::ScopedAndroidProfile>(profile);
     }

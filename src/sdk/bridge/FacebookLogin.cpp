@@ -60,22 +60,33 @@ void FacebookLogin::Login(OrbSdk::ISdkLoginParams*, SocialLoginDone done) {
     GameLogger::Log("FacebookSdkAndroid.Login");
     auto token = FacebookSdk::CurrentAccessToken();
     if (token && token->expiresAtMs > engine::UnixMillisecondsNow()) {
-        RefreshToken(std::move(done));
+        Refresh(std::move(done), true);
         return;
     }
     LogIn(std::move(done));
 }
 
 void FacebookLogin::RefreshToken(SocialLoginDone done) {
+    Refresh(std::move(done), false);
+}
+
+void FacebookLogin::Refresh(SocialLoginDone done, bool logInOnFailure) {
     GameLogger::Log("fb refresh token");
-    FacebookSdk::RefreshCurrentAccessToken([this, done](const engine::android::FacebookAnswer& a) {
+    FacebookSdk::RefreshCurrentAccessToken([this, done, logInOnFailure](const engine::android::FacebookAnswer& a) {
         GameLogger::Log("OnAutoLogin:   result:" + a.error.value_or("<null>") +
                         "  |Cancelled:" + (a.cancelled ? "True" : "False"));
         if (!a.error && !a.cancelled && FacebookSdk::CurrentAccessToken()) {
             OnLoginAnswer(std::nullopt, false, done);
             return;
         }
-        LogIn(done);
+        if (logInOnFailure) {
+            LogIn(done);
+            return;
+        }
+        FacebookLoginResult r;
+        r.code = 1;
+        r.message = a.error.value_or("the session was not refreshed");
+        if (done) done(r);
     });
 }
 
@@ -139,15 +150,26 @@ void LineLogin::Init() {
 
 void LineLogin::Login(OrbSdk::ISdkLoginParams*, SocialLoginDone done) {
     GameLogger::Log("LineSdKMoblie.Login");
-    RefreshToken(std::move(done));
+    Refresh(std::move(done), true);
 }
 
 void LineLogin::RefreshToken(SocialLoginDone done) {
-    LineSdk::RefreshAccessToken([this, done](const engine::android::LineAnswer& refreshed) {
+    Refresh(std::move(done), false);
+}
+
+void LineLogin::Refresh(SocialLoginDone done, bool logInOnFailure) {
+    LineSdk::RefreshAccessToken([this, done, logInOnFailure](const engine::android::LineAnswer& refreshed) {
         GameLogger::Log("LineLogin Reply");
         if (!refreshed.ok) {
             GameLogger::Log("_refresh_token resultErr");
-            LogIn(done);
+            if (logInOnFailure) {
+                LogIn(done);
+                return;
+            }
+            LineLoginResult r;
+            r.code = 1;
+            r.message = refreshed.errorMessage;
+            if (done) done(r);
             return;
         }
         GameLogger::Log("LineLogin OK");

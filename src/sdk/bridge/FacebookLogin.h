@@ -58,6 +58,8 @@ public:
     static void ResetForTest();
 
 private:
+    // The session's refresh; a failed one logs in again when asked to.
+    void Refresh(SocialLoginDone done, bool logInOnFailure);
     void LogIn(SocialLoginDone done);
     void OnLoginAnswer(const std::optional<std::string>& error, bool cancelled, const SocialLoginDone& done);
 
@@ -77,6 +79,7 @@ public:
     static void ResetForTest();
 
 private:
+    void Refresh(SocialLoginDone done, bool logInOnFailure);
     void LogIn(SocialLoginDone done);
     bool inited_ = false;
 };
