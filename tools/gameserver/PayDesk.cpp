@@ -29,6 +29,11 @@ void PayDesk::StartPages() {
         {
             std::lock_guard lock(mutex_);
             auto it = orders_.find(order);
+            if (mode_ == Mode::PageFails) {
+                res.status = 500;
+                res.set_content("the pay page is down", "text/plain");
+                return;
+            }
             if (it == orders_.end() || order.empty() || order[0] != 'K') {
                 res.status = 404;
                 res.set_content("no such order", "text/plain");
@@ -65,6 +70,7 @@ SpObjectPtr PayDesk::Answer(const std::string& name, const SpObjectPtr& r) {
                                                                 : mode_ == Mode::EndError9 ? 9 : 0;
     if (name == "google_pay_begin" || name == "kirip_pay_begin") {
         if (mode_ == Mode::BeginError) return SpObject::Table({"error_code", 5});
+        if (mode_ == Mode::BeginEmpty) return SpObject::Table({"error_code", 0});
         const std::int32_t product = SpObject::GetInt(r, "product");
         if (name == "google_pay_begin") {
             const std::string order = "O" + std::to_string(++google_);

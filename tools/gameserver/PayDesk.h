@@ -23,6 +23,8 @@ public:
     enum class Mode {
         Normal,
         BeginError,  // both begin requests answer error_code 5
+        BeginEmpty,  // both begin requests answer error_code 0 and nothing else
+        PageFails,   // the Kirip pay page answers 500 (and counts as not fetched)
         EndError4,   // both end requests answer 4, 7 or 9
         EndError7,
         EndError9,

@@ -238,7 +238,6 @@ std::array<float, 4> UniWebRoot::border() {
 
 void UniWebRoot::ResetForTest() {
     R() = RootState{};
-    onPageClosed = nullptr;
     WebViewPluginAndroid::ResetForTest();
 }
 
