@@ -67,7 +67,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--paced") {
             o.paced = true;
         } else if (a == "--data" || a == "--streaming" || a == "--builtin" || a == "--settings" ||
-                   a == "--android-profile" || a == "--frames" || a == "--seconds" || a == "--fps" || a == "--log-level") {
+                   a == "--android-profile" || a == "--frames" || a == "--seconds" || a == "--fps" ||
+                   a == "--log-level") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--data") {
                 if (v.empty()) return fail("--data needs a folder");

@@ -46,7 +46,8 @@ void MyInfoMgr::SetOaid(std::string oaid) {
 
 void MyInfoMgr::SetHeadUrl(std::optional<std::string> url) {
     headUrl_ = std::move(url);
-    EventDispatcher::instance().DispatchEvent("UPDATE_USER_HEAD_ICON", {engine::Value(headUrl_.value_or(""))});
+    EventDispatcher::instance().DispatchEvent("UPDATE_USER_HEAD_ICON",
+                                              {engine::Value(headUrl_.value_or(""))});
     GData::Set(GDataType::MyHeadUrl, headUrl_.value_or(""));
 }
 

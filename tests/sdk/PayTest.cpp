@@ -214,3 +214,17 @@ TEST(PayTexts, PayErrTextAndTheServerCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PayTest, TheServerRefusesALoginWithoutAnOpenId) {
+    std::optional<std::int32_t> code;
+    ClientNet::instance()->SendWithHandler("login_openid2", SpObject::Table({"openid", ""}),
+                                           [&](const std::string&, const SpObjectPtr& v) {
+                                               code = SpObject::GetInt(v, "errorCode");
+                                           });
+    ASSERT_TRUE(world.frames.StepUntilAnswered([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, gameserver::GameServer::kEmptyOpenIdCode);
+}
+
+}  // namespace
