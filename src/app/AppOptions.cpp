@@ -86,6 +86,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             } else if (a == "--android-profile") {
                 if (v.empty()) return fail("--android-profile needs a file");
                 o.androidProfile = v;
+                o.androidProfileGiven = true;
             } else if (a == "--frames") {
                 long long n = 0;
                 if (!ParseLong(v, n) || n < 0)
