@@ -31,7 +31,8 @@ TEST(SdkCallbackManager, TheCbidTableDecidesWhoIsCalledAndWhoStays) {
 
     SdkCallbackManager::HandleOnMsg(Msg(9, 1));
     EXPECT_EQ(calls, "AB");
-    EXPECT_EQ(SdkCallbackManager::Cbids(kPerm), (std::vector<std::int32_t>{0, 2})) << "D goes with any non-zero cbid";
+    EXPECT_EQ(SdkCallbackManager::Cbids(kPerm), (std::vector<std::int32_t>{0, 2}))
+        << "D goes with any non-zero cbid";
     calls.clear();
     SdkCallbackManager::HandleOnMsg(std::string("{\"orbsdkfuncid\":9}"));
     EXPECT_EQ(calls, "A") << "no cbid counts as 0: only the permanent one, nothing removed";
@@ -70,7 +71,8 @@ TEST(SdkCallbackManager, IdsCountPerFunctionAndAreNeverReused) {
 }
 
 TEST(SdkJson, TheDecodingRulesThePayloadReadersRelyOn) {
-    auto v = DecodeSdkJson(R"({"s":"caf\u00e9 \"q\" \/ \n","d":1.5,"i":7,"n":null,"b":true,"l":[1,{"k":"v"}]})");
+    auto v =
+        DecodeSdkJson(R"({"s":"caf\u00e9 \"q\" \/ \n","d":1.5,"i":7,"n":null,"b":true,"l":[1,{"k":"v"}]})");
     ASSERT_TRUE(v);
     const SdkJsonTable& t = *v->AsTable();
     EXPECT_EQ(t.at("s").AsText(), "caf&#x00e9; \"q\" / \n");
@@ -86,8 +88,9 @@ TEST(SdkJson, TheDecodingRulesThePayloadReadersRelyOn) {
 }
 
 TEST(SdkJson, SecretValuesAreMaskedForTheLog) {
-    EXPECT_EQ(MaskSecrets(R"({"orbsdkfuncid":1,"access_token":"abc","SignData":"s1","password": 12,"oaid":"x"})"),
-              R"({"orbsdkfuncid":1,"access_token":"***","SignData":"***","password": "***","oaid":"x"})");
+    EXPECT_EQ(
+        MaskSecrets(R"({"orbsdkfuncid":1,"access_token":"abc","SignData":"s1","password": 12,"oaid":"x"})"),
+        R"({"orbsdkfuncid":1,"access_token":"***","SignData":"***","password": "***","oaid":"x"})");
     EXPECT_EQ(MaskSecrets("not json at all"), "not json at all");
 }
 
@@ -99,7 +102,8 @@ TEST(CallbackRecv, OneMessageAFrameInArrivalOrderFromAnyThread) {
     EXPECT_EQ(recv->sceneObject()->name(), "OrbSdkRcvObj");
     EXPECT_EQ(engine::android::JavaSide::CallCount(SdkApiBridge::kJavaClassName, "ApiInit"), 1);
     SdkApiBridge::Init();
-    EXPECT_EQ(engine::android::JavaSide::CallCount(SdkApiBridge::kJavaClassName, "ApiInit"), 1) << "once per process";
+    EXPECT_EQ(engine::android::JavaSide::CallCount(SdkApiBridge::kJavaClassName, "ApiInit"), 1)
+        << "once per process";
 
     std::vector<int> seen;
     SdkCallbackManager::RegisterPermanent(kPerm, SdkCallback([&](const SdkJsonTable& t) {

@@ -15,7 +15,8 @@ using namespace client::OrbSdk;
 namespace {
 
 std::string Phone(const std::string& facebook, const std::string& line = R"({"refresh":"success"})") {
-    return R"({"classes":{"com.kelvora.orbsdk.OrbSdkApi":{}},"facebook":)" + facebook + R"(,"line":)" + line + "}";
+    return R"({"classes":{"com.kelvora.orbsdk.OrbSdkApi":{}},"facebook":)" + facebook + R"(,"line":)" + line +
+           "}";
 }
 
 int CountObjects(const std::string& name) {
@@ -49,8 +50,9 @@ TEST(SdkFacade, OneManagerAndOneOrbSdkObjectForTwoInits) {
 }
 
 TEST(SocialLogin, ThePlatformPicksTheWrapper) {
-    sdktest::SdkWorld world(Phone(R"({"login":"success","userId":"fb-1","token":"fb-t"})",
-                                  R"({"refresh":"success","profile":"success","userId":"ln-1","token":"ln-t"})"));
+    sdktest::SdkWorld world(
+        Phone(R"({"login":"success","userId":"fb-1","token":"fb-t"})",
+              R"({"refresh":"success","profile":"success","userId":"ln-1","token":"ln-t"})"));
     SdkFacade::Init();
     Nerio::OrbSdkPlatformSdkLogin module;
     module.Init();
@@ -124,7 +126,8 @@ TEST(SocialLogin, AFailedLoginLeavesNoneAndLogoutIdle) {
 }
 
 TEST(SocialLogin, ALineProfileFailureIsNoLogin) {
-    sdktest::SdkWorld world(Phone(R"({"login":"success"})", R"({"refresh":"success","profile":"error","error":"no profile"})"));
+    sdktest::SdkWorld world(
+        Phone(R"({"login":"success"})", R"({"refresh":"success","profile":"error","error":"no profile"})"));
     SdkFacade::Init();
     Nerio::OrbSdkPlatformSdkLogin module;
     auto r = LogIn(world, module, GamePlatform::Line);
@@ -138,13 +141,15 @@ TEST(SocialLogin, ALineProfileFailureIsNoLogin) {
 TEST(SocialLogin, AThrowingListenerCostsTheCallerNothing) {
     sdktest::SdkWorld world(Phone(R"({"login":"success"})"));
     SdkFacade::Init();
-    SdkFacade::login->LoginFinished.Add([](const ISdkLoginResult&) { throw std::runtime_error("listener broke"); });
+    SdkFacade::login->LoginFinished.Add(
+        [](const ISdkLoginResult&) { throw std::runtime_error("listener broke"); });
     Nerio::OrbSdkPlatformSdkLogin module;
     auto r = LogIn(world, module, GamePlatform::Facebook);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->isOk);
     EXPECT_TRUE(world.logs.Contains("listener broke"));
-    EXPECT_EQ(SdkFacade::userInfo->openId(), std::optional<std::string>("fb-user")) << "the other listeners ran";
+    EXPECT_EQ(SdkFacade::userInfo->openId(), std::optional<std::string>("fb-user"))
+        << "the other listeners ran";
 }
 
 TEST(SocialLogin, TheTokenRefreshAnswersOnce) {
@@ -154,11 +159,14 @@ TEST(SocialLogin, TheTokenRefreshAnswersOnce) {
     ASSERT_TRUE(LogIn(world, module, GamePlatform::Facebook));
     int answers = 0;
     PlatformSdkLoginResult last;
-    module.RefreshToken(GamePlatform::Facebook, [&](const PlatformSdkLoginResult& r, bool force) {
-        ++answers;
-        last = r;
-        EXPECT_TRUE(force);
-    }, true);
+    module.RefreshToken(
+        GamePlatform::Facebook,
+        [&](const PlatformSdkLoginResult& r, bool force) {
+            ++answers;
+            last = r;
+            EXPECT_TRUE(force);
+        },
+        true);
     world.frames.Step(20);
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(last.isOk);
@@ -204,8 +212,9 @@ TEST(ShareModule, CheckShareResultTips) {
         ShareErr code;
         bool ok;
     };
-    for (const Case& c : {Case{ShareErr::Ok, true}, Case{ShareErr::UserCancel, false}, Case{ShareErr::Ban, false},
-                          Case{ShareErr::Comm, false}, Case{ShareErr::AuthDenied, false}}) {
+    for (const Case& c :
+         {Case{ShareErr::Ok, true}, Case{ShareErr::UserCancel, false}, Case{ShareErr::Ban, false},
+          Case{ShareErr::Comm, false}, Case{ShareErr::AuthDenied, false}}) {
         world.logs.Clear();
         ISdkShareResult r;
         r.code = static_cast<std::int32_t>(c.code);

@@ -45,7 +45,8 @@ protected:
                                  const std::string& phoneId = "") {
         std::optional<PayResult> got;
         auto done = [&](const PayResult& r) { got = r; };
-        if (google) pay.GooglePay(product, 60, addition, "", done);
+        if (google)
+            pay.GooglePay(product, 60, addition, "", done);
         else
             pay.KiripPay(product, 120, addition, "web", phoneId, done);
         world.frames.StepUntilAnswered([&] { return got.has_value(); }, 5000);
@@ -65,7 +66,8 @@ TEST_F(PayTest, AGooglePurchaseRunsFromTheOrderToItsConsumption) {
     auto calls = JavaSide::Calls();
     std::vector<std::string> tool;
     for (const auto& c : calls)
-        if (c.className == GooglePayAndroid::kPayToolClass) tool.push_back(c.method + "(" + c.Arg(0) + "," + c.Arg(1) + ")");
+        if (c.className == GooglePayAndroid::kPayToolClass)
+            tool.push_back(c.method + "(" + c.Arg(0) + "," + c.Arg(1) + ")");
     EXPECT_EQ(tool, (std::vector<std::string>{"InitPayTool(nullo,GooglePayAndroid)", "BugProduct(1001,O1)",
                                               "DeleteOrder(O1,)"}));
     EXPECT_EQ(Requests("google_pay_end"), 1);
@@ -104,13 +106,15 @@ TEST_F(PayTest, TheGoogleFailureTable) {
         EXPECT_FALSE(r->isCanclled) << c.desc;
         EXPECT_EQ(r->descStr, c.desc);
         EXPECT_EQ(r->needShowDesc, r->descStr.empty()) << "set only when no text was found";
-        EXPECT_EQ(JavaSide::CallCount(GooglePayAndroid::kPayToolClass, "DeleteOrder"), c.consumed ? 1 : 0) << c.desc;
+        EXPECT_EQ(JavaSide::CallCount(GooglePayAndroid::kPayToolClass, "DeleteOrder"), c.consumed ? 1 : 0)
+            << c.desc;
     }
 }
 
 TEST_F(PayTest, UnreadablePurchaseAnswersFinishTheOrder) {
     auto* google = GooglePayAndroid::instance();
-    for (const char* text : {"not json", R"({"state":"0","OrderID":"O9"})", R"({"state":"x","OrderID":"O9","SignData":"s"})"}) {
+    for (const char* text :
+         {"not json", R"({"state":"0","OrderID":"O9"})", R"({"state":"x","OrderID":"O9","SignData":"s"})"}) {
         std::optional<std::int32_t> code;
         google->Pay(1001, 1, "{}", "", [&](const ISdkPayResult& r) { code = r.code; });
         google->OrderMessage(text);
@@ -136,7 +140,8 @@ TEST_F(PayTest, ABeginReplyWithoutItsOrderIsAnError) {
     for (bool google : {true, false}) {
         std::optional<std::int32_t> code;
         auto done = [&](const ISdkPayResult& r) { code = r.code; };
-        if (google) GooglePayAndroid::instance()->Pay(1001, 1, "{}", "", done);
+        if (google)
+            GooglePayAndroid::instance()->Pay(1001, 1, "{}", "", done);
         else
             KiripPayAndroid::instance()->Pay(2001, 1, "{}", "web", "", done);
         ASSERT_TRUE(world.frames.StepUntilAnswered([&] { return code.has_value(); }));
@@ -159,7 +164,8 @@ TEST_F(PayTest, AKiripPurchaseOpensThePageAndAsksTheServerWhenItCloses) {
     auto begin = server->Requests();
     nlohmann::json ext;
     for (const auto& q : begin)
-        if (q.name == "kirip_pay_begin") ext = nlohmann::json::parse(SpObject::GetString(q.value, "extern_info"));
+        if (q.name == "kirip_pay_begin")
+            ext = nlohmann::json::parse(SpObject::GetString(q.value, "extern_info"));
     EXPECT_EQ(ext["mobile"], "0900000000") << "the default payer's number for an empty phone id";
     EXPECT_EQ(ext["gold"], 120);
     EXPECT_TRUE(ext["gold"].is_number_integer());
@@ -219,10 +225,9 @@ namespace {
 
 TEST_F(PayTest, TheServerRefusesALoginWithoutAnOpenId) {
     std::optional<std::int32_t> code;
-    ClientNet::instance()->SendWithHandler("login_openid2", SpObject::Table({"openid", ""}),
-                                           [&](const std::string&, const SpObjectPtr& v) {
-                                               code = SpObject::GetInt(v, "errorCode");
-                                           });
+    ClientNet::instance()->SendWithHandler(
+        "login_openid2", SpObject::Table({"openid", ""}),
+        [&](const std::string&, const SpObjectPtr& v) { code = SpObject::GetInt(v, "errorCode"); });
     ASSERT_TRUE(world.frames.StepUntilAnswered([&] { return code.has_value(); }));
     EXPECT_EQ(*code, gameserver::GameServer::kEmptyOpenIdCode);
 }

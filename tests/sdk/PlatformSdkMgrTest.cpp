@@ -5,13 +5,13 @@
 
 #include "SdkWorld.h"
 #include "combat/MyInfoMgr.h"
+#include "engine/core/Time.h"
+#include "engine/script/LuaState.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/config/GData.h"
 #include "foundation/events/EventDispatcher.h"
-#include "sdk/game/TimerEventMono.h"
-#include "engine/core/Time.h"
-#include "engine/script/LuaState.h"
 #include "foundation/util/LuaCallHelper.h"
+#include "sdk/game/TimerEventMono.h"
 
 using namespace client;
 
@@ -28,9 +28,9 @@ struct MgrWorld : sdktest::SdkWorld {
         PlatformSdkMgr::clock = [this] { return now; };
         for (const char* e : {"ON_SDK_LOGIN_SUCCESS", "ON_SDK_LOGIN_FAILED", "ON_SDK_REFRESH_TOKEN_SUCCESS",
                               "ON_SDK_REFRESH_TOKEN_FAILED"}) {
-            EventDispatcher::instance().Regist(e, MyEventHandler::Lambda(this, e, [this, e](const engine::ValueList&) {
-                                                   events.push_back(e);
-                                               }));
+            EventDispatcher::instance().Regist(
+                e, MyEventHandler::Lambda(this, e,
+                                          [this, e](const engine::ValueList&) { events.push_back(e); }));
         }
         MyInfoMgr::instance().ClearLoacalRefreshToken();
         MyInfoMgr::instance().SetRefreshToken(std::nullopt);
@@ -82,10 +82,12 @@ TEST(PlatformSdkMgr, TheKeptTokenLogsInWithinItsTimeAndIsClearedAfter) {
         EXPECT_EQ(w.logs.Count("OrbLogin.OnFacebookLoginFinish"), c.platformLogin ? 2u : 1u) << c.after;
         if (!c.platformLogin) {
             EXPECT_TRUE(w.logs.Contains("local token login"));
-            EXPECT_EQ(w.events, (std::vector<std::string>{"ON_SDK_REFRESH_TOKEN_SUCCESS", "ON_SDK_LOGIN_SUCCESS"}));
+            EXPECT_EQ(w.events,
+                      (std::vector<std::string>{"ON_SDK_REFRESH_TOKEN_SUCCESS", "ON_SDK_LOGIN_SUCCESS"}));
             EXPECT_EQ(MyInfoMgr::instance().GetLocalRefreshToken(), "kept-refresh");
         } else {
-            EXPECT_EQ(MyInfoMgr::instance().GetLocalRefreshToken(), "") << "past its time the kept token goes";
+            EXPECT_EQ(MyInfoMgr::instance().GetLocalRefreshToken(), "")
+                << "past its time the kept token goes";
         }
     }
 }
@@ -120,9 +122,9 @@ TEST(PlatformSdkMgr, ResumeRefreshesEveryHalfHour) {
 TEST(PlatformSdkMgr, AFailedLoginStoresMinusOneAndTheNextLoginIsAPlatformOne) {
     MgrWorld w(R"({"classes":{},"facebook":{"login":"error","error":"no network","frames":1}})");
     std::vector<engine::ValueList> failed;
-    EventDispatcher::instance().Regist("ON_SDK_LOGIN_FAILED", MyEventHandler::Lambda(&failed, "f", [&](const engine::ValueList& a) {
-                                           failed.push_back(a);
-                                       }));
+    EventDispatcher::instance().Regist(
+        "ON_SDK_LOGIN_FAILED",
+        MyEventHandler::Lambda(&failed, "f", [&](const engine::ValueList& a) { failed.push_back(a); }));
     w.Mgr().Login(GamePlatform::Facebook);
     w.Settle();
     EventDispatcher::instance().UnRegist("ON_SDK_LOGIN_FAILED", HandlerKey{&failed, "lambda:f"});
@@ -147,7 +149,8 @@ TEST(PlatformSdkMgr, AFailedTokenLoginClearsTheKeptTokenAndFallsBack) {
     w.Mgr().Login(GamePlatform::Facebook);
     w.Settle();
     EXPECT_EQ(w.events.front(), "ON_SDK_REFRESH_TOKEN_FAILED");
-    EXPECT_EQ(MyInfoMgr::instance().GetLocalRefreshToken(), "") << "a dead token does not come back next start";
+    EXPECT_EQ(MyInfoMgr::instance().GetLocalRefreshToken(), "")
+        << "a dead token does not come back next start";
     EXPECT_EQ(w.events.back(), "ON_SDK_LOGIN_SUCCESS") << "the platform login after it";
 }
 
@@ -176,7 +179,8 @@ TEST(PlatformSdkMgr, KiripPayLogsBeforeForwarding) {
     const auto lines = w.logs.Texts();
     size_t mgr = lines.size(), pay = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (mgr == lines.size() && lines[i].find("PlatformSdkMgr KiripPay product:7") != std::string::npos) mgr = i;
+        if (mgr == lines.size() && lines[i].find("PlatformSdkMgr KiripPay product:7") != std::string::npos)
+            mgr = i;
         if (pay == lines.size() && lines[i].find("OrbSdk.KiripPay(): called") != std::string::npos) pay = i;
     }
     EXPECT_LT(mgr, lines.size());
@@ -199,8 +203,9 @@ TEST(PlatformSdkMgr, IsLianYunAsksTheScripts) {
 TEST(TimerEventMono, CountsDownOnRealTimeThenDispatchesOnce) {
     sdktest::SdkWorld world;
     int dispatched = 0;
-    EventDispatcher::instance().Regist("OverSeaShareCallBack",
-                                       MyEventHandler::Lambda(&dispatched, "d", [&](const engine::ValueList&) { ++dispatched; }));
+    EventDispatcher::instance().Regist(
+        "OverSeaShareCallBack",
+        MyEventHandler::Lambda(&dispatched, "d", [&](const engine::ValueList&) { ++dispatched; }));
     auto* obj = engine::SceneObject::Create("share");
     auto* label = obj->AddComponent<engine::UILabel>();
     auto* timer = obj->AddComponent<TimerEventMono>();

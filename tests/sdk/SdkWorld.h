@@ -7,8 +7,8 @@
 #include "engine/android/JavaSide.h"
 #include "engine/android/SocialSdks.h"
 #include "engine/core/Application.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "sdk/bridge/CallbackRecv.h"
 #include "sdk/bridge/FacebookLogin.h"
@@ -32,14 +32,15 @@ public:
     explicit SdkWorld(const std::string& profile = "") {
         engine::Application::SetPersistentDataPath(dir.str());
         engine::Prefs::Reload();
-        engine::Settings::SetValue("sdk", nlohmann::json{{"facebookAppId", "fb-app"},
-                                                         {"lineChannelId", "line-channel"},
-                                                         {"urlScheme", "fishclient"},
-                                                         {"kiripPayerMobile", "0900000000"},
-                                                         {"kiripPayerEmail", "payer@example.invalid"},
-                                                         {"kiripPayerName", "sample payer"},
-                                                         {"activityClass", "com.fishclient.game.MainActivity"},
-                                                         {"fileProviderAuthority", "com.fishclient.game.fileprovider"}});
+        engine::Settings::SetValue(
+            "sdk", nlohmann::json{{"facebookAppId", "fb-app"},
+                                  {"lineChannelId", "line-channel"},
+                                  {"urlScheme", "fishclient"},
+                                  {"kiripPayerMobile", "0900000000"},
+                                  {"kiripPayerEmail", "payer@example.invalid"},
+                                  {"kiripPayerName", "sample payer"},
+                                  {"activityClass", "com.fishclient.game.MainActivity"},
+                                  {"fileProviderAuthority", "com.fishclient.game.fileprovider"}});
         Forget();
         if (!profile.empty()) scoped = std::make_unique<testsupport::ScopedAndroidProfile>(profile);
     }

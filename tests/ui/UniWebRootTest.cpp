@@ -124,7 +124,8 @@ TEST_F(UniWebRootTest, NetSpeedReportsFromThePlatform) {
             seen.push_back(static_cast<float>(a.at(0).AsNumber()));
         }));
     UniWebRoot::Instance()->OnNetSpeed("12.5");
-    client::EventDispatcher::instance().UnRegist("ON_NET_SPEED_UPDATE", client::HandlerKey{&seen, "lambda:s"});
+    client::EventDispatcher::instance().UnRegist("ON_NET_SPEED_UPDATE",
+                                                 client::HandlerKey{&seen, "lambda:s"});
     EXPECT_EQ(seen, std::vector<float>{12.5f});
     EXPECT_FLOAT_EQ(UniWebRoot::NetSpeed(), 12.5f);
 }
@@ -143,7 +144,8 @@ TEST_F(UniWebRootTest, SendToLineAnswersOneWhenTheIntentThrows) {
     EXPECT_EQ(intents[1].extras.at(0).second, "content://com.fishclient.game.fileprovider/shot.png");
     EXPECT_EQ(UniWebRoot::SendToLine((dir / "missing.png").string(), true), 1);
     {
-        testsupport::ScopedAndroidProfile phone(R"({"lineIntent":{"throw":"android.content.ActivityNotFoundException"}})");
+        testsupport::ScopedAndroidProfile phone(
+            R"({"lineIntent":{"throw":"android.content.ActivityNotFoundException"}})");
         EXPECT_EQ(UniWebRoot::SendToLine("hello", false), 1);
     }
     EXPECT_TRUE(logs.Contains("ActivityNotFoundException"));

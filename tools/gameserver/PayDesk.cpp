@@ -66,8 +66,10 @@ bool PayDesk::PageFetched(const std::string& order) const {
 
 SpObjectPtr PayDesk::Answer(const std::string& name, const SpObjectPtr& r) {
     std::lock_guard lock(mutex_);
-    const std::int32_t endError = mode_ == Mode::EndError4 ? 4 : mode_ == Mode::EndError7 ? 7
-                                                                : mode_ == Mode::EndError9 ? 9 : 0;
+    const std::int32_t endError = mode_ == Mode::EndError4   ? 4
+                                  : mode_ == Mode::EndError7 ? 7
+                                  : mode_ == Mode::EndError9 ? 9
+                                                             : 0;
     if (name == "google_pay_begin" || name == "kirip_pay_begin") {
         if (mode_ == Mode::BeginError) return SpObject::Table({"error_code", 5});
         if (mode_ == Mode::BeginEmpty) return SpObject::Table({"error_code", 0});
@@ -75,7 +77,8 @@ SpObjectPtr PayDesk::Answer(const std::string& name, const SpObjectPtr& r) {
         if (name == "google_pay_begin") {
             const std::string order = "O" + std::to_string(++google_);
             orders_[order] = {};
-            return SpObject::Table({"error_code", 0, "order_id", order, "product_id", std::to_string(product)});
+            return SpObject::Table(
+                {"error_code", 0, "order_id", order, "product_id", std::to_string(product)});
         }
         StartPages();
         const std::string order = "K" + std::to_string(++kirip_);
@@ -88,7 +91,8 @@ SpObjectPtr PayDesk::Answer(const std::string& name, const SpObjectPtr& r) {
         const std::string order = SpObject::GetString(r, "order_id");
         auto it = orders_.find(order);
         std::int32_t code = 0;
-        if (endError) code = endError;
+        if (endError)
+            code = endError;
         else if (name == "google_pay_end")
             code = it != orders_.end() && !it->second.ended ? 0 : 4;
         else
