@@ -1,7 +1,9 @@
 // A frame of the fish world: 300 fish made by MonsterMgr.CreateMonster from
 // the sample's fish rows, models and paths (packed as the pack tool packs
 // them), stepped by MonsterMgr.Update once a frame as the game carrier
-// does. "allocs" counts the heap allocations of the frame's update alone.
+// does. "allocs" counts the heap allocations of the frame's update alone;
+// the frame with trees counts the whole engine frame as well (the fish's
+// behaviour trees and their clips).
 // On paths with events a fish passing a point hands its events on (a few
 // allocations each, a few times a second across the school); swimming
 // between points allocates nothing.
@@ -19,9 +21,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/script/LuaState.h"
 #include "fish/world/MonsterMgr.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/util/GlobalObjs.h"
+#include "foundation/util/LuaCallHelper.h"
 #include "pack/Pack.h"
 #include "startup/core/Registrations.h"
 #include "startup/res/AssetBundleMgr.h"
@@ -91,13 +95,15 @@ Sample& TheSample() {
     return s;
 }
 
-// The school: kinds 1, 2, 3 and 20 in turn on the given paths, topped up
-// to its size whenever fish have left.
+// The school: kinds 1, 2, 3 and 20 in turn (or those given) on the given
+// paths, topped up to its size whenever fish have left.
 struct School {
     std::vector<int> paths;
     int size;
+    std::vector<int> kinds{1, 2, 3, 20};
     int next = 0;
-    School(std::vector<int> p, int n) : paths(std::move(p)), size(n) {
+    School(std::vector<int> p, int n, std::vector<int> k = {1, 2, 3, 20})
+        : paths(std::move(p)), size(n), kinds(std::move(k)) {
         TheSample();
         MonsterMgr::instance().ClearAllMonster();
         engine::Player::Step(kFrame);
@@ -109,10 +115,9 @@ struct School {
         }
     }
     void TopUp() {
-        static const int kinds[] = {1, 2, 3, 20};
         while (MonsterMgr::instance().GetMonsterCount() < size) {
             const int n = next++;
-            MonsterMgr::instance().CreateMonster(100000 + 5 * n, kinds[n % 4],
+            MonsterMgr::instance().CreateMonster(100000 + 5 * n, kinds[static_cast<size_t>(n) % kinds.size()],
                                                  paths[static_cast<size_t>(n) % paths.size()]);
         }
     }
@@ -121,10 +126,11 @@ struct School {
 // "allocs": per frame in which no fish left (swimming and passing points);
 // "allocs_leaving": per frame in which fish reached their path's end and
 // were pooled (a departure allocates, as its events go out).
-void Run(benchmark::State& state, School& school) {
+void Run(benchmark::State& state, School& school, bool engineFrame = false) {
     long swimming = 0, swimmingFrames = 0, leaving = 0, leavingFrames = 0;
     for (auto _ : state) {
         const long before = g_allocs.load(std::memory_order_relaxed);
+        if (engineFrame) engine::Player::Step(kFrame);
         MonsterMgr::instance().Update();
         const long n = g_allocs.load(std::memory_order_relaxed) - before;
         if (MonsterMgr::instance().GetMonsterCount() < school.size) {
@@ -158,6 +164,24 @@ void BM_FishWorldFrameSwimming(benchmark::State& state) {
     Run(state, school);
 }
 BENCHMARK(BM_FishWorldFrameSwimming)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The common fish swimming under their tree ("fish_common": the looped swim
+// asked for every tick, a timer, a sound) with their clips, the engine's
+// whole frame included. The tree's first task calls the scripts once per
+// fish life.
+void BM_FishWorldFrameWithTrees(benchmark::State& state) {
+    engine::LuaState lua;
+    lua.DoString("FishAi = { OnTreeStart = function(guid) end }");
+    LuaCallHelper::SetState(&lua);
+    {
+        School school({6, 7, 3001, 3999}, static_cast<int>(state.range(0)), {1, 2, 3});
+        Run(state, school, true);
+        MonsterMgr::instance().ClearAllMonster();
+        engine::Player::Step(kFrame);
+    }
+    LuaCallHelper::SetState(nullptr);
+}
+BENCHMARK(BM_FishWorldFrameWithTrees)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,18 +1,23 @@
 // The package download path: a 64 MiB package through the download worker
 // from our loopback package host (request, body to the file, md5 check), the
 // md5 of a file of that size alone, and one frame of the download host while
-// its worker runs (the check the main thread pays each frame).
+// its worker runs (the check the main thread pays each frame); and the
+// installation of a 64 MiB resource package of 1,000 entries below the
+// persistent folder (entry checks, staging, the moves into place).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Player.h"
 #include "engine/runtime/Hash.h"
+#include "pack/ZipWriter.h"
 #include "packagehost/PackageHost.h"
 #include "update/Downloader.h"
 #include "update/PackageDownloadWorker.h"
@@ -120,6 +125,44 @@ void BM_DownloadHostFrame(benchmark::State& state) {
     engine::Player::Reset();
 }
 BENCHMARK(BM_DownloadHostFrame)->Unit(benchmark::kMicrosecond);
+
+// The package zipped once: 1,000 entries of 64 KiB in 10 folders.
+void BM_Install64MiBOf1000Entries(benchmark::State& state) {
+    Env& env = Env::Get();
+    const fs::path zip = env.dir / "install.zip";
+    if (!fs::exists(zip)) {
+        client::pack::ZipEntries entries;
+        std::uint32_t x = 88172645u;
+        for (int i = 0; i < 1000; ++i) {
+            engine::Bytes bytes(kPackageBytes / 1024);
+            for (auto& b : bytes) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                b = static_cast<std::uint8_t>(x);
+            }
+            entries.emplace_back(
+                "res/assets/" + std::to_string(i % 10) + "/e" + std::to_string(i) + ".bundle",
+                std::move(bytes));
+        }
+        const engine::Bytes data = client::pack::WriteZip(entries);
+        std::ofstream(zip, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    }
+    const fs::path persistent = env.dir / "persistent";
+    fs::create_directories(persistent);
+    engine::Application::SetPersistentDataPath(persistent.string());
+    client::UpdateData data;
+    data.Initialize(
+        "{\"update_type\":2,\"package_type\":1,\"package_infos\":{\"url\":\"http://h/i.zip\",\"md5\":\"" +
+            std::string(32, 'a') + "\"}}",
+        "", std::nullopt);
+    data.packages()[0]->SetSavePath(zip.string());
+    for (auto _ : state)
+        if (!client::UpdateFileUtil::ExtractAllFiles(&data)) state.SkipWithError("the installation failed");
+    engine::Application::Reset();
+}
+BENCHMARK(BM_Install64MiBOf1000Entries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

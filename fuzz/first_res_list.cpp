@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto items = client::FirstResInitMgr::ParseList(std::string(reinterpret_cast<const char*>(data), size));
     for (const auto& item : items)
-        if (item.localPath.empty()) std::abort();
+        if (item.sizeBytes < 0 || item.localPath.empty()) std::abort();
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "foundation/config/FestivalFishCfg.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
-#include "rewards/FlyCoinConfig.h"
+#include "rewards/coins/FlyCoinConfig.h"
 #include "startup/res/ResourceManager.h"
 #include "startup/res/SpriteAtlasManager.h"
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
     }
     try {
-        ConfigFile<FlyCoinCfgItem> coins(doc.get());
+        ConfigFile<FlyCoinConfigItem> coins(doc.get());
         for (auto& [key, row] : coins.GetAllItems())
             if (row->GetKey() != key) std::abort();
     } catch (const std::exception&) {

@@ -2,8 +2,10 @@
 # The first road: sets up and builds what it runs if needed (showing the
 # build's progress), packs the sample content into a temporary
 # streaming-assets folder and its update bundles into the persistent folder,
-# starts the loopback game server and the loopback report endpoint on free
-# ports (written into the packed server list), runs the client for a bounded
+# packs the sample's resource update 1.0.0.1 (signed) for the loopback
+# package host, starts the loopback game server (also the update server,
+# which offers that update) and the loopback report endpoint on free ports
+# (written into the packed server list), runs the client for a bounded
 # time and stops both. Prints the main road from the client's own log as it
 # happens, then a one-line summary; exits non-zero naming the first step of
 # the road that did not happen.
@@ -25,19 +27,20 @@ fail() {
 
 if [ -z "${DEMO_SKIP_SETUP:-}" ]; then
   echo "demo: setting up and building what the demo runs (scripts/setup.sh)"
-  scripts/setup.sh fishclient fishpack fishgameserver fishreportserver 2>&1 | sed -u 's/^/  build  /'
+  scripts/setup.sh fishclient fishpack fishgameserver fishreportserver fishpackagehost 2>&1 | sed -u 's/^/  build  /'
   [ "${PIPESTATUS[0]}" -eq 0 ] || fail "setup and build (scripts/setup.sh)"
 fi
 for tool in tools/gameserver/fishgameserver tools/reportserver/fishreportserver tools/pack/fishpack \
-  src/app/fishclient; do
+  tools/packagehost/fishpackagehost src/app/fishclient; do
   [ -x "$build/$tool" ] || fail "build: $build/$tool is missing"
 done
 
 work="$(mktemp -d)"
 server_pid=""
 report_pid=""
+host_pid=""
 stop_servers() {
-  for pid in "$server_pid" "$report_pid"; do
+  for pid in "$server_pid" "$report_pid" "$host_pid"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
@@ -45,6 +48,7 @@ stop_servers() {
   done
   server_pid=""
   report_pid=""
+  host_pid=""
 }
 cleanup() {
   stop_servers
@@ -52,16 +56,43 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits (up to 10 s) until a started server has printed its port into the
+# file, or has ended.
+wait_for_port() {
+  local file="$1" pid="$2"
+  for _ in $(seq 100); do
+    [ -s "$file" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
+# The package host serves the sample's resource update from a free port.
+mkdir -p "$work/packages"
+"$build/tools/packagehost/fishpackagehost" --folder "$work/packages" >"$work/host_port" 2>"$work/host.log" &
+host_pid=$!
+wait_for_port "$work/host_port" "$host_pid"
+host_port="$(head -n1 "$work/host_port" 2>/dev/null)"
+[[ "$host_port" =~ ^[0-9]+$ ]] || fail "start the package host ($(tail -n1 "$work/host.log" 2>/dev/null))"
+echo "demo: package host on 127.0.0.1:$host_port"
+
+# The update 1.0.0.1, signed with the server's key, whose public half the
+# client's settings carry.
+cp resources/builtin/settings.json "$work/base-settings.json"
+"$build/tools/pack/fishpack" --settings "$work/base-settings.json" --source resources/sample/update \
+  --update-package "$work/packages" --package-url "http://127.0.0.1:$host_port" --version 1.0.0.1 \
+  --sign-key "$work/server.pem" --key-settings "$work/base-settings.json" >"$work/update-pack.log" 2>&1 ||
+  fail "pack the sample's resource update ($(tail -n1 "$work/update-pack.log"))"
+echo "demo: $(head -n1 "$work/update-pack.log")"
+printf '{"error_code": 0, "update_text": "", "newest_res_version": "1.0.0.1"}\n' >"$work/update-info.json"
+
 # The game server picks a free loopback port and prints it; it also writes
-# the client's settings with its public key.
+# the client's settings with its public key. It is the update server too.
 "$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
-  --base-settings resources/builtin/settings.json --heartbeat-every 5 >"$work/port" 2>"$work/server.log" &
+  --base-settings "$work/base-settings.json" --key "$work/server.pem" --update-info "$work/update-info.json" \
+  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 >"$work/port" 2>"$work/server.log" &
 server_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/port" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_port "$work/port" "$server_pid"
 port="$(head -n1 "$work/port" 2>/dev/null)"
 [[ "$port" =~ ^[0-9]+$ ]] || fail "start the game server ($(tail -n1 "$work/server.log" 2>/dev/null))"
 echo "demo: game server on 127.0.0.1:$port"
@@ -69,11 +100,7 @@ echo "demo: game server on 127.0.0.1:$port"
 # The endpoint of the start's event reports, on loopback too.
 "$build/tools/reportserver/fishreportserver" >"$work/report_port" 2>"$work/report.log" &
 report_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/report_port" ] && break
-  kill -0 "$report_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_port "$work/report_port" "$report_pid"
 report_port="$(head -n1 "$work/report_port" 2>/dev/null)"
 [[ "$report_port" =~ ^[0-9]+$ ]] || fail "start the report endpoint ($(tail -n1 "$work/report.log" 2>/dev/null))"
 echo "demo: report endpoint on 127.0.0.1:$report_port"
@@ -82,6 +109,7 @@ echo "demo: report endpoint on 127.0.0.1:$report_port"
 # its server list, packed.
 cp -r resources/sample "$work/source"
 sed -i "/<game_server>/,/<\/game_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
+sed -i "/<update_server>/,/<\/update_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
 sed -i "s|idip_url=\"http://127.0.0.1:[0-9]*/|idip_url=\"http://127.0.0.1:$report_port/|" "$work/source/serverconfig.xml"
 mkdir -p "$work/streaming" "$work/data"
 "$build/tools/pack/fishpack" --settings "$work/settings.json" --source "$work/source" --out "$work/streaming" \
@@ -100,6 +128,13 @@ road=(
   "settings|^AppParam="
   "update check|^CheckOnlineUpdate"
   "preload 1|^CoPreLoadAssetBundlePart1 done"
+  "update|^UpdateSystem Run"
+  "update|^connect updateserver, ip: "
+  "update|^OnGetUpdateInfo"
+  "update|^DownLoader.Startup!!!"
+  "update|^download finish, "
+  "update|^Installer ExtractAllFiles Ok"
+  "update|^UpdateUiMain.InstallFinish"
   "first loading|^StartFirstLoading"
   "fish paths|^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$"
   "formations|^LoadAssetBundle ok, fullPath: .*/fa_ath\\.bundle$"
@@ -110,8 +145,10 @@ road=(
   "scripts|^LuaManager StartMain: "
   "scripts|^LuaManager: [0-9]+ scripts of the file list run"
   "Main|^Lua Main"
+  "update|^Lua Main: resources 1\\.0\\.0\\.1"
   "carrier|^BaseGameCarrier OnStart"
   "game|^Game.Init"
+  "update|^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1"
   "game|^Game.Start"
   "login|^Login: connecting"
   "connection|^network state:ConnectStart"
@@ -121,7 +158,12 @@ road=(
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
+  "coins|^Coins: seat icons set for chairs 1 to 4"
   "fish|^Fish: fish 100 of kind 1 on the table"
+  "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
@@ -141,16 +183,38 @@ sdk_road=(
   "kirip pay|^Kirip Pay Finished!!"
   "kirip pay|^Shop: KiripPay purchase done, isOk true"
 )
+# The waves, in any order besides the road: the scripted wave's fish leave
+# the table under the tags the server counts (1000, 1005, ... and the special
+# fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
+# The server's wave and cluster race the hall and the single fish, so they are
+# looked for anywhere in the run.
+waves=("story|^Fish: story started")
+for tag in 1000 1005 1010 1015 1020 1025 1030 1035 9000; do
+  waves+=("story|^Fish: fish $tag of kind [0-9]+ left the table")
+done
+for tag in 2000 2005 2010; do
+  waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
+done
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
 shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
 # The fish that come and go on the table.
 shown="$shown|^Fish: "
+# The seats' coin icons and the coin flights to them.
+shown="$shown|^Coins: "
+# The update's own lines.
+shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
 
 label_of() {
   local line="$1" entry
   for entry in "${road[@]}" "${sdk_road[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
+  for entry in "${waves[@]}"; do
     if [[ "$line" =~ ${entry#*|} ]]; then
       echo "${entry%%|*}"
       return
@@ -161,7 +225,10 @@ label_of() {
     TLog.SendPost\ Ok*) echo "report" ;;
     Version:\ appVer*) echo "version" ;;
     network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
+    Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
+    Coins:*) echo "coins" ;;
     *) echo "" ;;
   esac
 }
@@ -195,7 +262,7 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
-for entry in "${sdk_road[@]}"; do
+for entry in "${sdk_road[@]}" "${waves[@]}"; do
   grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
 done
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"

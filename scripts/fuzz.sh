@@ -22,8 +22,8 @@ fi
 # templates, archives, pictures, tables).
 max_len() {
   case "$1" in
-    bundle_bytes|script_bundle|template|picture_decode|game_tables) echo 65536 ;;
-    json_lookup|l10n_tables|first_res_list|server_list|settings|prefs_keystore|version_file|app_param|update_manifest) echo 16384 ;;
+    bundle_bytes|script_bundle|template|picture_decode|game_tables|update_archive) echo 65536 ;;
+    json_lookup|l10n_tables|first_res_list|server_list|settings|prefs_keystore|version_file|app_param|update_manifest|story_waves|tree_asset) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }

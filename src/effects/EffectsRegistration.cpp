@@ -3,6 +3,8 @@
 #include "effects/LoopMove.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
 #include "effects/particles/ParticleTimer.h"
+#include "effects/scene/RavoCoinParticle.h"
+#include "effects/scene/RavoEffPool.h"
 #include "engine/script/LuaState.h"
 #include "foundation/util/ReflectUtil.h"
 
@@ -17,6 +19,9 @@ void RegisterEffectsComponents() {
     LoopMove::RegisterType();
     ParticleTimer::RegisterType();
     ParticleRenderAdjustMono::RegisterType();
+    RavoEffPool::RegisterType();
+    ravo_AutoDestructPoolObj::RegisterType();
+    RavoCoinParticle::RegisterType();
     // Its names come with the component's registration.
     ReflectUtil::RegisterEnumType("LoopMoveType", std::type_index(typeid(LoopMoveType)));
 }

@@ -52,4 +52,13 @@ const ShakeParms* ShakeCamera::GetParms(const std::string& key) const {
     return it == parmsById_.end() ? nullptr : &it->second;
 }
 
+void ShakeCamera::Shake(const std::string& key) {
+    if (!GetParms(key)) {
+        GameLogger::LogFormatError("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", {engine::Value(key)});
+        return;
+    }
+    lastShakeKey_ = key;
+    ++shakeCount_;
+}
+
 }  // namespace client

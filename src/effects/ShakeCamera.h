@@ -31,12 +31,20 @@ public:
     // The row of the key, or null.
     const ShakeParms* GetParms(const std::string& key) const;
     const std::map<std::string, ShakeParms>& parmsById() const { return parmsById_; }
+    // Asks for the shake of the key. The camera clip is not played yet: a
+    // known key is only counted; an unknown one logs "ShakeCamera Shake id
+    // not exist in shake_camera.bytes id = {0}".
+    void Shake(const std::string& key);
+    const std::string& lastShakeKey() const { return lastShakeKey_; }
+    int shakeCount() const { return shakeCount_; }
 
 protected:
     void OnDestroy() override;
 
 private:
     std::map<std::string, ShakeParms> parmsById_;
+    std::string lastShakeKey_;
+    int shakeCount_ = 0;
 };
 
 }  // namespace client

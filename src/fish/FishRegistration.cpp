@@ -1,6 +1,9 @@
 #include "fish/FishRegistration.h"
 
 #include "engine/script/LuaState.h"
+#include "fish/controllers/MonsterAiTasks.h"
+#include "fish/controllers/MultiFishComp.h"
+#include "fish/controllers/NormalMonsterVariationAni.h"
 #include "fish/paths/PathBinFile2CPath.h"
 #include "fish/world/MonsterRunner.h"
 
@@ -16,10 +19,15 @@ void RegisterZQMonsterMgrLua(engine::LuaState& state);
 void RegisterMonsterMgrLua(engine::LuaState& state);
 void RegisterMonsterSpawnMgrLua(engine::LuaState& state);
 void RegisterMonsterColorTypeStatisticsLua(engine::LuaState& state);
+void RegisterStoryManagerLua(engine::LuaState& state);
+void RegisterAIEventDefLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
     PathBinFile2CPath::RegisterType();
+    MultiFishComp::RegisterType();
+    NormalMonsterVariationAni::RegisterType();
+    RegisterMonsterAiTasks();
 }
 
 void RegisterFishScripts(engine::LuaState& state) {
@@ -31,6 +39,8 @@ void RegisterFishScripts(engine::LuaState& state) {
     RegisterMonsterMgrLua(state);
     RegisterMonsterSpawnMgrLua(state);
     RegisterMonsterColorTypeStatisticsLua(state);
+    RegisterStoryManagerLua(state);
+    RegisterAIEventDefLua(state);
 }
 
 }  // namespace client

@@ -3,13 +3,20 @@
 #include "engine/script/LuaState.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/util/ReflectUtil.h"
-#include "ui/ClickOutsideDetector.h"
+#include "ui/panels/ClickOutsideDetector.h"
 #include "ui/CountDownToStartCtrl.h"
 #include "ui/LoadingTips.h"
 #include "ui/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
-#include "ui/UIButtonEx.h"
+#include "ui/panels/BtnCircleParticle.h"
+#include "ui/panels/ButtonBaseBehaviour_mono.h"
+#include "ui/panels/MouseTouchChecker.h"
+#include "ui/panels/TweenLineRendererWidth.h"
+#include "ui/panels/TweenNormalProcess.h"
+#include "ui/panels/TweenValue.h"
+#include "ui/panels/UIButtonEx.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/lists/UISpriteAnimation.h"
 #include "ui/lists/WrapGrid.h"
 
 namespace client {
@@ -20,6 +27,8 @@ void RegisterGameAdBgLua(engine::LuaState& state);
 void RegisterUIDepthMgrLua(engine::LuaState& state);
 void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
+void RegisterTweenValueLua(engine::LuaState& state);
+void RegisterUIButtonExLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
@@ -29,6 +38,16 @@ void RegisterUiComponents() {
     ReadyGoAnimationCtrl::RegisterType();
     ScreenAnchor::RegisterType();
     WrapGrid::RegisterType();
+    UISpriteAnimation::RegisterType();
+    TweenFloatValue::RegisterType();
+    TweenIntValue::RegisterType();
+    TweenLongValue::RegisterType();
+    TweenLineRendererWidth::RegisterType();
+    TweenNormalProcess::RegisterType();
+    MouseTouchChecker::RegisterType();
+    ToggleSelect::RegisterType();
+    ButtonBaseBehaviour_mono::RegisterType();
+    BtnCircleParticle::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -56,6 +75,8 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUIDepthMgrLua(state);
     RegisterPanelMgrLua(state);
     RegisterCommonUiLua(state);
+    RegisterTweenValueLua(state);
+    RegisterUIButtonExLua(state);
     RegisterUniWebRootLua(state);
 }
 

@@ -83,7 +83,9 @@ void DownloadDirectory::RemoveStaleFiles(const UpdateData& data) {
     }
     const fs::path info = fs::path(s_current) / kInfoFileName;
     if (!fs::is_regular_file(info, ec)) {
-        GameLogger::LogWarning("update file not exist");
+        // The first update on a device has no earlier description: a normal
+        // case, not a fault to warn about.
+        GameLogger::Log("update file not exist");
         return;
     }
     std::string text;

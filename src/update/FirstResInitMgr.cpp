@@ -64,6 +64,11 @@ std::vector<FirstResItem> FirstResInitMgr::ParseList(const std::string& text) {
         std::int64_t n = 0;
         auto [p, ec] = std::from_chars(item.size.data(), item.size.data() + item.size.size(), n);
         item.sizeBytes = ec == std::errc() && p == item.size.data() + item.size.size() ? n : 0;
+        if (item.sizeBytes < 0) {
+            // A negative size would turn the download's progress backwards.
+            GameLogger::LogError("FirstResInitMgr: " + item.name + " lists a negative size " + item.size);
+            item.sizeBytes = 0;
+        }
         item.localPath = AssetBundleMgr::GetFirstResPath(item.name);
         out.push_back(std::move(item));
     }

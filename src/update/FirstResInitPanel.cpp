@@ -12,7 +12,7 @@
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/WidgetSlot.h"
 #include "ui/GameAdBg.h"
-#include "ui/UIButtonEx.h"
+#include "ui/panels/UIButtonEx.h"
 #include "ui/panels/UIDepthMgr.h"
 #include "update/Downloader.h"
 #include "update/FirstResInitMgr.h"

@@ -8,11 +8,14 @@
 #include "foundation/util/DeviceFacts.h"
 #include "net/sproto/SpDebugDump.h"
 #include "startup/res/ParamMgr.h"
+#include "ui/panels/PanelMgr.h"
 #include "update/GameServerMgr.h"
 #include "update/GuestData.h"
+#include "update/Installer.h"
 #include "update/IpWidget.h"
 #include "update/ServerCfg.h"
 #include "update/UpdateConnection.h"
+#include "update/UpdateSystem.h"
 #include "update/VersionMgr.h"
 
 namespace client {
@@ -141,6 +144,47 @@ void MainUpdateHandler::RequestPopupNotice(NoticeCallback callback) {
         if (callback) callback(code, notices);
     });
     connection().Send("request_popup_notice", SpObject::Table({"type", 1}));
+}
+
+void MainUpdateHandler::OnEvent(std::int32_t code, const engine::ValueList& args) {
+    if (auto cb = screen_.onEvent) cb(code, args);
+}
+
+void MainUpdateHandler::HandleInstallApp(bool startupMode) {
+    GameLogger::Log("HandleInstallApp");
+    auto installer = std::make_shared<Installer>();
+    // Copies: the screen may be gone when the installation ends.
+    auto finished = screen_.installFinished;
+    installer->Install(
+        [finished](bool reloaded) {
+            PanelMgr::instance().hideAllPanel();
+            if (finished) finished(reloaded);
+        },
+        startupMode, UpdateSystem::instance().data(), screen_.installFailed);
+}
+
+void MainUpdateHandler::ShowNotice(const SpObjectPtr& notices, std::function<void()> after) {
+    if (auto cb = screen_.showNotice) cb(notices, std::move(after));
+}
+
+void MainUpdateHandler::AskDownload(std::function<void()> start) {
+    if (auto cb = screen_.askDownload) cb(std::move(start));
+}
+
+void MainUpdateHandler::JumpToStore(const std::string& address) {
+    if (auto cb = screen_.jumpToStore) cb(address);
+}
+
+void MainUpdateHandler::OnProgress(DownloadProgress progress) {
+    if (screen_.onProgress) screen_.onProgress(progress);
+}
+
+void MainUpdateHandler::OnDownloadError() {
+    if (screen_.onDownloadError) screen_.onDownloadError();
+}
+
+void MainUpdateHandler::OnMd5Check(const std::optional<std::string>& md5) {
+    if (screen_.onMd5Check) screen_.onMd5Check(md5);
 }
 
 }  // namespace client

@@ -123,6 +123,7 @@ ManifestResult UpdateData::Parse(const std::string& text) {
     updateType_ = UpdateType::DontNeed;
     packageType_ = PackageType::None;
     newestVersion_ = "1.0.0.0";
+    signature_.clear();
     packages_.clear();
     downloadList_.clear();
     if (text.empty()) return ManifestResult::NothingToUpdate;
@@ -162,6 +163,8 @@ ManifestResult UpdateData::Parse(const std::string& text) {
     newestVersion_.clear();
     if (auto it = j.find("newest_version"); it != j.end() && !it->is_null())
         newestVersion_ = it->is_string() ? it->get<std::string>() : it->dump();
+
+    if (auto it = j.find("signature"); it != j.end() && it->is_string()) signature_ = it->get<std::string>();
 
     const Json& infos = j["package_infos"];
     if (infos.is_object()) {

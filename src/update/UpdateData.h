@@ -46,6 +46,8 @@ public:
     PackageType packageType() const { return packageType_; }
     const std::string& newestVersion() const { return newestVersion_; }
     const std::optional<std::string>& updateText() const { return updateText_; }
+    // The manifest's Base64 signature, empty when it has none.
+    const std::string& signature() const { return signature_; }
     // Every package of the manifest, in manifest order.
     const Packages& packages() const { return packages_; }
     // The packages selected for download (the same records).
@@ -77,6 +79,7 @@ private:
     Packages packages_;
     Packages downloadList_;
     std::optional<std::string> updateText_;
+    std::string signature_;
     std::int64_t totalSize_ = 0;
     ManifestResult result_ = ManifestResult::NothingToUpdate;
 };

@@ -9,6 +9,7 @@ void RegisterGameServerMgrLua(engine::LuaState& state);
 void RegisterServerCfgLua(engine::LuaState& state);
 void RegisterVersionMgrLua(engine::LuaState& state);
 void RegisterGuestDataLua(engine::LuaState& state);
+void RegisterUpdateUiMainLua(engine::LuaState& state);
 
 void RegisterUpdateComponents() {}
 
@@ -17,6 +18,7 @@ void RegisterUpdateScripts(engine::LuaState& state) {
     RegisterGameServerMgrLua(state);
     RegisterVersionMgrLua(state);
     RegisterGuestDataLua(state);
+    RegisterUpdateUiMainLua(state);
 }
 
 }  // namespace client

@@ -7,15 +7,21 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Settings.h"
+#include "engine/runtime/Base64.h"
+#include "engine/runtime/Hash.h"
 #include "net/socket/ProtoEncrypt.h"
 #include "net/sproto/SpObject.h"
 #include "pack/Pack.h"
+#include "pack/UpdatePackage.h"
+#include "packagehost/PackageHost.h"
 #include "startup/res/AssetBundleMgr.h"
 #include "support/GameServerFixture.h"
 #include "support/HttpServer.h"
@@ -41,6 +47,11 @@ const std::vector<std::string> kMainRoad = {
     "^AppParam=",
     "^CheckOnlineUpdate",
     "^CoPreLoadAssetBundlePart1 done",
+    "^UpdateSystem Run",
+    "^connect updateserver, ip: 127\\.0\\.0\\.1,port:",
+    "^network state:ConnectSuccess",
+    "^OnGetUpdateInfo",
+    "^HandleUpdateInfo",
     "^StartFirstLoading",
     "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
     "^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$",
@@ -51,7 +62,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 12 scripts of the file list run",
+    "^LuaManager: 14 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -70,6 +81,16 @@ const std::vector<std::string> kMainRoad = {
     "^fishclient: [0-9]+ frames run; Main at frame [0-9]+ .*; login at frame [0-9]+ ",
 };
 
+// Every failure line of a run, error, warning or exception.
+std::string Failures(const testsupport::ProcessResult& r) {
+    std::string failures;
+    for (const auto& line : r.lines)
+        if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0 ||
+            line.rfind("LogException:", 0) == 0)
+            failures += line + "\n";
+    return failures;
+}
+
 // The index of the first road step that is missing, or the road's length.
 size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std::string>& road) {
     size_t next = 0;
@@ -78,6 +99,13 @@ size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std
         if (std::regex_search(line, std::regex(road[next]))) ++next;
     }
     return next;
+}
+
+// Expects every step of the road in order, naming the first missing one.
+void ExpectRoad(const testsupport::ProcessResult& r, const std::vector<std::string>& road) {
+    const size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
+                                    << r.Text();
 }
 
 class FirstRoadTest : public ::testing::Test {
@@ -95,15 +123,19 @@ protected:
             engine::Settings::GetString(client::ProtoEncrypt::kUnwrapKeySetting, "");
         WriteText(dir / "settings.json", j.dump(2));
         fs::create_directories(dir / "data");
+        // The update server of every run: nothing to update, unless a test says otherwise.
+        updates->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
+        ASSERT_TRUE(updates.Start());
     }
 
     void TearDown() override { StopHeartbeats(); }
 
-    // The sample content with every game server on `port` (and the event
-    // reports on `reportPort`), packed, and its update bundles in the
-    // persistent folder.
+    // The sample content with every game server on `port`, every update
+    // server on the test's (and the event reports on `reportPort`), packed,
+    // and its update bundles in the persistent folder.
     void Pack(int port, int reportPort = 0) {
-        testsupport::CopySampleContent(dir / "source", port, 0, reportPort);
+        testsupport::CopySampleContent(dir / "source", port, updatePort ? updatePort : updates.port(),
+                                       reportPort);
         client::pack::BuildStreamingAssets(dir / "source", dir / "streaming",
                                            client::pack::KeysFromSettings());
         client::pack::BuildUpdateFolder(testsupport::SourceDir() / "resources/sample-update", dir / "data",
@@ -161,6 +193,9 @@ protected:
 
     testsupport::TempDir dir;
     testsupport::GameServerFixture server;
+    testsupport::GameServerFixture updates;
+    // Where the packed list sends the client for updates; 0: `updates`.
+    int updatePort = 0;
 
 private:
     std::thread heartbeats_;
@@ -187,12 +222,7 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     auto r = RunClient(150, true);
     ExpectCleanEnd(r);
     // A run on the sample content as it is packed reports no failure at all.
-    std::string failures;
-    for (const auto& line : r.lines)
-        if (line.rfind("LogError:", 0) == 0 || line.rfind("LogWarning:", 0) == 0 ||
-            line.rfind("LogException:", 0) == 0)
-            failures += line + "\n";
-    EXPECT_EQ(failures, "");
+    EXPECT_EQ(Failures(r), "");
     {
         std::lock_guard lock(reportsMutex);
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipstart_game"), reported.end());
@@ -227,7 +257,7 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     bytes.resize(bytes.size() - 3);  // no longer a whole number of cipher blocks
     WriteText(bundle, bytes);
 
-    auto r = RunClient(120, false);
+    auto r = RunClient(120, true);
     ExpectCleanEnd(r, 3);
     std::string line = r.Find("LoadAssetBundle Failed: ");
     EXPECT_NE(line.find(bundle.filename().string()), std::string::npos) << r.Text();
@@ -235,30 +265,33 @@ TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScr
     // Lua start says, and the client keeps running its frames.
     EXPECT_TRUE(r.Has("LuaManager StartMian Load filelist file not Exist"));
     EXPECT_FALSE(r.Has("Lua Main"));
-    // The summary, the run's last line, says why.
-    ASSERT_FALSE(r.lines.empty());
-    EXPECT_EQ(
-        r.lines.back().rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
-                             "stopped at: LuaManager StartMian Load filelist file not Exist",
-                             0),
-        0u)
+    // The summary says why.
+    EXPECT_EQ(r.Find("fishclient: ")
+                  .rfind("fishclient: 120 frames run; Main not reached; login not reached; the start "
+                         "stopped at: LuaManager StartMian Load filelist file not Exist",
+                         0),
+              0u)
         << r.Text();
 }
 
-TEST_F(FirstRoadTest, AMissingServerListIsReportedAndTheScriptsDoNotConnect) {
+TEST_F(FirstRoadTest, AMissingServerListStopsAtTheUpdateScreenAndNothingConnects) {
     ASSERT_TRUE(server.Start());
     Pack(server.port());
     std::string stored = client::AssetBundleMgr::GetStreamFileName("serverconfig.xml");
     ASSERT_TRUE(fs::remove(dir / "streaming" / stored));
 
     auto r = RunClient(120, false);
-    ExpectCleanEnd(r);
-    // The chain goes on without it; the scripts find no game server.
+    ExpectCleanEnd(r, 3);
+    // Without a list there is no update server: the update screen offers
+    // its retry, and the game does not start un-updated.
     EXPECT_TRUE(r.Has("loadServerCfg error."));
-    EXPECT_TRUE(r.Has("Lua Main"));
-    EXPECT_EQ(r.Count("Login: the server list names no game server"), 1) << r.Text();
-    EXPECT_FALSE(r.Has("network state:"));
+    EXPECT_TRUE(r.Has("null == gameServerCfg, envi: ")) << r.Text();
+    EXPECT_TRUE(r.Has("network state:ConnectFail"));
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1462"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_FALSE(r.Has("Lua Main"));
     EXPECT_EQ(server->AcceptedCount(), 0);
+    EXPECT_EQ(updates->AcceptedCount(), 0);
 }
 
 TEST_F(FirstRoadTest, ARefusedConnectionIsReportedOnceAndTheClientWaits) {
@@ -312,13 +345,25 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
         "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Fish: tree of fish 100 called FishAi.OnTreeStart",
         "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
-    size_t missing = FirstMissing(r.lines, road);
-    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
-                                    << r.Text();
+    ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    // Its path holds it at its third point to play its idle clip for 2 s.
+    EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
+    // Once seated the scripts set the seats' coin icons; the first fish pays
+    // chair 2 five coins, and the win's callback runs once, when they land.
+    const std::vector<std::string> coins = {
+        "^Login: login_openid2 response",
+        "^Coins: seat icons set for chairs 1 to 4",
+        "^Fish: fish 100 of kind 1 on the table",
+        "^Coins: chair 2 wins 500 from fish 100, 5 coins",
+        "^Coins: chair 2 landed its win, multiple 10, gold 500",
+    };
+    ExpectRoad(r, coins);
+    EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {
@@ -375,9 +420,7 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
         "^AttackCommander KillMonster: fish 100 of kind 1, chair 0, bonus 70",
         "^Fish: fish 100 of kind 1 left the table",
     };
-    size_t missing = FirstMissing(r.lines, road);
-    EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
-                                    << r.Text();
+    ExpectRoad(r, road);
     for (const char* line :
          {"OnTableFishNetResult Error: -1", "OnTableFishNetResult a result without factor, dropped",
           "OnTableFishNetResult a victim without tag_id",
@@ -386,6 +429,248 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
           "OnSpawnFishScript special_fish without tag_id, the entry is dropped",
           "OnSpawnSamllTroop spawn_small_troop without tag, dropped"})
         EXPECT_TRUE(r.Has(line)) << line << "\n" << r.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// The hot update as a user meets it at the start: the update server offers
+// the sample's resource update 1.0.0.1 (signed with the server's key, which
+// the client's settings hold), the package host serves it, and the client
+// downloads, installs and runs it before the game loads.
+class UpdateRoadTest : public FirstRoadTest {
+protected:
+    static constexpr const char* kPackagePath = "/res_1.0.0.1.zip";
+
+    void SetUp() override {
+        FirstRoadTest::SetUp();
+        nlohmann::json j = nlohmann::json::parse(ReadText(dir / "settings.json"));
+        j["update"]["manifestPublicKey"] = engine::Base64Encode(
+            testsupport::GameServerFixture::Key().PublicKey().ToSubjectPublicKeyInfoDer());
+        WriteText(dir / "settings.json", j.dump(2));
+        host.ServeFolder((dir / "packages").string());
+        ASSERT_TRUE(host.Start());
+        reports.Post(".*",
+                     [](const testsupport::HttpServer::Request&, testsupport::HttpServer::Response& res) {
+                         res.set_content("ok", "text/plain");
+                     });
+        reports.Start();
+    }
+
+    // The sample's update, packed for the host.
+    client::pack::UpdatePackage PackUpdate() {
+        return client::pack::BuildUpdatePackage(testsupport::SourceDir() / "resources/sample/update",
+                                                dir / "packages", client::pack::KeysFromSettings(),
+                                                host.Url(""), "1.0.0.1",
+                                                &testsupport::GameServerFixture::Key());
+    }
+    // The update server offers the manifest to clients older than 1.0.0.1.
+    void Offer(const std::string& manifest) {
+        updates->SetUpdateInfo(
+            nlohmann::json{{"error_code", 0}, {"attach_msg", manifest}, {"newest_res_version", "1.0.0.1"}}
+                .dump());
+    }
+    fs::path VersionFile() { return dir / "data" / "ver_info.txt"; }
+
+    packagehost::PackageHost host;
+    testsupport::HttpServer reports;
+};
+
+TEST_F(UpdateRoadTest, AResourceUpdateIsDownloadedInstalledAndUsedAndTheNextStartFetchesNothing) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port(), reports.Port());
+    Offer(PackUpdate().manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^UpdateSystem Run",
+        "^OnGetUpdateInfo",
+        "^DownLoader\\.Startup!!!",
+        "^download finish, " + host.Url(kPackagePath),
+        "^Installer ExtractAllFiles Ok",
+        "^UpdateUiMain\\.InstallFinish",
+        "^StartFirstLoading",
+        "^Lua Main: resources 1\\.0\\.0\\.1",
+        "^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1",
+        "^Login: login_openid2 response",
+    };
+    ExpectRoad(r, road);
+    EXPECT_EQ(Failures(r), "");
+    EXPECT_EQ(host.RequestCount(kPackagePath), 1);
+    EXPECT_NE(ReadText(VersionFile()).find("\"aResIdentifer\": \"1.0.0.1\""), std::string::npos)
+        << ReadText(VersionFile());
+
+    // The next start reports the new version and is offered nothing.
+    auto again = RunClient(180, true);
+    ExpectCleanEnd(again);
+    EXPECT_TRUE(again.Has("Version: appVer: 1.0.0.0, resVer: 1.0.0.1")) << again.Text();
+    EXPECT_TRUE(again.Has("Lua Main: resources 1.0.0.1"));
+    EXPECT_FALSE(again.Has("DownLoader.Startup!!!"));
+    EXPECT_EQ(host.RequestCount(kPackagePath), 1);
+    auto requests = updates->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().name, "get_update_info");
+    EXPECT_EQ(client::SpObject::GetString(requests.back().value, "res_version"), "1.0.0.1");
+}
+
+TEST_F(UpdateRoadTest, ADownloadDroppedAtHalfIsResumedFromHalf) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const auto package = PackUpdate();
+    const std::int64_t half = package.size / 2;
+    host.SetBehaviour(kPackagePath, {packagehost::PackageHost::Mode::CloseAfter, half, 0, 1});
+    Offer(package.manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r);
+    const auto ranges = host.Ranges(kPackagePath);
+    ASSERT_EQ(ranges.size(), 2u) << r.Text();
+    EXPECT_EQ(ranges[0], "");
+    EXPECT_EQ(ranges[1], "bytes=" + std::to_string(half) + "-");
+    EXPECT_TRUE(r.Has("Installer ExtractAllFiles Ok")) << r.Text();
+    EXPECT_TRUE(r.Has("Lua Main: resources 1.0.0.1"));
+}
+
+TEST_F(UpdateRoadTest, AnMd5MismatchIsTriedFourTimesAndTheStartWaitsWithNothingInstalled) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    host.SetBehaviour(kPackagePath, {packagehost::PackageHost::Mode::WrongBytes, 0, 0, -1});
+    Offer(PackUpdate().manifest);
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r, 3);
+    EXPECT_EQ(host.RequestCount(kPackagePath), 4) << r.Text();
+    EXPECT_EQ(r.Count("server md5: "), 4);
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1453"));
+    EXPECT_FALSE(r.Has("zipFile:"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_FALSE(fs::exists(VersionFile()));
+}
+
+TEST_F(UpdateRoadTest, AnEntryThatLeavesTheFolderIsRefusedByNameAndNothingIsWritten) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const engine::Bytes zip =
+        client::pack::WriteZip({{"res/assets/resources/res/lua/fine.txt", engine::ToBytes("fine")},
+                                {"../escape.txt", engine::ToBytes("x")}});
+    client::pack::WriteFile(dir / "packages" / "res_evil.zip", zip);
+    Offer(client::pack::ResourceManifest(
+        "1.0.0.1", {{host.Url("/res_evil.zip"), engine::Md5Hex(zip), static_cast<std::int64_t>(zip.size())}},
+        &testsupport::GameServerFixture::Key()));
+    auto r = RunClient(240, true);
+    ExpectCleanEnd(r, 3);
+    const std::string refused = r.Find("extractAllFiles error, ");
+    EXPECT_NE(refused.find("\"../escape.txt\""), std::string::npos) << r.Text();
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1453"));
+    EXPECT_FALSE(fs::exists(dir / "escape.txt"));
+    EXPECT_FALSE(fs::exists(dir / "data/res/assets/resources/res/lua/fine.txt"));
+    EXPECT_FALSE(fs::exists(VersionFile()));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+}
+
+TEST_F(UpdateRoadTest, ARefusedUpdateServerShowsItsRetryAndTheStartWaits) {
+    ASSERT_TRUE(server.Start());
+    updatePort = GameServer::FreePort();
+    Pack(server.port());
+    auto r = RunClient(120, true);
+    ExpectCleanEnd(r, 3);
+    EXPECT_TRUE(r.Has("connect updateserver, ip: 127.0.0.1,port:" + std::to_string(updatePort)));
+    EXPECT_TRUE(r.Has("network state:ConnectFail")) << r.Text();
+    EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1462"));
+    EXPECT_FALSE(r.Has("StartFirstLoading"));
+    EXPECT_EQ(server->AcceptedCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fish lines "Fish: fish <tag> of kind <kind> left the table" by tag.
+std::map<int, std::vector<int>> LeftTheTable(const std::vector<std::string>& lines) {
+    static const std::regex kLeft("^Fish: fish ([0-9]+) of kind ([0-9]+) left the table");
+    std::map<int, std::vector<int>> out;
+    std::smatch m;
+    for (const auto& line : lines)
+        if (std::regex_search(line, m, kLeft)) out[std::stoi(m[1])].push_back(std::stoi(m[2]));
+    return out;
+}
+
+// The waves after the login: the server starts wave 101 with its first tag
+// and one special fish, then a cluster of three; every fish of both comes
+// and leaves under exactly the tags the server counts, and the wave ends
+// within the run. A small troop and the wave messages a server should
+// never send are handled as well, all without a failure.
+TEST_F(FirstRoadTest, TheServersWaveAndClusterSwimAndLeaveUnderTheServersTags) {
+    std::mutex mutex;
+    std::condition_variable started;
+    bool storyPushed = false, stop = false;
+    server->SetLog([&](const std::string& line) {
+        if (line.rfind("push spawn_fish_script id 101 tag 1000", 0) != 0) return;
+        std::lock_guard<std::mutex> lock(mutex);
+        storyPushed = true;
+        started.notify_all();
+    });
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    std::thread pusher([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!started.wait_for(lock, std::chrono::seconds(20), [&] { return storyPushed || stop; }) || stop)
+            return;
+        lock.unlock();
+        server->PushSpawnSmallTroop(300, 3000);
+        server->PushSpawnFishScript(77, 4000, false);
+        using M = GameServer::MalformedFish;
+        for (M m : {M::ScriptWithoutId, M::ScriptWithoutUseGameItem, M::SpecialFishWithoutFishId})
+            server->PushMalformed(m);
+    });
+    auto r = RunClient(1080, true);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    started.notify_all();
+    pusher.join();
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {"^Login: login_openid2 response", "^Fish: story started"};
+    size_t missing = FirstMissing(r.lines, road);
+    EXPECT_EQ(missing, road.size()) << r.Text();
+
+    // The wave's regular fish take 1000, 1005, ... in the order they come;
+    // the first fish of the special kind takes the special tag instead.
+    const auto left = LeftTheTable(r.lines);
+    std::set<int> storyTags, expectedTags{GameServer::kStorySpecialTag};
+    for (int k = 0; k < 8; ++k) expectedTags.insert(GameServer::kStoryTag + 5 * k);
+    for (const auto& [tag, kinds] : left) {
+        if ((tag < 1000 || tag >= 2000) && tag != GameServer::kStorySpecialTag) continue;
+        storyTags.insert(tag);
+        EXPECT_EQ(kinds.size(), 1u) << "story fish " << tag << " left more than once";
+    }
+    EXPECT_EQ(storyTags, expectedTags) << r.Text();
+    if (left.count(GameServer::kStorySpecialTag)) {
+        EXPECT_EQ(left.at(GameServer::kStorySpecialTag), std::vector<int>{GameServer::kStorySpecialKind});
+    }
+    for (int tag : {2000, 2005, 2010}) {
+        auto it = left.find(tag);
+        ASSERT_NE(it, left.end()) << "cluster fish " << tag << "\n" << r.Text();
+        EXPECT_EQ(it->second, std::vector<int>{GameServer::kClusterKind}) << tag;
+    }
+    for (int tag : {3000, 3005, 3010}) {
+        auto it = left.find(tag);
+        ASSERT_NE(it, left.end()) << "troop fish " << tag << "\n" << r.Text();
+        EXPECT_EQ(it->second, std::vector<int>{2}) << tag;
+    }
+    EXPECT_EQ(r.Count("StoryManager CreateStory storydata not exist id = 77"), 1) << r.Text();
+    EXPECT_EQ(r.Count("OnSpawnFishScript ARGS PARAM ILLEGE"), 2) << r.Text();
+    EXPECT_TRUE(r.Has("OnSpawnFishScript special_fish without fish_id, the entry is dropped")) << r.Text();
+    // Nothing else failed once the waves came.
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (!loggedIn || line.find("storydata not exist id = 77") != std::string::npos ||
+            line.find("OnSpawnFishScript") != std::string::npos)
+            continue;
+        EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
+        EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
+    }
 }
 
 }  // namespace

@@ -42,10 +42,12 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
     std::string error;
     ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
     testsupport::GameServerFixture server;
+    // The game server is the update server too, with nothing to update.
+    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
     ASSERT_TRUE(server.Start());
     testsupport::GameServerFixture::ApplyClientSettings();
     testsupport::TempDir dir;
-    testsupport::CopySampleContent(dir / "source", server.port());
+    testsupport::CopySampleContent(dir / "source", server.port(), server.port());
     client::pack::BuildStreamingAssets(dir / "source", dir / "streaming", client::pack::KeysFromSettings());
     fs::create_directories(dir / "data");
     engine::Application::SetDataPath(builtin.string());

@@ -34,7 +34,7 @@ using engine::android::JavaSide;
 namespace {
 
 constexpr const char* kPhone = R"({"classes":{"com.kelvora.orbsdk.OrbSdkApi":{},
-  "com.kelvora.orbsdk.AppMiscHelper":{},"com.android.trivialdrivesample.util.PayTool":{}},
+  "com.kelvora.orbsdk.AppMiscHelper":{"IsNetworkAvailable":true},"com.android.trivialdrivesample.util.PayTool":{}},
   "payTool":{"ready":true,"frames":2,"defaultState":0},
   "facebook":{"login":"success","userId":"fb-e2e-7","token":"e2e-access-token","frames":2},
   "webView":{"closeAfterFrames":10}})";
@@ -50,13 +50,15 @@ TEST(SdkRoad, TheSdkLoginAndOnePurchaseByEachRoute) {
     std::string error;
     ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
     testsupport::GameServerFixture server;
+    // The game server is the update server too, with nothing to update.
+    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
     ASSERT_TRUE(server.Start());
     testsupport::GameServerFixture::ApplyClientSettings();
     testsupport::HttpServer web;
     web.AddStockHandlers();
     web.Start();
     testsupport::TempDir dir;
-    testsupport::CopySampleContent(dir / "source", server.port());
+    testsupport::CopySampleContent(dir / "source", server.port(), server.port());
     client::pack::BuildStreamingAssets(dir / "source", dir / "streaming", client::pack::KeysFromSettings());
     fs::create_directories(dir / "data");
     engine::Application::SetDataPath(builtin.string());
@@ -74,7 +76,12 @@ TEST(SdkRoad, TheSdkLoginAndOnePurchaseByEachRoute) {
         testsupport::FrameDriver frames(1.0f / 60.0f);
         engine::Template::LoadScene((builtin / "scenes/start.json").string());
         ASSERT_TRUE(frames.StepUntilAnswered([&] { return log.Contains("Shop: KiripPay purchase"); }, 30000))
-            << "the purchases never ended";
+            << "the purchases never ended:\n"
+            << [&] {
+                   std::string all;
+                   for (const auto& l : log.Texts()) all += l + "\n";
+                   return all;
+               }();
 
         const auto lines = log.Texts();
         const int sdk = IndexOf(lines, "Login: platform SDK login succeeded");

@@ -26,6 +26,15 @@ TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
     EXPECT_EQ(shake->GetParms("big")->layer, 1);
     EXPECT_EQ(shake->GetParms("none"), nullptr);
 
+    // A shake by key: a known one counts, an unknown one is named.
+    const int before = shake->shakeCount();
+    shake->Shake("big");
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_EQ(shake->lastShakeKey(), "big");
+    shake->Shake("huge");
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_TRUE(logs.Contains("ShakeCamera Shake id not exist in shake_camera.bytes id = huge"));
+
     table.reset();
     shake->InitCfg();
     EXPECT_TRUE(shake->parmsById().empty());

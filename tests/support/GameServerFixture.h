@@ -21,6 +21,10 @@ public:
     uint16_t port() const { return server_->Port(); }
     bool Start() { return server_->Start(); }
 
+    // get_update_info's reply of an update server with nothing to update:
+    // a manifest of update type 0.
+    static constexpr const char* kNothingToUpdate = R"({"error_code":0,"attach_msg":"{\"update_type\":0}"})";
+
     static const engine::RsaKeyPair& Key();
     // Sets the wrapped public key and the unwrapping key in the settings.
     static void ApplyClientSettings();

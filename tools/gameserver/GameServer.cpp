@@ -396,7 +396,22 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                           std::chrono::duration<double>(std::max(0.0, spawnEvery_.load())));
         c.loggedIn = true;
+        PushTo(c, "spawn_fish_script",
+               SpawnFishScript(kStoryId, kStoryTag, false, {{kStorySpecialKind, kStorySpecialTag}}),
+               "push spawn_fish_script id " + std::to_string(kStoryId) + " tag " + std::to_string(kStoryTag));
     }
+}
+
+void GameServer::PushTo(Conn& c, const std::string& name, const SpObjectPtr& value,
+                        const std::string& logLine) {
+    engine::Bytes package;
+    {
+        std::lock_guard<std::mutex> lock(rpcMutex_);
+        auto p = rpc_->PackRequest(name, value.get(), 0);
+        package.assign(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
+    }
+    Write(c, Frame(c, package));
+    Log(logLine);
 }
 
 int GameServer::SpawnKind(int n) {
@@ -423,18 +438,18 @@ void GameServer::SpawnLoop() {
         const auto now = std::chrono::steady_clock::now();
         for (auto& c : conns) {
             if (!c->ready || c->closed || !c->loggedIn || now < c->nextSpawn) continue;
+            if (c->spawned == 0)
+                PushTo(*c, "spawn_fish_classic",
+                       SpawnFishClassic(kClusterTag, kClusterKind, kClusterPath, kClusterQuantity),
+                       "push spawn_fish_classic tag " + std::to_string(kClusterTag) + " kind " +
+                           std::to_string(kClusterKind) + " path " + std::to_string(kClusterPath) +
+                           " quantity " + std::to_string(kClusterQuantity));
             const int n = c->spawned++;
             const int tag = kFirstSpawnTag + kSpawnTagStep * n;
             const int kind = SpawnKind(n), path = SpawnPath(n);
-            engine::Bytes package;
-            {
-                std::lock_guard<std::mutex> lock(rpcMutex_);
-                auto p = rpc_->PackRequest("spawn_fish_classic", SpawnFishClassic(tag, kind, path).get(), 0);
-                package.assign(p->Buffer() + p->Offset(), p->Buffer() + p->Offset() + p->Length());
-            }
-            Write(*c, Frame(*c, package));
-            Log("push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
-                " path " + std::to_string(path));
+            PushTo(*c, "spawn_fish_classic", SpawnFishClassic(tag, kind, path),
+                   "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
+                       " path " + std::to_string(path));
             c->nextSpawn += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(every));
         }
@@ -513,6 +528,14 @@ std::pair<std::string, SpObjectPtr> GameServer::Malformed(MalformedFish kind) {
                     {"fishs", SpObject::Array({SpObject::Table({"type", 1, "path_id", 3, "quantity", 1})})})};
         case MalformedFish::ScriptWithoutTag:
             return {"spawn_fish_script", SpObject::Table({"id", 1, "is_use_game_item", false})};
+        case MalformedFish::ScriptWithoutId:
+            return {"spawn_fish_script", SpObject::Table({"tag", 500, "is_use_game_item", false})};
+        case MalformedFish::ScriptWithoutUseGameItem:
+            return {"spawn_fish_script", SpObject::Table({"id", 1, "tag", 500})};
+        case MalformedFish::SpecialFishWithoutFishId:
+            return {"spawn_fish_script",
+                    SpObject::Table({"id", 1, "tag", 500, "is_use_game_item", false, "specialfish",
+                                     SpObject::Array({SpObject::Table({"tag_id", 505})})})};
         case MalformedFish::SpecialFishWithoutTag:
             return {"spawn_fish_script",
                     SpObject::Table({"id", 1, "tag", 500, "is_use_game_item", false, "specialfish",

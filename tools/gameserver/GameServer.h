@@ -88,6 +88,20 @@ public:
     static int SpawnPath(int n);
     static constexpr int kFirstSpawnTag = 100;
     static constexpr int kSpawnTagStep = 5;
+    // Once after each connection's login: with the login answer the
+    // scripted wave kStoryId with its first tag and one special fish; with
+    // the first single fish (once the wave has cleared the pool) a cluster
+    // of kClusterQuantity fish of kClusterKind on kClusterPath. Each is
+    // logged ("push spawn_fish_script id 101 tag 1000",
+    // "push spawn_fish_classic tag 2000 kind 1 path 3 quantity 3").
+    static constexpr int kStoryId = 101;
+    static constexpr int kStoryTag = 1000;
+    static constexpr int kStorySpecialKind = 2;
+    static constexpr int kStorySpecialTag = 9000;
+    static constexpr int kClusterKind = 1;
+    static constexpr int kClusterTag = 2000;
+    static constexpr int kClusterPath = 3;
+    static constexpr int kClusterQuantity = 3;
 
     // Fish messages as the client reads them.
     struct NetVictim {
@@ -127,6 +141,9 @@ public:
         SpawnWithoutFishs,           // spawn_fish_classic without fishs
         SpawnEntryWithoutTag,        // a spawn entry without tag_id
         ScriptWithoutTag,            // spawn_fish_script without tag
+        ScriptWithoutId,             // spawn_fish_script without id
+        ScriptWithoutUseGameItem,    // spawn_fish_script without is_use_game_item
+        SpecialFishWithoutFishId,    // a special_fish without fish_id
         SpecialFishWithoutTag,       // a special_fish without tag_id
         TroopWithoutTag,             // spawn_small_troop without tag
     };
@@ -183,6 +200,9 @@ private:
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);
+    // One push to one connection, logged.
+    void PushTo(Conn& c, const std::string& name, const client::SpObjectPtr& value,
+                const std::string& logLine);
     void Write(Conn& c, const engine::Bytes& bytes);
     void WriteToAll(const std::function<engine::Bytes(Conn&)>& make);
     void Log(const std::string& text);

@@ -12,12 +12,11 @@
 //   --update-info FILE      the update role: get_update_info's reply fields
 //                  as a JSON object (see GameServer::SetUpdateInfo)
 //   --notice FILE  request_popup_notice's reply fields as a JSON object
+//   --update-manifest FILE  the update manifest, sent as get_update_info's
+//                  attach_msg (beside the fields of --update-info)
 // After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,30 +40,6 @@ void OnSignal(int) {
     s_stop = true;
 }
 
-engine::RsaKeyPair LoadOrMakeKey(const std::string& path) {
-    std::ifstream in(path);
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return engine::RsaKeyPair::FromPrivateKeyPem(ss.str());
-    }
-    auto key = engine::RsaKeyPair::Generate(2048);
-    std::string pem = key.PrivateKeyPem();
-    // Created owner-only from the start: the key is never readable by others.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    if (fd < 0) throw std::runtime_error("cannot create the key file " + path);
-    size_t done = 0;
-    while (done < pem.size()) {
-        ssize_t n = ::write(fd, pem.data() + done, pem.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw std::runtime_error("cannot write the key file " + path);
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return key;
-}
 std::optional<gameserver::GameServer::Mode> ParseMode(const std::string& name) {
     using Mode = gameserver::GameServer::Mode;
     if (name == "normal") return Mode::Normal;
@@ -80,7 +55,7 @@ int main(int argc, char** argv) {
     int port = 0;
     double heartbeatEvery = 10;
     gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
-    std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath;
+    std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath, manifestPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool ok = true;
@@ -96,6 +71,8 @@ int main(int argc, char** argv) {
             updateInfoPath = argv[++i];
         } else if (a == "--notice" && i + 1 < argc) {
             noticePath = argv[++i];
+        } else if (a == "--update-manifest" && i + 1 < argc) {
+            manifestPath = argv[++i];
         } else if (a == "--heartbeat-every" && i + 1 < argc) {
             heartbeatEvery = std::atof(argv[++i]);
             ok = heartbeatEvery > 0;
@@ -107,15 +84,16 @@ int main(int argc, char** argv) {
             ok = false;
         }
         if (!ok) {
-            std::cerr << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
-                         "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
-                         "                      [--update-info FILE] [--notice FILE]\n";
+            std::cerr
+                << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
+                   "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
+                   "                      [--update-info FILE] [--notice FILE] [--update-manifest FILE]\n";
             return 2;
         }
     }
     try {
-        engine::RsaKeyPair key =
-            keyPath.empty() ? engine::RsaKeyPair::Generate(2048) : LoadOrMakeKey(keyPath);
+        engine::RsaKeyPair key = keyPath.empty() ? engine::RsaKeyPair::Generate(2048)
+                                                 : engine::RsaKeyPair::LoadOrCreatePemFile(keyPath);
         if (!settingsPath.empty()) {
             engine::Bytes unwrap = engine::SecureRandomBytes(8);
             engine::Bytes wrapped =
@@ -141,7 +119,12 @@ int main(int argc, char** argv) {
             ss << in.rdbuf();
             return ss.str();
         };
-        if (!updateInfoPath.empty()) server.SetUpdateInfo(readAll(updateInfoPath));
+        if (!updateInfoPath.empty() || !manifestPath.empty()) {
+            nlohmann::json info = updateInfoPath.empty() ? nlohmann::json::object()
+                                                         : nlohmann::json::parse(readAll(updateInfoPath));
+            if (!manifestPath.empty()) info["attach_msg"] = readAll(manifestPath);
+            server.SetUpdateInfo(info.dump());
+        }
         if (!noticePath.empty()) server.SetNotice(readAll(noticePath));
         server.SetLog([](const std::string& text) { std::cerr << "fishgameserver: " << text << std::endl; });
         if (!server.Start(static_cast<uint16_t>(port))) {

@@ -60,6 +60,9 @@ const std::vector<std::tuple<std::string, std::string, Content>>& PathFolders() 
     return table;
 }
 constexpr const char* kPathsGroup = "paths";
+// The sample's hot update: a source folder of its own, packed with
+// --update-package, never into the package.
+constexpr const char* kUpdateGroup = "update";
 
 struct SourceBundle {
     std::string logical;
@@ -77,7 +80,11 @@ Source Scan(const fs::path& source) {
     if (!fs::is_directory(source)) throw std::runtime_error("no source folder " + source.string());
     Source s;
     std::vector<fs::path> bundleDirs;
-    for (const fs::path& group : SortedChildren(source, true))
+    for (const fs::path& group : SortedChildren(source, true)) {
+        if (group.filename() == kUpdateGroup) {
+            bundleDirs.push_back(group);
+            continue;
+        }
         for (const fs::path& dir : SortedChildren(group, true)) {
             const std::string name = dir.filename().string();
             if (group.filename() == kPathsGroup) {
@@ -93,6 +100,7 @@ Source Scan(const fs::path& source) {
             }
             bundleDirs.push_back(dir);
         }
+    }
     std::sort(s.bundles.begin(), s.bundles.end(),
               [](const SourceBundle& a, const SourceBundle& b) { return a.logical < b.logical; });
     for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {

@@ -3,19 +3,33 @@
 //
 //   fishpack --settings resources/builtin/settings.json --source resources/sample --out <folder>
 //            [--update <persistent folder>] [--first-res <persistent folder>]
+//   fishpack --settings S --source resources/sample/update --update-package <folder>
+//            --package-url <base address> --version <resource version> [--sign-key <private key PEM>]
+//            [--key-settings <settings.json>]
+//   The signing key is made (owner-only) when the file is missing;
+//   --key-settings writes its public key to update.manifestPublicKey there.
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Settings.h"
+#include "engine/runtime/Base64.h"
 #include "pack/Pack.h"
+#include "pack/UpdatePackage.h"
 
 namespace {
 
 int Usage() {
     std::cerr
         << "usage: fishpack --settings <settings.json> --source <folder> --out <streaming-assets folder>\n"
-           "                [--update <persistent folder>] [--first-res <persistent folder>]\n";
+           "                [--update <persistent folder>] [--first-res <persistent folder>]\n"
+           "       fishpack --settings <settings.json> --source <folder> --update-package <folder>\n"
+           "                --package-url <base address> --version <version> [--sign-key <key PEM>]\n"
+           "                [--key-settings <settings.json>]\n";
     return 2;
 }
 
@@ -27,10 +41,23 @@ void Print(const char* what, const std::string& where, const client::pack::PackR
     for (auto& s : r.skipped) std::cout << "  not packed: " << s << "\n";
 }
 
+// update.manifestPublicKey of the settings file, the rest kept.
+void WritePublicKey(const std::string& path, const engine::RsaPublicKey& key) {
+    std::ifstream in(path);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!in || !j.is_object()) throw std::runtime_error("cannot read the settings " + path);
+    in.close();
+    j["update"]["manifestPublicKey"] = engine::Base64Encode(key.ToSubjectPublicKeyInfoDer());
+    std::ofstream out(path, std::ios::trunc);
+    out << j.dump(2) << "\n";
+    if (!out) throw std::runtime_error("cannot write the settings " + path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string settings, source, out, update, firstRes;
+    std::string settings, source, out, update, firstRes, updatePackage, packageUrl, version, signKey,
+        keySettings;
     for (int i = 1; i < argc; ++i) {
         auto next = [&](std::string& v) {
             if (i + 1 >= argc) return false;
@@ -48,10 +75,23 @@ int main(int argc, char** argv) {
             ok = next(update);
         else if (!std::strcmp(argv[i], "--first-res"))
             ok = next(firstRes);
+        else if (!std::strcmp(argv[i], "--update-package"))
+            ok = next(updatePackage);
+        else if (!std::strcmp(argv[i], "--package-url"))
+            ok = next(packageUrl);
+        else if (!std::strcmp(argv[i], "--version"))
+            ok = next(version);
+        else if (!std::strcmp(argv[i], "--sign-key"))
+            ok = next(signKey);
+        else if (!std::strcmp(argv[i], "--key-settings"))
+            ok = next(keySettings);
         if (!ok) return Usage();
     }
-    if (settings.empty() || source.empty() || (out.empty() && update.empty() && firstRes.empty()))
+    if (settings.empty() || source.empty() ||
+        (out.empty() && update.empty() && firstRes.empty() && updatePackage.empty()))
         return Usage();
+    if (!updatePackage.empty() && (packageUrl.empty() || version.empty())) return Usage();
+    if (!keySettings.empty() && signKey.empty()) return Usage();
     std::string error;
     if (!engine::Settings::Load(settings, &error)) {
         std::cerr << "fishpack: cannot load settings " << settings << ": " << error << "\n";
@@ -65,6 +105,15 @@ int main(int argc, char** argv) {
             Print("update folder", update, client::pack::BuildUpdateFolder(source, update, keys));
         if (!firstRes.empty())
             Print("first resources", firstRes, client::pack::BuildFirstResFolder(source, firstRes, keys));
+        if (!updatePackage.empty()) {
+            std::optional<engine::RsaKeyPair> key;
+            if (!signKey.empty()) key = engine::RsaKeyPair::LoadOrCreatePemFile(signKey);
+            if (!keySettings.empty()) WritePublicKey(keySettings, key->PublicKey());
+            auto p = client::pack::BuildUpdatePackage(source, updatePackage, keys, packageUrl, version,
+                                                      key ? &*key : nullptr);
+            std::cout << "update package " << p.zip.string() << ": " << p.size << " bytes, md5 " << p.md5
+                      << (key ? ", signed" : "") << "\n";
+        }
     } catch (const std::exception& e) {
         std::cerr << "fishpack: " << e.what() << "\n";
         return 1;

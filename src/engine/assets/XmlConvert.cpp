@@ -164,4 +164,10 @@ std::string ToText(double value) {
     return RealText(value);
 }
 
+std::string ToGeneralText(float value, int digits) {
+    if (!std::isfinite(value)) return RealText(value);
+    // fmt formats without the locale, so the point is always '.'.
+    return fmt::format("{:.{}g}", value, digits < 1 ? 1 : digits);
+}
+
 }  // namespace engine::XmlConvert

@@ -58,6 +58,11 @@ NumberStatus ParseInteger(std::string_view text, T& out) {
 std::string ToText(float value);
 std::string ToText(double value);
 
+// General notation with at most `digits` significant digits and '.' as the
+// point ("0.3", "1.234568", "1e+07"); the readers above take it back.
+// Infinities and NaN as ToText spells them.
+std::string ToGeneralText(float value, int digits = 7);
+
 }  // namespace XmlConvert
 
 }  // namespace engine

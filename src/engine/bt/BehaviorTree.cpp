@@ -20,7 +20,11 @@ BehaviorTree::~BehaviorTree() = default;
 
 void BehaviorTree::SetExternalTree(std::shared_ptr<const ExternalTree> tree) {
     if (running_) EndForGood();
+    ++generation_;
     tree_ = std::move(tree);
+    // A task may replace its own tree from inside a tick: its tasks live on
+    // until the tick is over.
+    if (ticking_ && root_) retired_.push_back(std::move(root_));
     root_.reset();
     awoken_ = false;
     rootStarted_ = false;
@@ -28,7 +32,7 @@ void BehaviorTree::SetExternalTree(std::shared_ptr<const ExternalTree> tree) {
     if (!tree_) return;
     if (const Task* r = tree_->root()) {
         root_ = r->Clone();
-        root_->owner_ = this;
+        root_->Adopt(this);
     }
     variables_.Merge(tree_->variables());
 }
@@ -50,6 +54,7 @@ void BehaviorTree::DisableBehavior() {
 
 void BehaviorTree::EndForGood() {
     running_ = false;
+    ++generation_;
     if (BehaviorManager* manager = BehaviorManager::instance()) manager->Remove(this);
     if (!root_) return;
     if (rootStarted_) {
@@ -60,7 +65,19 @@ void BehaviorTree::EndForGood() {
 }
 
 void BehaviorTree::Tick() {
-    if (!running_ || !root_) return;
+    if (!running_ || !root_ || ticking_) return;
+    struct TickScope {
+        BehaviorTree& tree;
+        explicit TickScope(BehaviorTree& t) : tree(t) { tree.ticking_ = true; }
+        ~TickScope() {
+            tree.ticking_ = false;
+            tree.retired_.clear();
+        }
+    } scope(*this);
+    RunTick();
+}
+
+void BehaviorTree::RunTick() {
     if (!rootStarted_) {
         rootStarted_ = true;
         root_->OnStart();
@@ -85,18 +102,18 @@ void BehaviorTree::RegisterEvent(const std::string& name, TreeEventHandler handl
     if (!handler) return;
     auto& list = events_[name];
     for (auto& h : list) {
-        if (h.SameAs(handler)) {
-            h = std::move(handler);
+        if (h->SameAs(handler)) {
+            h = std::make_shared<const TreeEventHandler>(std::move(handler));
             return;
         }
     }
-    list.push_back(std::move(handler));
+    list.push_back(std::make_shared<const TreeEventHandler>(std::move(handler)));
 }
 
 void BehaviorTree::UnregisterEvent(const std::string& name, const TreeEventHandler& handler) {
     auto it = events_.find(name);
     if (it == events_.end()) return;
-    std::erase_if(it->second, [&](const TreeEventHandler& h) { return h.SameAs(handler); });
+    std::erase_if(it->second, [&](const HandlerPtr& h) { return h->SameAs(handler); });
     if (it->second.empty()) events_.erase(it);
 }
 
@@ -108,12 +125,24 @@ size_t BehaviorTree::EventHandlerCount(const std::string& name) const {
 void BehaviorTree::Send(const std::string& name, const Value* values, int count) {
     auto it = events_.find(name);
     if (it == events_.end()) return;
-    std::vector<TreeEventHandler> handlers;
+    if (sendScratch_.size() <= sendDepth_) sendScratch_.resize(sendDepth_ + 1);
+    // The handlers of this moment; the list is taken by index, since a
+    // handler's own send may grow the scratch lists.
+    const size_t depth = sendDepth_++;
+    struct DepthScope {
+        BehaviorTree& tree;
+        size_t depth;
+        ~DepthScope() {
+            tree.sendScratch_[depth].clear();
+            --tree.sendDepth_;
+        }
+    } scope{*this, depth};
     for (const auto& h : it->second)
-        if (h.arity() == count) handlers.push_back(h);
-    for (const auto& h : handlers) {
+        if (h->arity() == count) sendScratch_[depth].push_back(h);
+    for (size_t i = 0; i < sendScratch_[depth].size(); ++i) {
+        HandlerPtr h = sendScratch_[depth][i];
         try {
-            h.Invoke(values);
+            h->Invoke(values);
         } catch (const std::exception& e) {
             Console::LogError("BehaviorTree SendEvent Error, Event:" + name + ", Error:" + e.what(), this);
         }

@@ -55,6 +55,9 @@ public:
 
     // One tick (the manager's; tests may call it).
     void Tick();
+    // Changes whenever the run ends or the tree is replaced, so that a task
+    // calling out (to scripts, to the fish) can tell its tree went away.
+    unsigned generation() const { return generation_; }
 
     SharedVariables& variables() { return variables_; }
     const SharedVariables& variables() const { return variables_; }
@@ -87,12 +90,22 @@ protected:
 private:
     void Send(const std::string& name, const Value* values, int count);
     void EndForGood();
+    void RunTick();
     void ForEachTask(void (Task::*fn)());
 
     std::shared_ptr<const ExternalTree> tree_;
     std::unique_ptr<Task> root_;
+    // Roots replaced while a tick was running, destroyed once it is over.
+    std::vector<std::unique_ptr<Task>> retired_;
+    bool ticking_ = false;
+    unsigned generation_ = 0;
     SharedVariables variables_;
-    std::map<std::string, std::vector<TreeEventHandler>, std::less<>> events_;
+    using HandlerPtr = std::shared_ptr<const TreeEventHandler>;
+    std::map<std::string, std::vector<HandlerPtr>, std::less<>> events_;
+    // One list per nesting of sends (a handler may send), kept between
+    // sends so that a send allocates nothing once the lists have grown.
+    std::vector<std::vector<HandlerPtr>> sendScratch_;
+    size_t sendDepth_ = 0;
     bool awoken_ = false;
     bool running_ = false;
     bool rootStarted_ = false;

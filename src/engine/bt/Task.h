@@ -32,6 +32,10 @@ public:
     // A copy for another tree component (children included, for tasks that have them).
     virtual std::unique_ptr<Task> Clone() const = 0;
 
+    // The task's children (composites and decorators have them).
+    virtual size_t ChildCount() const { return 0; }
+    virtual Task* Child(size_t) const { return nullptr; }
+
     // The tree component running this copy, and its object; null for a
     // task that belongs to no component (a tree asset's own tasks).
     BehaviorTree* Owner() const { return owner_; }
@@ -44,6 +48,12 @@ protected:
 
 private:
     friend class BehaviorTree;
+    // Gives the task and all below it to a tree component.
+    void Adopt(BehaviorTree* owner) {
+        owner_ = owner;
+        for (size_t i = 0; i < ChildCount(); ++i)
+            if (Task* c = Child(i)) c->Adopt(owner);
+    }
     BehaviorTree* owner_ = nullptr;
 };
 

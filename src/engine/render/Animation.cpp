@@ -31,6 +31,8 @@ void AnimationState::DescribeFields(FieldList<AnimationState>& f) {
         .Field("length", &AnimationState::length)
         .Field("speed", &AnimationState::speed)
         .Field("loop", &AnimationState::loop)
+        .Field("wrapMode", &AnimationState::wrapMode)
+        .Field("weight", &AnimationState::weight)
         .Field("events", &AnimationState::events);
 }
 
@@ -52,9 +54,12 @@ bool Animation::Play() {
 bool Animation::Play(std::string_view name) {
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].name != name) continue;
+        if (playing_ >= 0 && playing_ < static_cast<int>(clips.size()) && playing_ != static_cast<int>(i))
+            clips[playing_].time = 0;
         AnimationState& s = clips[i];
         s.time = s.speed < 0 ? std::max(0.0f, s.length) : 0.0f;
         playing_ = static_cast<int>(i);
+        pingPongClock_ = s.time;
         ++pass_;
         fired_.assign(s.events.size(), false);
         CheckEvents(s);
@@ -63,7 +68,15 @@ bool Animation::Play(std::string_view name) {
     return false;
 }
 
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    if (!GetState(name)) return false;
+    lastFade_ = fadeLength;
+    if (IsPlaying(name)) return true;
+    return Play(name);
+}
+
 void Animation::Stop() {
+    if (playing_ >= 0 && playing_ < static_cast<int>(clips.size())) clips[playing_].time = 0;
     playing_ = -1;
     ++pass_;
 }
@@ -111,8 +124,18 @@ void Animation::LateUpdate() {
     float length = std::max(0.0f, s.length);
     float from = s.time;
     float step = Time::deltaTime() * s.speed;
+    const WrapMode wrap = s.EffectiveWrap();
+    if (wrap == WrapMode::PingPong) {
+        // Back and forth for ever; events belong to clips that pass once or loop.
+        if (length <= 0) return;
+        pingPongClock_ += step;
+        const float period = 2 * length;
+        float t = std::fmod(std::fabs(pingPongClock_), period);
+        s.time = t <= length ? t : period - t;
+        return;
+    }
     s.time += step;
-    if (s.loop && length > 0 && s.speed != 0) {
+    if (wrap == WrapMode::Loop && length > 0 && s.speed != 0) {
         const bool forwards = s.speed > 0;
         if (forwards ? s.time >= length - kEndSlack : s.time <= kEndSlack) {
             // The rest of this pass's events, then a new pass from the start.
@@ -135,6 +158,7 @@ void Animation::LateUpdate() {
         s.time = 0;
         ended = true;
     }
+    if (wrap == WrapMode::ClampForever && from == s.time) return;  // held at its end
     // Events first, so that those at the end come before the end callbacks.
     if ((step != 0 || ended) && !s.events.empty() && !FireEvents(from, s.time)) return;
     if (!ended) return;
@@ -142,9 +166,19 @@ void Animation::LateUpdate() {
         playing_ = -1;
         return;
     }
-    std::string name = clips[playing_].name;
-    playing_ = -1;
-    ++pass_;
+    EndClip();
+}
+
+void Animation::EndClip() {
+    AnimationState& ending = clips[playing_];
+    std::string name = ending.name;
+    if (ending.EffectiveWrap() == WrapMode::ClampForever) {
+        // Stays on its last frame, still playing; the end callbacks run now.
+    } else {
+        ending.time = 0;
+        playing_ = -1;
+        ++pass_;
+    }
     std::vector<std::function<void()>> due;
     auto it = std::stable_partition(waiting_.begin(), waiting_.end(),
                                     [&](const Waiting& w) { return w.clip != name; });
@@ -204,6 +238,11 @@ bool Animation::FireEvents(float from, float to) {
 }
 
 void Animation::RegisterType() {
+    ComponentRegistry::RegisterEnum<WrapMode>({{"Default", WrapMode::Default},
+                                               {"Once", WrapMode::Once},
+                                               {"Loop", WrapMode::Loop},
+                                               {"PingPong", WrapMode::PingPong},
+                                               {"ClampForever", WrapMode::ClampForever}});
     ComponentRegistry::Register<Animation>("Animation", [](FieldList<Animation>& f) {
         f.Field("clips", &Animation::clips)
             .Field("clip", &Animation::clip)

@@ -13,6 +13,12 @@ namespace engine {
 template <class T>
 class FieldList;
 
+// How a clip behaves at its end. Default follows the state's `loop` flag
+// (Loop when set, else Once); Once stops at the end; Loop starts over;
+// PingPong runs back and forth and never ends; ClampForever holds the last
+// frame, still playing (its end callbacks run once, when it gets there).
+enum class WrapMode : int { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
 // One named clip of an Animation and its playback state. `length` is in
 // seconds of clip time; `speed` scales game time into clip time (0 holds the
 // clip, a negative speed plays it from its end back to its start).
@@ -23,8 +29,20 @@ struct AnimationState {
     // A looping clip starts over at its end (its events fire on every
     // pass) and never reaches an end.
     bool loop = false;
-    // Clip time reached, from 0 to length; not read from templates.
+    WrapMode wrapMode = WrapMode::Default;
+    // Blend weight (0..1), set by whoever blends; nothing is drawn from it.
+    float weight = 1.0f;
+    // Clip time reached, from 0 to length; not read from templates. A clip
+    // that stops (its end, or another clip played) goes back to 0.
     float time = 0.0f;
+    // The wrap mode in effect (Default resolved).
+    WrapMode EffectiveWrap() const {
+        if (wrapMode != WrapMode::Default) return wrapMode;
+        return loop ? WrapMode::Loop : WrapMode::Once;
+    }
+    // Time as a share of the length (0 for a clip without length).
+    float normalizedTime() const { return length > 0 ? time / length : 0.0f; }
+    void SetNormalizedTime(float t) { time = t * length; }
     // Fired as playback passes their times, in time order (array order for
     // equal times); an event outside 0..length is never reached.
     std::vector<AnimationEvent> events{};
@@ -79,6 +97,12 @@ public:
     // Plays the named clip from its start (its end for a negative speed),
     // stopping the one playing. False, and nothing changes, for an unknown name.
     bool Play(std::string_view name);
+    // Plays the named clip as Play does, recording the fade asked for (no
+    // pose is blended); a clip already playing goes on where it is. False
+    // for an unknown name.
+    bool CrossFade(std::string_view name, float fadeLength = 0.3f);
+    // The fade of the last CrossFade.
+    float lastFadeLength() const { return lastFade_; }
     // Stops playback; waiting callbacks keep waiting for their clip's end.
     void Stop();
     bool isPlaying() const { return playing_ >= 0; }
@@ -107,7 +131,12 @@ private:
     bool FireEvents(float from, float to);
     // Logs, once per clip, the events that playback can never reach.
     void CheckEvents(const AnimationState& s);
+    // Ends the playing clip: it stops, goes back to 0 and its end callbacks run.
+    void EndClip();
     int playing_ = -1;
+    float lastFade_ = 0;
+    // Play time of a PingPong clip, unfolded.
+    float pingPongClock_ = 0;
     // Counts Play and Stop calls, so that event delivery sees a new pass.
     unsigned pass_ = 0;
     // Per event of the playing clip: already fired in this pass.

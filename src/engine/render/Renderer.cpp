@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
+#include "engine/render/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SphereCollider.h"
 
@@ -64,11 +65,20 @@ void RegisterRenderComponents() {
                                                      RendererFields<SkinnedMeshRenderer>);
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer",
                                                         RendererFields<ParticleSystemRenderer>);
+    ComponentRegistry::Register<LineRenderer>("LineRenderer", [](FieldList<LineRenderer>& f) {
+        RendererFields(f);
+        f.Field("positions", &LineRenderer::positions)
+            .Field("startWidth", &LineRenderer::startWidth)
+            .Field("endWidth", &LineRenderer::endWidth)
+            .Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    });
+    BoxCollider::RegisterType();
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](FieldList<ParticleSystem>& f) {
         f.Field("startSize", &ParticleSystem::startSize)
             .Field("startSpeed", &ParticleSystem::startSpeed)
             .Field("startLifetime", &ParticleSystem::startLifetime)
+            .Field("maxParticles", &ParticleSystem::maxParticles)
             .Field("duration", &ParticleSystem::duration)
             .Field("loop", &ParticleSystem::loop)
             .Field("playOnAwake", &ParticleSystem::playOnAwake);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -43,6 +44,22 @@ public:
 };
 
 class ParticleSystemRenderer : public Renderer {};
+
+// A line through points (world space unless useWorldSpace is off), its width
+// going from startWidth to endWidth along it. Template type name
+// "LineRenderer" with "positions", "startWidth", "endWidth", "useWorldSpace".
+class LineRenderer : public Renderer {
+public:
+    std::vector<Vector3> positions;
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    bool useWorldSpace = true;
+
+    int positionCount() const { return static_cast<int>(positions.size()); }
+    void SetPosition(int index, const Vector3& p) {
+        if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;
+    }
+};
 
 // The mesh a mesh renderer shows.
 class MeshFilter : public Component {

@@ -34,6 +34,10 @@ Bytes Sha1(ByteSpan data) {
     return Digest(EVP_sha1(), data);
 }
 
+Bytes Sha256(ByteSpan data) {
+    return Digest(EVP_sha256(), data);
+}
+
 std::string ToHexLower(ByteSpan data) {
     static const char kDigits[] = "0123456789abcdef";
     std::string out;
@@ -51,6 +55,10 @@ std::string Md5Hex(ByteSpan data) {
 
 std::string Sha1Hex(ByteSpan data) {
     return ToHexLower(Sha1(data));
+}
+
+std::string Sha256Hex(ByteSpan data) {
+    return ToHexLower(Sha256(data));
 }
 
 std::string Md5FileHex(const std::string& path) {

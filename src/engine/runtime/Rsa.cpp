@@ -1,5 +1,6 @@
 #include "engine/runtime/Rsa.h"
 
+#include <fcntl.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>
@@ -8,7 +9,13 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/runtime/CryptoError.h"
@@ -126,6 +133,20 @@ Bytes RsaPublicKey::EncryptPkcs1(ByteSpan data) const {
     return out;
 }
 
+bool RsaPublicKey::VerifySha256Pkcs1(ByteSpan data, ByteSpan signature) const {
+    PkeyPtr key = BuildPublic(*this);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* pctx = nullptr;
+    if (!ctx || EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1)
+        Fail("RSA verification could not be set up");
+    const int r = EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(), data.size());
+    // A signature that does not verify leaves a reason on the error queue;
+    // it is an answer, not a failure.
+    ERR_clear_error();
+    return r == 1;
+}
+
 Bytes RsaPublicKey::ToSubjectPublicKeyInfoDer() const {
     PkeyPtr key = BuildPublic(*this);
     return I2d([](const EVP_PKEY* k, unsigned char** b) { return i2d_PUBKEY(k, b); }, key.get(),
@@ -187,6 +208,31 @@ RsaKeyPair RsaKeyPair::FromPrivateKeyDer(ByteSpan der) {
     return RsaKeyPair(std::make_unique<Impl>(Impl{std::move(holder)}));
 }
 
+RsaKeyPair RsaKeyPair::LoadOrCreatePemFile(const std::string& path) {
+    std::ifstream in(path);
+    if (in) {
+        std::stringstream pem;
+        pem << in.rdbuf();
+        return FromPrivateKeyPem(pem.str());
+    }
+    RsaKeyPair key = Generate(2048);
+    const std::string pem = key.PrivateKeyPem();
+    // Created owner-only from the start: the key is never readable by others.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw std::runtime_error("cannot create the key file " + path);
+    size_t done = 0;
+    while (done < pem.size()) {
+        const ssize_t n = ::write(fd, pem.data() + done, pem.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot write the key file " + path);
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return key;
+}
+
 int RsaKeyPair::Bits() const {
     return EVP_PKEY_get_bits(impl_->key.get());
 }
@@ -233,6 +279,21 @@ Bytes RsaKeyPair::DecryptPkcs1(ByteSpan ciphertext) const {
     if (EVP_PKEY_decrypt(ctx.get(), out.data(), &outLen, ciphertext.data(), ciphertext.size()) != 1)
         Fail("RSA decryption failed");
     out.resize(outLen);
+    return out;
+}
+
+Bytes RsaKeyPair::SignSha256Pkcs1(ByteSpan data) const {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* pctx = nullptr;
+    if (!ctx || EVP_DigestSignInit(ctx.get(), &pctx, EVP_sha256(), nullptr, impl_->key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1)
+        Fail("RSA signing could not be set up");
+    size_t len = 0;
+    if (EVP_DigestSign(ctx.get(), nullptr, &len, data.data(), data.size()) != 1) Fail("RSA signing failed");
+    Bytes out(len);
+    if (EVP_DigestSign(ctx.get(), out.data(), &len, data.data(), data.size()) != 1)
+        Fail("RSA signing failed");
+    out.resize(len);
     return out;
 }
 

@@ -20,6 +20,9 @@ struct RsaPublicKey {
     // RSAES-PKCS1-v1_5 encryption (fresh random padding each call). Data may
     // be at most ModulusSize() - 11 bytes. Throws CryptoError.
     Bytes EncryptPkcs1(ByteSpan data) const;
+    // RSASSA-PKCS1-v1_5 with SHA-256: whether signature is this key's
+    // signature of data. A malformed signature is simply not valid.
+    bool VerifySha256Pkcs1(ByteSpan data, ByteSpan signature) const;
     // DER encodings: SubjectPublicKeyInfo, and the bare PKCS#1 RSAPublicKey.
     Bytes ToSubjectPublicKeyInfoDer() const;
     Bytes ToRsaPublicKeyDer() const;
@@ -43,6 +46,9 @@ public:
     static RsaKeyPair FromPrivateKeyPem(std::string_view pem);
     // DER: PKCS#8 PrivateKeyInfo or PKCS#1 RSAPrivateKey.
     static RsaKeyPair FromPrivateKeyDer(ByteSpan der);
+    // The key of a PEM file, or a new 2048-bit one written there readable by
+    // the owner alone when the file is missing. Throws std::runtime_error.
+    static RsaKeyPair LoadOrCreatePemFile(const std::string& path);
 
     RsaKeyPair(RsaKeyPair&&) noexcept;
     RsaKeyPair& operator=(RsaKeyPair&&) noexcept;
@@ -57,6 +63,8 @@ public:
     // RSAES-PKCS1-v1_5 decryption; a ciphertext that does not decrypt to a
     // well-formed padding throws CryptoError.
     Bytes DecryptPkcs1(ByteSpan ciphertext) const;
+    // RSASSA-PKCS1-v1_5 signature of data with SHA-256.
+    Bytes SignSha256Pkcs1(ByteSpan data) const;
 
     struct Impl;
 

@@ -17,22 +17,32 @@ void UIButton::Awake() {
     if (UIWidget* w = target()) defaultColor = w->color;
 }
 void UIButton::OnEnable() {
-    Tint(hovered_ ? hover : defaultColor);
+    Tint(hovered_ ? State::Hover : State::Normal);
 }
 void UIButton::OnDisable() {
-    Tint(disabledColor);
+    Tint(State::Disabled);
 }
 
-void UIButton::Tint(const Color& c) {
+void UIButton::Tint(State state) {
+    state_ = state;
+    const Color& c = state == State::Hover      ? hover
+                     : state == State::Pressed  ? pressed
+                     : state == State::Disabled ? disabledColor
+                                                : defaultColor;
     if (UIWidget* w = target()) w->color = c;
+}
+
+void UIButton::SetNormalState() {
+    hovered_ = false;
+    Tint(State::Normal);
 }
 
 void UIButton::OnHover(bool isOver) {
     hovered_ = isOver;
-    Tint(isOver ? hover : defaultColor);
+    Tint(isOver ? State::Hover : State::Normal);
 }
 void UIButton::OnPress(bool isPressed) {
-    Tint(isPressed ? pressed : (hovered_ ? hover : defaultColor));
+    Tint(isPressed ? State::Pressed : (hovered_ ? State::Hover : State::Normal));
 }
 
 void UIButton::OnClick() {

@@ -31,6 +31,11 @@ public:
 
     UIWidget* target() const;
 
+    enum class State { Normal, Hover, Pressed, Disabled };
+    State state() const { return state_; }
+    // Back to the normal look at once: hover and press are forgotten.
+    void SetNormalState();
+
     void OnHover(bool isOver) override;
     void OnPress(bool isPressed) override;
     void OnClick() override;
@@ -41,8 +46,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void Tint(const Color& c);
+    void Tint(State state);
     bool hovered_ = false;
+    State state_ = State::Normal;
 };
 
 }  // namespace engine

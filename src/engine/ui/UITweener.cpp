@@ -87,12 +87,8 @@ void UITweener::Update() {
 namespace {
 template <class T>
 T* BeginTween(SceneObject* object, float duration) {
-    if (!object) return nullptr;
-    T* t = object->GetComponent<T>();
-    if (!t) t = object->AddComponent<T>();
-    t->duration = duration;
-    t->style = UITweener::Style::Once;
-    t->PlayForward();
+    T* t = UITweener::Begin<T>(object, duration);
+    if (!t) return nullptr;
     t->ResetToBeginning();
     if (duration <= 0) t->Sample(1.0f, true);
     return t;

@@ -40,6 +40,23 @@ public:
     // Applies the eased value of a factor at once.
     void Sample(float factor, bool isFinished);
 
+    // The tween T of the object, added when missing, reset to play forward
+    // once from its start over `duration` and enabled; null for no object.
+    // The caller sets its values (and samples the end itself for a duration
+    // of 0 or less).
+    template <class T>
+    static T* Begin(SceneObject* object, float duration) {
+        if (!object) return nullptr;
+        T* t = object->GetComponent<T>();
+        if (!t) t = object->AddComponent<T>();
+        t->duration = duration;
+        t->style = Style::Once;
+        t->PlayForward();
+        t->waited_ = 0;
+        t->factor_ = 0;
+        return t;
+    }
+
 protected:
     UITweener() = default;
     UITweener(const UITweener&) = default;

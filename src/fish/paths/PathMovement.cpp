@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "fish/StoryManager.h"
+#include "fish/story/StoryManager.h"
 #include "fish/world/IMonsterEventOwner.h"
 #include "foundation/config/GlobalCfg.h"
 #include "foundation/log/GameLogger.h"

@@ -432,6 +432,19 @@ void MonsterMgr::KillAllMonstersInScreen() {
     }
 }
 
+void MonsterMgr::CleanMonsterWhenStoryBegin() {
+    std::vector<std::int64_t> guids;
+    SnapshotGuids(guids);
+    for (std::int64_t guid : guids) {
+        auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(guid));
+        if (!unit || !unit->gameObject() || unit->monsterState == MonsterState::Dead) continue;
+        if (unit->isInScreen())
+            unit->DispatchCtrlerEvent("FISH_ARRYA_COME_IN", {});
+        else
+            unit->OnDispear();
+    }
+}
+
 void MonsterMgr::RemoveMonster(std::int64_t guid) {
     if (auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(guid))) unit->Die(-1);
 }

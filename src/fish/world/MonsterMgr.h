@@ -68,6 +68,9 @@ public:
     void KillMonsterByVictim(const Victim& victim);
     // Every visible fish dies for the local chair, its victim at its world position.
     void KillAllMonstersInScreen();
+    // The pool is cleared for a story wave: fish on screen hurry off, the
+    // others leave at once.
+    void CleanMonsterWhenStoryBegin();
     // The fish dies without a killer.
     void RemoveMonster(std::int64_t guid);
     // The fish leaves at once (no death, no event), into the pool.

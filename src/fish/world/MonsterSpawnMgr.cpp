@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/script/LuaState.h"
-#include "fish/StoryManager.h"
+#include "fish/story/StoryManager.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
 #include "fish/world/MonsterMgr.h"

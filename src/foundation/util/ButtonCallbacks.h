@@ -2,10 +2,9 @@
 
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/IPointerHandler.h"
+#include "engine/ui/UIButton.h"
 
 namespace client {
 
@@ -14,7 +13,7 @@ namespace client {
 // The lower layers (widget slots, the scene helpers) bind buttons through
 // this face. Each callback is replaced by assignment; press, release, long
 // press and drag start get the pointer's screen position.
-class ButtonCallbacks : public engine::Behaviour, public engine::IPointerHandler {
+class ButtonCallbacks : public engine::UIButton {
 public:
     std::function<void(engine::SceneObject*)> onBtnClick;
     std::function<void(engine::SceneObject*, engine::Vector2)> onBtnPress;

@@ -40,15 +40,16 @@ void OrbSdkPlatformSdkCore::Init() {
 // ---- location ----
 
 OrbSdkPlatformSdkLbs::~OrbSdkPlatformSdkLbs() {
-    if (subscribed_) EventDispatcher::instance().UnRegist("RELOGIN", MyEventHandler::Lambda(this, "Reset", nullptr));
+    if (subscribed_)
+        EventDispatcher::instance().UnRegist("RELOGIN", MyEventHandler::Lambda(this, "Reset", nullptr));
 }
 
 void OrbSdkPlatformSdkLbs::Init() {
     Reset();
     if (subscribed_) return;
     subscribed_ = true;
-    EventDispatcher::instance().Regist("RELOGIN",
-                                       MyEventHandler::Lambda(this, "Reset", [this](const engine::ValueList&) { Reset(); }));
+    EventDispatcher::instance().Regist(
+        "RELOGIN", MyEventHandler::Lambda(this, "Reset", [this](const engine::ValueList&) { Reset(); }));
 }
 
 void OrbSdkPlatformSdkLbs::Reset() {
@@ -101,25 +102,26 @@ void OrbSdkPlatformSdkLbs::OnLocation(const ISdkLocationResult* r) {
     }
 }
 
-void OrbSdkPlatformSdkLbs::QueryNearbyPersonInfo(std::int32_t n, std::function<void(const LbsNearbyInfoResult&)> done) {
+void OrbSdkPlatformSdkLbs::QueryNearbyPersonInfo(std::int32_t n,
+                                                 std::function<void(const LbsNearbyInfoResult&)> done) {
     if (!SdkFacade::location) {
         GameLogger::Log("not use Amap sdk");
         return;
     }
-    SdkFacade::location->QueryNearbyPersonInfo(
-        1000, 3600, n, result_.latitude, result_.longitude, [done](const ISdkNearbyResult* r) {
-            if (!r) return;
-            LbsNearbyInfoResult out;
-            out.nearbyItems = r->nearbyItems;
-            out.nearbyValues = r->nearbyValues;
-            out.isOk = r->code == 0;
-            out.descStr = r->message.value_or("");
-            if (out.isOk) {
-                if (done) done(out);
-            } else if (out.needShowDesc) {
-                CommonUi::CreateFlyTips(out.descStr);
-            }
-        });
+    SdkFacade::location->QueryNearbyPersonInfo(1000, 3600, n, result_.latitude, result_.longitude,
+                                               [done](const ISdkNearbyResult* r) {
+                                                   if (!r) return;
+                                                   LbsNearbyInfoResult out;
+                                                   out.nearbyItems = r->nearbyItems;
+                                                   out.nearbyValues = r->nearbyValues;
+                                                   out.isOk = r->code == 0;
+                                                   out.descStr = r->message.value_or("");
+                                                   if (out.isOk) {
+                                                       if (done) done(out);
+                                                   } else if (out.needShowDesc) {
+                                                       CommonUi::CreateFlyTips(out.descStr);
+                                                   }
+                                               });
 }
 
 void OrbSdkPlatformSdkLbs::ClearNearbyInfo() {
@@ -133,18 +135,19 @@ void OrbSdkPlatformSdkShare::ShareFeed(const std::string& link, const std::strin
                                        std::function<void(std::int32_t)> done) {
     done_ = std::move(done);
     GameLogger::Log("FB ShareFeed imgUlr:" + pictureUrl + ", url:" + link);
-    engine::android::FacebookSdk::FeedShare("", link, title, title, description, pictureUrl, "",
-                                            [this](const engine::android::FacebookAnswer& a) {
-                                                GameLogger::LogError("FB ShareCb" + a.rawResult);
-                                                std::int32_t code = 0;
-                                                if (a.cancelled) {
-                                                    code = 2;
-                                                } else if (a.error) {
-                                                    GameLogger::LogYellow("share fail result.Error = " + *a.error);
-                                                    code = 1;
-                                                }
-                                                if (done_) done_(code);
-                                            });
+    engine::android::FacebookSdk::FeedShare(
+        "", link, title, title, description, pictureUrl, "",
+        [this](const engine::android::FacebookAnswer& a) {
+            GameLogger::LogError("FB ShareCb" + a.rawResult);
+            std::int32_t code = 0;
+            if (a.cancelled) {
+                code = 2;
+            } else if (a.error) {
+                GameLogger::LogYellow("share fail result.Error = " + *a.error);
+                code = 1;
+            }
+            if (done_) done_(code);
+        });
 }
 
 bool OrbSdkPlatformSdkShare::CheckShareResult(const ISdkShareResult& r) {
@@ -152,16 +155,24 @@ bool OrbSdkPlatformSdkShare::CheckShareResult(const ISdkShareResult& r) {
         case ShareErr::NotInstallWX:
         case ShareErr::SentFailed:
         case ShareErr::Unsupport:
-        case ShareErr::Ban: CommonUi::CreateFlyTips(I18NS::GetStr(7)); return false;
-        case ShareErr::UserCancel: CommonUi::CreateFlyTips(I18NS::GetStr(9)); return false;
-        case ShareErr::Ok: CommonUi::CreateFlyTips(I18NS::GetStr(685)); return true;
-        default: return false;
+        case ShareErr::Ban:
+            CommonUi::CreateFlyTips(I18NS::GetStr(7));
+            return false;
+        case ShareErr::UserCancel:
+            CommonUi::CreateFlyTips(I18NS::GetStr(9));
+            return false;
+        case ShareErr::Ok:
+            CommonUi::CreateFlyTips(I18NS::GetStr(685));
+            return true;
+        default:
+            return false;
     }
 }
 
 // ---- user info, web ----
 
-void OrbSdkPlatformSdkUserInfo::QueryMyInfo(GamePlatform platform, std::function<void(const SdkUserRecord&)> done) {
+void OrbSdkPlatformSdkUserInfo::QueryMyInfo(GamePlatform platform,
+                                            std::function<void(const SdkUserRecord&)> done) {
     if (!SdkFacade::userInfo) return;
     SdkFacade::userInfo->QueryMyInfo(platform, [done](bool ok, const SdkUserRecord* record) {
         if (ok && record && done) done(*record);
@@ -195,12 +206,14 @@ std::optional<PlatformSdkLoginResult> OrbSdkPlatformSdkLogin::ConvRes(const ISdk
     }
     out.descStr = r->message.value_or("");
     if (out.descStr.empty())
-        out.descStr = r->code == 2 ? std::string("user cancle")
-                                   : "errcode:" + std::to_string(r->code) + ",errmsg:" + r->message.value_or("<null>");
+        out.descStr = r->code == 2
+                          ? std::string("user cancle")
+                          : "errcode:" + std::to_string(r->code) + ",errmsg:" + r->message.value_or("<null>");
     return out;
 }
 
-bool OrbSdkPlatformSdkLogin::LocalAutoLogin(std::function<void(const PlatformSdkLoginResult&, std::int32_t)> done) {
+bool OrbSdkPlatformSdkLogin::LocalAutoLogin(
+    std::function<void(const PlatformSdkLoginResult&, std::int32_t)> done) {
     if (!SdkFacade::login) return false;
     return SdkFacade::login->LocalAutoLogin([done](const ISdkLoginResult& r, std::int32_t n) {
         PlatformSdkLoginResult out;
@@ -231,7 +244,8 @@ void OrbSdkPlatformSdkLogin::Login(bool, GamePlatform platform, Done done) {
 }
 
 void OrbSdkPlatformSdkLogin::RefreshToken(GamePlatform platform,
-                                          std::function<void(const PlatformSdkLoginResult&, bool)> done, bool force) {
+                                          std::function<void(const PlatformSdkLoginResult&, bool)> done,
+                                          bool force) {
     GameLogger::Log("OrbSdkPlatformSdkLogin.RefreshToken");
     const LoginType type = ToLoginType(platform);
     if (type == LoginType::None) {
@@ -259,24 +273,31 @@ void OrbSdkPlatformSdkLogin::Logout() {
     if (SdkFacade::login) SdkFacade::login->Logout();
 }
 
-void OrbSdkPlatformSdkLogin::OpenSdkUpdate(std::function<void(bool, std::int32_t)> done, const std::string& url) {
-    if (SdkFacade::login) SdkFacade::login->OpenSdkUpdate(std::move(done), url);
+void OrbSdkPlatformSdkLogin::OpenSdkUpdate(std::function<void(bool, std::int32_t)> done,
+                                           const std::string& url) {
+    // The update page is asked for before the SDK may be up (the hot
+    // update runs first); it needs nothing of the SDK's services.
+    if (SdkFacade::login)
+        SdkFacade::login->OpenSdkUpdate(std::move(done), url);
+    else
+        SdkLoginService::OpenUpdatePage(url);
 }
 
 // ---- pay ----
 
 void OrbSdkPlatformSdkPay::GooglePay(std::int32_t product, std::int32_t diamond, const std::string& addition,
                                      const std::string& extra, Done done) {
-    if (!SdkFacade::payment) throw std::logic_error("OrbSdkPlatformSdkPay.GooglePay: the SDK is not initialised");
-    SdkFacade::payment->GooglePay(product, diamond, addition, extra,
-                                  [done](const ISdkPayResult& r) {
-                                      if (done) done(ToPayResult(r));
-                                  });
+    if (!SdkFacade::payment)
+        throw std::logic_error("OrbSdkPlatformSdkPay.GooglePay: the SDK is not initialised");
+    SdkFacade::payment->GooglePay(product, diamond, addition, extra, [done](const ISdkPayResult& r) {
+        if (done) done(ToPayResult(r));
+    });
 }
 
 void OrbSdkPlatformSdkPay::KiripPay(std::int32_t product, std::int32_t diamond, const std::string& addition,
                                     const std::string& channel, const std::string& phoneId, Done done) {
-    if (!SdkFacade::payment) throw std::logic_error("OrbSdkPlatformSdkPay.KiripPay: the SDK is not initialised");
+    if (!SdkFacade::payment)
+        throw std::logic_error("OrbSdkPlatformSdkPay.KiripPay: the SDK is not initialised");
     SdkFacade::payment->KiripPay(product, diamond, addition, channel, phoneId,
                                  [done](const ISdkPayResult& r) {
                                      if (done) done(ToPayResult(r));

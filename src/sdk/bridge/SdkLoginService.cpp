@@ -9,7 +9,9 @@ namespace client::OrbSdk {
 void SdkLoginService::Login(ISdkLoginParams* params, LoginType type, LoginDone done) {
     current_ = type;
     if (type == LoginType::Line) {
-        line_->Login(params, [this, done](const FacebookLoginResult& r) { OnFinish("OrbLogin.OnLineFinish", LoginType::Line, r, done); });
+        line_->Login(params, [this, done](const FacebookLoginResult& r) {
+            OnFinish("OrbLogin.OnLineFinish", LoginType::Line, r, done);
+        });
     } else if (type == LoginType::Facebook) {
         facebook_->Login(params, [this, done](const FacebookLoginResult& r) {
             OnFinish("OrbLogin.OnFacebookLoginFinish", LoginType::Facebook, r, done);
@@ -18,7 +20,9 @@ void SdkLoginService::Login(ISdkLoginParams* params, LoginType type, LoginDone d
 }
 
 void SdkLoginService::RefreshToken(LoginType type, LoginDone done) {
-    IFacebookLogin* wrapper = type == LoginType::Facebook ? facebook_ : type == LoginType::Line ? line_ : nullptr;
+    IFacebookLogin* wrapper = type == LoginType::Facebook ? facebook_
+                              : type == LoginType::Line   ? line_
+                                                          : nullptr;
     if (!wrapper) return;
     wrapper->RefreshToken([done](const FacebookLoginResult& r) {
         if (done) done(r);
@@ -48,6 +52,10 @@ void SdkLoginService::Logout() {
 }
 
 void SdkLoginService::OpenSdkUpdate(std::function<void(bool, std::int32_t)>, const std::string& url) {
+    OpenUpdatePage(url);
+}
+
+void SdkLoginService::OpenUpdatePage(const std::string& url) {
     PlatformSdkMgr::instance().OpenUrl(url.empty() ? GameDef::s_offiicialUrl() : url);
 }
 

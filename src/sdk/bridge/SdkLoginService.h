@@ -53,6 +53,10 @@ public:
     void Logout() override;
     void OpenSdkUpdate(std::function<void(bool, std::int32_t)> done, const std::string& url) override;
 
+    // The SDK's update page: the address, or the official site for none,
+    // opened through the platform SDK manager.
+    static void OpenUpdatePage(const std::string& url);
+
     // The wrapper's own token refresh of the type, answered once.
     void RefreshToken(LoginType type, LoginDone done);
 

@@ -113,7 +113,7 @@ void GameCore::CheckOnlineUpdate() {
                                                   Mark("3f");
                                                   StartFirstLoading();
                                               }),
-                                              1);
+                                              true);
                        }),
                        engine::Time::deltaTime() * 5, true);
 }

@@ -19,6 +19,7 @@
 #include "net/http/FeedBackLogic.h"
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
+#include "rewards/FishScatteringCfg.h"
 #include "rewards/SpecialMonsterDieLogic.h"
 #include "sdk/bridge/SdkPay.h"
 #include "sdk/bridge/SdkSettings.h"
@@ -35,6 +36,7 @@
 #include "ui/screens/UniWebRoot.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
+#include "update/UpdatePlatform.h"
 
 namespace client {
 
@@ -71,6 +73,11 @@ void WireAppParams() {
 void WireDownloads() {
     DownloadDirectory::platform.downloadPathByNeedSize = OrbSdk::AppMisc::GetDownloadPathByNeedSize;
     DownloadDirectory::platform.createDirectory = OrbSdk::AppMisc::CreateDirectory;
+    UpdatePlatform::installApk = OrbSdk::AppMisc::InstallApk;
+    UpdatePlatform::gotoAppStore = OrbSdk::AppMisc::GotoAppStore;
+    UpdatePlatform::openSdkUpdate = [](const std::string& address) {
+        PlatformSdkMgr::instance().OpenSdkUpdate(address);
+    };
 }
 
 void WireSeatsAndScreen() {
@@ -134,6 +141,11 @@ void WireFishWorld() {
     };
     FishRewardsPort::fadeBlackHole = [](const std::string& uid, std::int64_t score) {
         SpecialMonsterDieLogic::instance().FadeBlackHole(uid, score);
+    };
+    FishRewardsPort::scatteringTotal = [](std::int32_t monsterId) -> std::optional<std::int32_t> {
+        const std::vector<FishScatteringItem>* items = FishScatteringCfg::instance().GetItems(monsterId);
+        if (!items || items->empty()) return std::nullopt;
+        return items->front().total;
     };
 }
 

@@ -29,9 +29,9 @@ void RegisterAllComponents() {
         RegisterEffectsComponents();
         RegisterUiComponents();
         RegisterUpdateComponents();
-        RegisterRewardsComponents();
         RegisterFishComponents();
         RegisterCombatComponents();
+        RegisterRewardsComponents();
         RegisterSdkComponents();
         RegisterCoreComponents();
     });
@@ -45,9 +45,9 @@ void RegisterAllScripts(engine::LuaState& state) {
     RegisterEffectsScripts(state);
     RegisterUiScripts(state);
     RegisterUpdateScripts(state);
-    RegisterRewardsScripts(state);
     RegisterFishScripts(state);
     RegisterCombatScripts(state);
+    RegisterRewardsScripts(state);
     RegisterSdkScripts(state);
     RegisterCoreScripts(state);
 }

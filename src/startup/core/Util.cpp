@@ -51,9 +51,9 @@
 #include "startup/lua/AppConst.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/ResourceManager.h"
-#include "ui/ClickOutsideDetector.h"
 #include "ui/CountDownToStartCtrl.h"
 #include "ui/ReadyGoAnimationCtrl.h"
+#include "ui/panels/ClickOutsideDetector.h"
 
 namespace client {
 
@@ -536,9 +536,11 @@ ClickOutsideDetector* Util::AddClickOutsideDetector(engine::SceneObject* obj,
                                                     std::function<void()> callback) {
     if (!obj) return nullptr;
     auto* detector = SceneObjectExt::GetOrAddComponent<ClickOutsideDetector>(obj);
-    detector->ignoreList.clear();
+    std::vector<engine::Ref<engine::Transform>> list;
     if (ignoreList)
-        for (engine::Transform* t : *ignoreList) detector->ignoreList.emplace_back(t);
+        for (engine::Transform* t : *ignoreList) list.emplace_back(t);
+    // The boxes of the list are found as it is set.
+    detector->SetIgnoreList(std::move(list));
     detector->callback = std::move(callback);
     return detector;
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "foundation/util/ScriptVectors.h"
 #include "startup/core/Util.h"
-#include "ui/ClickOutsideDetector.h"
+#include "ui/panels/ClickOutsideDetector.h"
 
 namespace client {
 namespace {

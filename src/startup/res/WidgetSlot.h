@@ -20,6 +20,7 @@ class UISlider;
 class UIInput;
 class UISprite;
 class UIAtlas;
+class ScriptValue;
 }  // namespace engine
 
 namespace client {
@@ -43,6 +44,9 @@ public:
 
     using ObjCallback = std::function<void(engine::SceneObject*)>;
     using PointerCallback = std::function<void(engine::SceneObject*, engine::Vector2)>;
+    // A script function as a pointer callback: the position reaches it as a
+    // table with x and y (nil: none).
+    static PointerCallback ScriptPointerCallback(const engine::ScriptValue& fn);
     using BoolCallback = std::function<void(bool)>;
     using FloatCallback = std::function<void(float)>;
     using TextCallback = std::function<void(const std::string&)>;

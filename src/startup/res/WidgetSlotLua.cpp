@@ -18,8 +18,13 @@ namespace {
 using engine::SceneObject;
 using engine::ScriptValue;
 
-// Pointer positions reach the scripts as a table with x and y.
 WidgetSlot::PointerCallback PointerCb(const ScriptValue& fn) {
+    return WidgetSlot::ScriptPointerCallback(fn);
+}
+}  // namespace
+
+// Pointer positions reach the scripts as a table with x and y.
+WidgetSlot::PointerCallback WidgetSlot::ScriptPointerCallback(const ScriptValue& fn) {
     auto call = engine::LuaCallback<SceneObject*, ScriptValue>(fn);
     if (!call) return nullptr;
     return [call](SceneObject* o, engine::Vector2 p) {
@@ -31,7 +36,6 @@ WidgetSlot::PointerCallback PointerCb(const ScriptValue& fn) {
         call(o, pos);
     };
 }
-}  // namespace
 
 void RegisterWidgetSlotLua(engine::LuaState& state) {
     engine::LuaClass<WidgetSlot::Item>(state, "WidgetSlotItem")

@@ -266,7 +266,8 @@ TEST_F(AnimationTest, ClipsEndAfterTheirLengthOverSpeedInGameTime) {
         }
         EXPECT_EQ(FramesUntil(ended), c.frames);
         EXPECT_FALSE(a->isPlaying());
-        EXPECT_FLOAT_EQ(a->GetState("Begin")->time, c.speed < 0 ? 0.0f : 1.0f);
+        // A clip that has stopped goes back to its start.
+        EXPECT_FLOAT_EQ(a->GetState("Begin")->time, 0.0f);
         // Played again, it ends again but the callback ran once.
         a->Play("Begin");
         frames.Step(c.frames + 2);
@@ -357,3 +358,45 @@ TEST_F(AnimationTest, ALoopingClipStartsOverAndNeverEnds) {
     EXPECT_EQ(count("clipEnd"), 0);
     EXPECT_NEAR(a->GetState("Begin")->time, 0.4f, 1e-3f);
 }
+
+namespace {
+
+TEST_F(AnimationTest, WrapModesAndCrossFade) {
+    Animation* a = Make();
+    engine::AnimationState* begin = a->GetState("Begin");
+    begin->wrapMode = engine::WrapMode::Loop;
+    bool ended = false;
+    a->CallOnClipEnd("Begin", [&] { ended = true; });
+    a->Play("Begin");
+    frames.Step(75);  // 1.5 s of a 1 s loop
+    EXPECT_TRUE(a->IsPlaying("Begin"));
+    EXPECT_NEAR(begin->normalizedTime(), 0.5f, 1e-3f);
+    EXPECT_FALSE(ended);
+
+    begin->wrapMode = engine::WrapMode::PingPong;
+    a->Play("Begin");
+    frames.Step(65);  // 1.3 s: on the way back at 0.7
+    EXPECT_NEAR(begin->time, 0.7f, 1e-3f);
+    EXPECT_TRUE(a->isPlaying());
+
+    begin->wrapMode = engine::WrapMode::ClampForever;
+    a->Play("Begin");
+    frames.Step(60);
+    EXPECT_TRUE(ended);  // the end callback ran once it got there
+    EXPECT_TRUE(a->IsPlaying("Begin"));
+    EXPECT_FLOAT_EQ(begin->time, 1.0f);
+
+    // A cross-fade to another clip plays it from its start and records the fade;
+    // to the playing clip it changes nothing.
+    EXPECT_TRUE(a->CrossFade("Loop", 0.2f));
+    EXPECT_TRUE(a->IsPlaying("Loop"));
+    EXPECT_FLOAT_EQ(a->lastFadeLength(), 0.2f);
+    EXPECT_FLOAT_EQ(begin->time, 0.0f);
+    frames.Step(5);
+    const float t = a->GetState("Loop")->time;
+    EXPECT_TRUE(a->CrossFade("Loop", 0.1f));
+    EXPECT_FLOAT_EQ(a->GetState("Loop")->time, t);
+    EXPECT_FALSE(a->CrossFade("Nope"));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "fish/controllers/ZQMonsterColliderCtrler.h"
 #include "fish/controllers/ZQMonsterMaterialCtrler.h"
 #include "fish/paths/PathEventShared.h"
+#include "fish/world/CtrlerEventHolder.h"
 #include "fish/world/MonsterRunner.h"
 
 namespace client::fishtest {
@@ -144,12 +145,12 @@ TEST_F(FishBaseTest, TheTreeComesFromTheCacheWithItsVariablesAndAnUnknownOneIsRe
     EXPECT_EQ(unit.hips()->name(), "Hips");
 
     engine::BehaviorTree* tree = unit.bhvTree();
-    ASSERT_TRUE(unit.SetAI("fish_common", 100));  // the sample's placeholder tree
+    ASSERT_TRUE(unit.SetAI("fish_common", 100));
     EXPECT_TRUE(tree->enabled());
     EXPECT_EQ(tree->externalTree()->name(), "fish_common");
     EXPECT_EQ(*tree->variables().GetValue<std::string>("FISH_GUID"), "100");
     EXPECT_EQ(tree->variables().GetValue<engine::Ref<engine::Object>>("HIPS")->Get(), unit.hips());
-    EXPECT_FALSE(tree->isRunning());  // an empty tree never runs
+    EXPECT_TRUE(tree->isRunning());
 
     EXPECT_FALSE(unit.SetAI("no_such_tree", 100));
     EXPECT_TRUE(log.Contains("can not find ai file, name: no_such_tree"));
@@ -305,3 +306,20 @@ TEST_F(FishBaseTest, ClearingTheTableDisablesTheFishFirstAndOnlyHandlesAreLeft) 
 
 }  // namespace
 }  // namespace client::fishtest
+
+// A holder's bus is its own: its events reach neither the game's dispatcher
+// nor another holder.
+TEST(CtrlerEventHolder, EachHolderHasItsOwnBus) {
+    client::CtrlerEventHolder a, b;
+    int onA = 0, onB = 0, onGame = 0;
+    a.dispatcher().Regist("E", client::MyEventHandler::Lambda(&onA, "a", [&](const engine::ValueList&) { ++onA; }));
+    b.dispatcher().Regist("E", client::MyEventHandler::Lambda(&onB, "b", [&](const engine::ValueList&) { ++onB; }));
+    auto game = client::MyEventHandler::Lambda(&onGame, "game", [&](const engine::ValueList&) { ++onGame; });
+    client::EventDispatcher::instance().Regist("E", game);
+    a.dispatcher().DispatchEvent("E");
+    client::EventDispatcher::instance().UnRegist("E", game);
+    EXPECT_EQ(onA, 1);
+    EXPECT_EQ(onB, 0);
+    EXPECT_EQ(onGame, 0);
+    EXPECT_EQ(&a.dispatcher(), &a.dispatcher());
+}

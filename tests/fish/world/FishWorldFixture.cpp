@@ -122,7 +122,7 @@ void FishWorldTest::SetUp() {
     MonsterAiCache::instance().Clear();
     FishPathLib::instance().ResetForTests();
     FishPathLib::instance().SetSource(std::make_unique<TestPaths>());
-    StoryManager::instance().SetStoryState(StoryState::None);
+    StoryManager::instance().ResetForTests();
     PathCtrler::mirrored = false;
 
     auto* camObject = engine::SceneObject::Create("AuxCam0");
@@ -166,7 +166,7 @@ void FishWorldTest::TearDown() {
     MonsterAiCache::instance().Clear();
     FishPathLib::instance().SetSource(nullptr);
     FishPathLib::instance().ResetForTests();
-    StoryManager::instance().SetStoryState(StoryState::None);
+    StoryManager::instance().ResetForTests();
     for (std::int32_t id : rows_) ArcadeMonsterCfg::instance().RemoveCfgItem(id);
     ResourceManager::instance().Reset();
     AssetBundleMgr::instance().ResetForTests();
@@ -186,6 +186,8 @@ ArcadeMonsterCfgItem& FishWorldTest::Row(std::int32_t id, std::int32_t prefabId,
     row->start_path = path;
     row->end_path = path;
     row->bonus = 2;
+    // Deaths end at once unless a test gives its row a death time.
+    row->deadTime = 0;
     ArcadeMonsterCfgItem* raw = row.get();
     ArcadeMonsterCfg::instance().AddCfgItem(std::move(row));
     rows_.push_back(id);

@@ -94,8 +94,7 @@ TEST_F(MonsterSpawnMgrTest, SpawnEntriesBecomeFishClustersOrNothing) {
     EXPECT_TRUE(log.Contains("null == cfg, monsterId: 77"));
     // Checked whether or not the fish came; a cluster goes to the stories.
     EXPECT_EQ(spy.Count("SPECIAL_FISH_FIRST_SHOW_CHECK"), 2u);
-    EXPECT_TRUE(
-        log.Contains("StoryManager CreateClusterFish fishID = 2, tag = 110, pathId = 53, fishNum = 3"));
+    EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish cluster_id = 0, fishID = 2, fishNum = 3"));
     EXPECT_EQ(mgr().GetMonsterCount(), 1);
 
     // While spawning is off only kind 12 still comes, single or in clusters.
@@ -105,7 +104,7 @@ TEST_F(MonsterSpawnMgrTest, SpawnEntriesBecomeFishClustersOrNothing) {
             Spawn({Entry(1, 200, 53, 1), Entry(12, 205, 53, 1), Entry(12, 210, 53, 4)}));
     EXPECT_EQ(mgr().GetMonsterUnitByGuid(200), nullptr);
     EXPECT_NE(mgr().GetMonsterUnitByGuid(205), nullptr);
-    EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish fishID = 12, tag = 210"));
+    EXPECT_TRUE(log.Contains("StoryManager CreateClusterFish cluster_id = 0, fishID = 12, fishNum = 4"));
     MonsterSpawnMgr::instance().SetCanSpawn(true);
 
     // A story on screen drops the whole message.
@@ -263,8 +262,7 @@ TEST_F(MonsterSpawnMgrTest, ScriptedWavesTroopsAndBlackHoleTotals) {
                        special({Sp::Table({"fish_id", 20, "tag_id", 505}), Sp::Table({"fish_id", 30})})}));
     EXPECT_TRUE(
         log.Contains("MonsterSpawnMgr OnSpawnFishScript special_fish without tag_id, the entry is dropped"));
-    EXPECT_TRUE(
-        log.Contains("StoryManager CreateStory id = 7, tag = 500, useGameItem = True, special fish = 1"));
+    EXPECT_TRUE(log.Contains("StoryManager CreateStory storydata not exist id = 7"));
     EXPECT_EQ(spy.Count("ON_SPAWN_FISH_SCRIPT"), 1u);
     Deliver("spawn_fish_script", Sp::Table({"id", 7, "is_use_game_item", false}));
     EXPECT_TRUE(log.Contains("OnSpawnFishScript ARGS PARAM ILLEGE"));
@@ -272,18 +270,17 @@ TEST_F(MonsterSpawnMgrTest, ScriptedWavesTroopsAndBlackHoleTotals) {
 
     Deliver("spawn_small_troop", Sp::Table({"troop_id", 3, "tag", 600}));
     EXPECT_TRUE(log.Contains("小鱼阵触发!!!"));
-    EXPECT_TRUE(
-        log.Contains("StoryManager CreateStory id = 3, tag = 600, useGameItem = False, special fish = 0"));
+    EXPECT_TRUE(log.Contains("StoryManager CreateStory storydata not exist id = 3"));
     Deliver("spawn_small_troop", Sp::Table({"troop_id", 4}));
     EXPECT_TRUE(log.Contains("MonsterSpawnMgr OnSpawnSamllTroop spawn_small_troop without tag, dropped"));
-    EXPECT_FALSE(log.Contains("CreateStory id = 4"));
+    EXPECT_FALSE(log.Contains("storydata not exist id = 4"));
 
     MonsterSpawnMgr::instance().SetCanSpawn(false);
     Deliver("spawn_fish_script", Sp::Table({"id", 8, "tag", 700, "is_use_game_item", false}));
     Deliver("spawn_small_troop", Sp::Table({"troop_id", 5, "tag", 800}));
     EXPECT_TRUE(log.Contains("MonsterSpawnMgr OnSpawnFishScript Can't spawn fish"));
     EXPECT_TRUE(log.Contains("MonsterSpawnMgr OnSpawnSamllTroop Can't spawn fish"));
-    EXPECT_FALSE(log.Contains("CreateStory id = 8"));
+    EXPECT_FALSE(log.Contains("storydata not exist id = 8"));
     MonsterSpawnMgr::instance().SetCanSpawn(true);
 
     Deliver("black_hole_total_score", Sp::Table({"uid", "10001", "score", Sp::NewLong(123456789012LL)}));

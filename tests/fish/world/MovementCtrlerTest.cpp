@@ -30,8 +30,10 @@ TEST_F(MovementCtrlerTest, ItsEventsSetTheSpeedFactor) {
     auto e = [](const char* json) { return Value::Native<PathEventData>(Event(json)); };
     const std::vector<Case> cases = {
         {"ChangeSpeed", {e(R"([{"eventName":"ChangeSpeed","speed":"0.5"}])")}, 0.5f, 0, 0.5f},
-        {"StopAndPlayAni", {e(R"([{"eventName":"StopAndPlayAni","resumeRate":"0.05"}])")}, 0, 0, 0},
-        {"StandForSomeTime", {e(R"([{"eventName":"StandForSomeTime","standTime":"2"}])")}, 0, 0, 0},
+        // The holds stop the fish, and the model has no clip "0" (the name of
+        // an absent member): the animation controller releases it at once.
+        {"StopAndPlayAni", {e(R"([{"eventName":"StopAndPlayAni","resumeRate":"0.05"}])")}, 1, 0.05f, 1},
+        {"StandForSomeTime", {e(R"([{"eventName":"StandForSomeTime","standTime":"2"}])")}, 1, 0, 1},
         {"CHANGE_SPEED_FACTOR", {Value(0.3), Value(0.05)}, 0.3f, 0.05f, 0.3f},
         {"CHANGE_SPEED_FACTOR", {Value(0)}, 0, 0, 0},
         {"ON_FISH_START_TRANSFER", {Value("grow"), Value(1.0f)}, 0, 0, 0},

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "engine/core/Settings.h"
+#include "net/socket/ProtoEncrypt.h"
 #include "pack/Pack.h"
+#include "support/GameServerFixture.h"
 #include "support/Paths.h"
+#include "support/SampleContent.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -128,12 +131,25 @@ TEST_F(FishclientTest, WalksThePackedSampleThroughTheFirstLoadingToTheLuaStart) 
     nlohmann::json res = nlohmann::json::parse(in).at("resources");
     for (const char* key : {"res_screct_key", "LuaSecretKey", "cipherIv", "cipherSalt"})
         engine::Settings::SetValue(std::string("resources.") + key, res.at(key).get<std::string>());
+    // An update server with nothing to update lets the start go on.
+    testsupport::GameServerFixture updates;
+    updates->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
+    ASSERT_TRUE(updates.Start());
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(fs::path(builtin_) / "settings.json"));
+    settings["net"]["serverPublicKey"] =
+        engine::Settings::GetString(client::ProtoEncrypt::kServerKeySetting, "");
+    settings["net"]["serverKeyUnwrapKey"] =
+        engine::Settings::GetString(client::ProtoEncrypt::kUnwrapKeySetting, "");
+    testsupport::WriteText(tmp_ / "settings.json", settings.dump(2));
+    testsupport::CopySampleContent(tmp_ / "source", updates.port(), updates.port());
     const fs::path streaming = tmp_ / "streaming";
-    client::pack::BuildStreamingAssets(SourceDir() / "resources" / "sample", streaming,
+    client::pack::BuildStreamingAssets(tmp_ / "source", streaming,
                                        {res.at("res_screct_key"), res.at("LuaSecretKey")});
 
-    RunResult r = RunClient(tmp_, "--data '" + Data() + "' --streaming '" + streaming.string() +
-                                      "' --builtin '" + builtin_ + "' --frames 300 --log-level off");
+    RunResult r =
+        RunClient(tmp_, "--data '" + Data() + "' --streaming '" + streaming.string() + "' --builtin '" +
+                            builtin_ + "' --settings '" + (tmp_ / "settings.json").string() +
+                            "' --fps 60 --paced --frames 240 --log-level off");
     EXPECT_EQ(r.code, 0) << r.err;
     std::ifstream log(tmp_ / "data" / "output_log_cur.txt");
     std::stringstream ss;

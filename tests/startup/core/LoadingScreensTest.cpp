@@ -22,8 +22,8 @@
 #include "startup/core/LogoShow.h"
 #include "startup/res/WidgetSlot.h"
 #include "ui/GameAdBg.h"
-#include "ui/UIButtonEx.h"
 #include "ui/panels/CommonUi.h"
+#include "ui/panels/UIButtonEx.h"
 #include "ui/panels/UIDepthMgr.h"
 #include "update/FirstResInitMgr.h"
 #include "update/FirstResInitPanel.h"
@@ -240,6 +240,7 @@ TEST_F(FirstResInitPanelTest, ShowsProgressTheErrorDialogRetriesOnATapAndStoresT
     made[1]->Set(DownloadState::CommonError, 0, 0, "connect failure");
     frames.Step();
     EXPECT_EQ(Text("tipsContent"), "connect failure");
+    frames.StepSeconds(0.25f);  // past the button's click throttle
     Tap(Slots()->GetObj<SceneObject>("tipsBtn"));
     ASSERT_EQ(made.size(), 3u);
 
@@ -271,6 +272,10 @@ TEST(FirstResListTest, MalformedListsAreEmpty) {
     auto items = FirstResInitMgr::ParseList(R"([{"name":"x","md5":"1","size":"12a"}, 3])");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].sizeBytes, 0);
+    items = FirstResInitMgr::ParseList(R"([{"name":"y","md5":"1","size":"-5"}])");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].sizeBytes, 0);
+    EXPECT_TRUE(log.Contains("FirstResInitMgr: y lists a negative size -5"));
 }
 
 }  // namespace

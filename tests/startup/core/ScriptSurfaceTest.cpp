@@ -128,7 +128,7 @@ TEST_F(ScriptSurfaceTest, EveryHelperAScriptCallsIsRegisteredAndAnswers) {
     EXPECT_NEAR(view->clipCenter().y, -300, 1e-3);
 
     // The client's types and enums are known by name from the start.
-    EXPECT_NE(client::ReflectUtil::CreateInstance<client::ConfigItem>("FlyCoinCfgItem"), nullptr);
+    EXPECT_NE(client::ReflectUtil::CreateInstance<client::ConfigItem>("FlyCoinConfigItem"), nullptr);
     EXPECT_NE(client::ReflectUtil::CreateInstance<client::ConfigItem>("LoadingTipsCfgItem"), nullptr);
     client::SimpleTween::Ease ease{};
     EXPECT_TRUE(client::ReflectUtil::TryParseEnum("EaseOut", ease));

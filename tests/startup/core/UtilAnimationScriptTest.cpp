@@ -12,10 +12,11 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/render/BoxCollider.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "startup/res/ResourceManager.h"
-#include "ui/ClickOutsideDetector.h"
+#include "ui/panels/ClickOutsideDetector.h"
 #include "ui/CountDownToStartCtrl.h"
 
 using namespace client;
@@ -118,6 +119,7 @@ TEST_F(UtilAnimationScriptTest, ClickOutsideDetectorFromTheScripts) {
         auto* o = SceneObject::Create(name, root);
         o->transform().SetLocalPosition({x, 0, 0});
         o->AddComponent<engine::UIWidget>()->SetDimensions(100, 100);
+        o->AddComponent<engine::BoxCollider>()->size = {100, 100, 0};
         return o;
     };
     SceneObject* popup = widget("Popup", 0);

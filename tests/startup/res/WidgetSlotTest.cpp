@@ -18,7 +18,7 @@
 #include "startup/res/WidgetSlot.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
-#include "ui/UIButtonEx.h"
+#include "ui/panels/UIButtonEx.h"
 
 namespace client {
 namespace {

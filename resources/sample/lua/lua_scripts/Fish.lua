@@ -1,5 +1,6 @@
 -- The fish on the table as the scripts follow them: a line when a fish
--- comes and when it leaves, and the kills of every fish-net result.
+-- comes and when it leaves, the scripted waves, and the kills of every
+-- fish-net result.
 Fish = Fish or {}
 
 -- The scripts take over no fish from the spawn messages.
@@ -16,6 +17,11 @@ function Fish.OnCachePool(id, guid)
     GameLogger.Log("Fish: fish " .. tostring(guid) .. " of kind " .. tostring(id) .. " left the table")
 end
 
+-- A scripted wave the server started.
+function Fish.OnSpawnFishScript()
+    GameLogger.Log("Fish: story started")
+end
+
 -- The victims die (their special deaths included) as the dispatcher starts them.
 function Fish.OnFishNetResult(netType, chair, factor, victims)
     GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) .. " victims")
@@ -26,5 +32,6 @@ if not Fish.listening then
     EventDispatcher.Regist("ON_MONSTER_CREATE", Fish.OnCreate)
     EventDispatcher.Regist("ON_MONSTER_CACHE_POOL", Fish.OnCachePool)
     EventDispatcher.Regist("ON_FISH_NET_RESULT", Fish.OnFishNetResult)
+    EventDispatcher.Regist("ON_SPAWN_FISH_SCRIPT", Fish.OnSpawnFishScript)
     Fish.listening = true
 end

@@ -10,9 +10,9 @@ function Game.Start()
     Login.Start()
 end
 
--- The coin-sound throttle of the fly coins: off.
+-- The coin-sound throttle of the fly coins: on.
 function Game.GetFlyCoinAudioSwitch()
-    return false
+    return true
 end
 
 -- The client is no co-operation (joint operation) edition.

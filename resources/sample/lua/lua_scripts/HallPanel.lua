@@ -13,6 +13,8 @@ function HallPanel.OnShow(panelObj)
     GameLogger.Log("HallPanel.OnShow")
     HallPanel.panelObj = panelObj
     ZQSystem.ZQAudioMgr.instance:PlayMusic(kHallMusic, true, true, false)
+    -- No room to sit in yet: the hall stands in for the seat.
+    Coins.OnSeated(panelObj)
 end
 
 function HallPanel.Update()

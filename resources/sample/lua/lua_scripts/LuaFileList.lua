@@ -10,3 +10,5 @@ PlayerInfoPanel.lua
 Game.lua
 Localization.lua
 Fish.lua
+FishAi.lua
+Coins.lua
