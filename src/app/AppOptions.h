@@ -19,7 +19,9 @@ struct AppOptions {
     bool dataDirGiven = false;  // a missing folder given on the command line is an error
     std::string streamingDir;   // read-only streaming-assets folder; the built-in folder when not given
     std::string builtinDir = "resources/builtin";
-    std::string settingsFile;  // <builtin>/settings.json when not given
+    std::string settingsFile;          // <builtin>/settings.json when not given
+    std::string androidProfile;        // the phone's Java side; <builtin>/android_profile.json when not given
+    bool androidProfileGiven = false;  // a missing profile given on the command line is an error
     std::optional<long long> frames;
     std::optional<double> seconds;
     double fps = 30;

@@ -20,6 +20,7 @@
 #include "app/AppOptions.h"
 #include "app/RunSummary.h"
 #include "effects/ScreenCapture.h"
+#include "engine/android/JavaSide.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -200,6 +201,15 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(o.dataDir);
     engine::Application::SetTemporaryCachePath((fs::temp_directory_path(ec) / "fishclient").string());
 
+    // The phone's Java side answers from its profile. One given on the
+    // command line must be there; a malformed one is logged and the client
+    // runs without a Java side, as it does when the built-in folder has none.
+    if (fs::is_regular_file(o.androidProfile, ec))
+        engine::android::JavaSide::LoadProfileFile(o.androidProfile);
+    else if (o.androidProfileGiven)
+        return Fail("Android profile not found: " + o.androidProfile);
+    else
+        engine::Console::Log("no Android profile in the built-in folder: the phone has no Java side");
     client::InstallClient();
     try {
         engine::Template::LoadScene(scenePath);

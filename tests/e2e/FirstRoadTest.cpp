@@ -65,7 +65,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 14 scripts of the file list run",
+    "^LuaManager: 15 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -239,7 +239,8 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     auto requests = server->Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].name, "login_openid2");
-    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "guest");
+    // The platform SDK's open id: the built-in phone's Facebook account.
+    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "fb-10001");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
     // Each step of the chain runs once.
     EXPECT_EQ(r.Count("Lua Main"), 1);
