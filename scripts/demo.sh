@@ -243,7 +243,8 @@ label_of() {
 
 echo "demo: running fishclient for $seconds s"
 "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" --log-level info 2>&1 |
+  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+  --log-level info 2>&1 |
   tee "$work/client.log" |
   while IFS= read -r line; do
     label="$(label_of "$line")"
@@ -273,6 +274,11 @@ fi
 for entry in "${sdk_road[@]}" "${waves[@]}"; do
   grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
 done
+# The screen capture of the last frame, as the scripts' capture makes it.
+[ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
+capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
+  awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
+printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

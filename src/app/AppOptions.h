@@ -31,6 +31,8 @@ struct AppOptions {
     // real time.
     bool paced = false;
     engine::Console::Level logLevel = engine::Console::Level::Info;
+    // Where the screen capture of the last frame goes as PNG; none when empty.
+    std::string captureFile;
     bool help = false;
 };
 

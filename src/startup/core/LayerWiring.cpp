@@ -6,6 +6,7 @@
 #include "combat/SoldierMgr.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "effects/scene/HitScreenFactor.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
 #include "foundation/config/FestivalFishCfg.h"
@@ -170,7 +171,13 @@ void WirePlatformSdk() {
 
 }  // namespace
 
+// The scene light tells the hit detector how large the screen is.
+void WireHitScreenFactor() {
+    HitScreenFactor::SetWriter([](float factor) { ColliderManager::s_distanceMetricOnScreenFactor = factor; });
+}
+
 void WireLayers() {
+    WireHitScreenFactor();
     WireDeviceFacts();
     WireAppParams();
     WireDownloads();
