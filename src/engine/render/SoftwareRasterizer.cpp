@@ -140,8 +140,9 @@ private:
         if (!Project(centre, cx, cy, q.distance) || !InRange(q.distance)) return;
         for (int i = 0; i < 8; ++i) {
             Vector3 local((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
-            float px, py, d;
-            Project(toWorld.MultiplyPoint3x4(local), px, py, d);
+            float px = 0, py = 0, d = 0;
+            // A corner behind the camera has no place on the screen.
+            if (!Project(toWorld.MultiplyPoint3x4(local), px, py, d)) continue;
             q.x0 = std::min(q.x0, px), q.x1 = std::max(q.x1, px);
             q.y0 = std::min(q.y0, py), q.y1 = std::max(q.y1, py);
         }
