@@ -135,6 +135,7 @@ road=(
   "update|^download finish, "
   "update|^Installer ExtractAllFiles Ok"
   "update|^UpdateUiMain.InstallFinish"
+  "first res|^FirstResInitMgr Run"
   "first loading|^StartFirstLoading"
   "fish paths|^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$"
   "formations|^LoadAssetBundle ok, fullPath: .*/fa_ath\\.bundle$"

@@ -52,6 +52,7 @@ const std::vector<std::string> kMainRoad = {
     "^network state:ConnectSuccess",
     "^OnGetUpdateInfo",
     "^HandleUpdateInfo",
+    "^FirstResInitMgr Run",
     "^StartFirstLoading",
     "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
     "^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$",
@@ -245,6 +246,55 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // The hall opens once, through its module's hooks.
     EXPECT_EQ(r.Count("HallPanel.RegistEvent"), 1);
     EXPECT_EQ(r.Count("HallPanel.OnShow"), 1);
+}
+
+// A package that lists a first resource: the start fetches it from the
+// host between the update check and the first loading, stores its md5, and
+// the next start finds it present without a request.
+TEST_F(FirstRoadTest, TheFirstResourcesComeInBeforeTheFirstLoading) {
+    ASSERT_TRUE(server.Start());
+    packagehost::PackageHost host;
+    ASSERT_TRUE(host.Start());
+    const std::string body(20000, 'r');
+    const std::string path = "/game_space/nerio/first_res/pack/first_a.bin";
+    host.Serve(path, body);
+    testsupport::HttpServer reports;
+    std::mutex reportsMutex;
+    std::vector<std::string> reported;
+    reports.Post(".*",
+                 [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
+                     std::lock_guard lock(reportsMutex);
+                     reported.push_back(req.path);
+                     res.set_content("ok", "text/plain");
+                 });
+    reports.Start();
+    Pack(server.port(), reports.Port());
+    WriteText(dir / "streaming" / client::AssetBundleMgr::GetStreamFileName("first_res_init.json"),
+              R"([{"name":"first_a.bin","md5":")" + engine::Md5Hex(engine::AsBytes(body)) +
+                  R"(","size":"20000","url":"pack/first_a.bin"}])");
+    nlohmann::json j = nlohmann::json::parse(ReadText(dir / "settings.json"));
+    j["update"]["firstResBaseUrl"] = host.Url("/game_space/nerio/first_res/");
+    WriteText(dir / "settings.json", j.dump(2));
+
+    auto r = RunClient(150, true);
+    ExpectCleanEnd(r);
+    EXPECT_EQ(Failures(r), "");
+    ExpectRoad(r, {"^HandleUpdateInfo", "^FirstResInitMgr Run", "^FirstResIniMgr need download: first_a\\.bin",
+                   "^download from : " + host.Url(path), "^download first_a\\.bin ok", "^StartFirstLoading",
+                   "^Lua Main"});
+    EXPECT_EQ(ReadText(dir / "data/first_res/first_a.bin"), body);
+    EXPECT_EQ(host.RequestCount(path), 1);
+    {
+        // The finished file is reported once, by its name.
+        std::lock_guard lock(reportsMutex);
+        EXPECT_EQ(std::count(reported.begin(), reported.end(), "/idipload_res_package"), 1);
+    }
+
+    auto again = RunClient(120, true);
+    ExpectCleanEnd(again);
+    ExpectRoad(again, {"^FirstResInitMgr Run", "^StartFirstLoading", "^Lua Main"});
+    EXPECT_FALSE(again.Has("FirstResIniMgr need download"));
+    EXPECT_EQ(host.RequestCount(path), 1);
 }
 
 TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScripts) {
