@@ -128,6 +128,7 @@ road=(
   "settings|^AppParam="
   "update check|^CheckOnlineUpdate"
   "preload 1|^CoPreLoadAssetBundlePart1 done"
+  "picker|^IpWidget created, [0-9]+ environment rows, out of view"
   "update|^UpdateSystem Run"
   "update|^connect updateserver, ip: "
   "update|^OnGetUpdateInfo"

@@ -47,6 +47,7 @@ const std::vector<std::string> kMainRoad = {
     "^AppParam=",
     "^CheckOnlineUpdate",
     "^CoPreLoadAssetBundlePart1 done",
+    "^IpWidget created, [0-9]+ environment rows, out of view",
     "^UpdateSystem Run",
     "^connect updateserver, ip: 127\\.0\\.0\\.1,port:",
     "^network state:ConnectSuccess",
