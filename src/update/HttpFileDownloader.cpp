@@ -24,17 +24,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The first byte of a "bytes first-last/total" range; -1 for anything else.
-std::int64_t RangeStart(const std::string& contentRange) {
-    const std::string unit = "bytes ";
-    if (contentRange.rfind(unit, 0) != 0) return -1;
-    const char* p = contentRange.c_str() + unit.size();
-    char* end = nullptr;
-    const long long start = std::strtoll(p, &end, 10);
-    if (end == p || *end != '-' || start < 0) return -1;
-    return start;
-}
-
 std::int64_t FileLength(const std::string& path, bool* exists) {
     std::error_code ec;
     *exists = fs::is_regular_file(path, ec);
@@ -42,16 +31,6 @@ std::int64_t FileLength(const std::string& path, bool* exists) {
     const auto n = fs::file_size(path, ec);
     return ec ? 0 : static_cast<std::int64_t>(n);
 }
-
-struct File {
-    std::FILE* f = nullptr;
-    ~File() { Close(); }
-    bool Close() {
-        const bool ok = !f || std::fclose(f) == 0;
-        f = nullptr;
-        return ok;
-    }
-};
 
 }  // namespace
 
@@ -160,7 +139,7 @@ HttpFileDownloader::Outcome HttpFileDownloader::Fetch(const FirstResItem& item, 
     } else {
         have = 0;
     }
-    File file;
+    UpdateFileUtil::OutFile file;
     file.f = std::fopen(path.c_str(), have > 0 ? "ab" : "wb");
     if (!file.f) {
         error = "cannot open " + path + " for writing";
@@ -192,7 +171,7 @@ HttpFileDownloader::Outcome HttpFileDownloader::Fetch(const FirstResItem& item, 
                 httpError = true;
                 return false;
             }
-            if (r.status == 206 && RangeStart(r.contentRange) != have) {
+            if (r.status == 206 && UpdateFileUtil::ContentRangeStart(r.contentRange) != have) {
                 again = "the partial answer \"" + r.contentRange.substr(0, 64) +
                         "\" does not start at byte " + std::to_string(have);
                 return false;

@@ -110,6 +110,30 @@ void ExpectRoad(const testsupport::ProcessResult& r, const std::vector<std::stri
                                     << r.Text();
 }
 
+// A loopback endpoint for the start's event reports, keeping the paths posted to.
+class ReportEndpoint {
+public:
+    ReportEndpoint() {
+        server_.Post(".*", [this](const testsupport::HttpServer::Request& req,
+                                  testsupport::HttpServer::Response& res) {
+            std::lock_guard lock(mutex_);
+            paths_.push_back(req.path);
+            res.set_content("ok", "text/plain");
+        });
+        server_.Start();
+    }
+    int Port() { return server_.Port(); }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
+
+private:
+    testsupport::HttpServer server_;
+    std::mutex mutex_;
+    std::vector<std::string> paths_;
+};
+
 class FirstRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,16 +233,7 @@ private:
 TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     ASSERT_TRUE(server.Start());
     // The start's event reports go to a loopback endpoint of their own.
-    testsupport::HttpServer reports;
-    std::mutex reportsMutex;
-    std::vector<std::string> reported;
-    reports.Post(".*",
-                 [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
-                     std::lock_guard lock(reportsMutex);
-                     reported.push_back(req.path);
-                     res.set_content("ok", "text/plain");
-                 });
-    reports.Start();
+    ReportEndpoint reports;
     Pack(server.port(), reports.Port());
     StartHeartbeats();
     auto r = RunClient(150, true);
@@ -226,7 +241,7 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // A run on the sample content as it is packed reports no failure at all.
     EXPECT_EQ(Failures(r), "");
     {
-        std::lock_guard lock(reportsMutex);
+        const std::vector<std::string> reported = reports.Paths();
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipstart_game"), reported.end());
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipopen_login_ui"), reported.end());
     }
@@ -259,16 +274,7 @@ TEST_F(FirstRoadTest, TheFirstResourcesComeInBeforeTheFirstLoading) {
     const std::string body(20000, 'r');
     const std::string path = "/game_space/nerio/first_res/pack/first_a.bin";
     host.Serve(path, body);
-    testsupport::HttpServer reports;
-    std::mutex reportsMutex;
-    std::vector<std::string> reported;
-    reports.Post(".*",
-                 [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
-                     std::lock_guard lock(reportsMutex);
-                     reported.push_back(req.path);
-                     res.set_content("ok", "text/plain");
-                 });
-    reports.Start();
+    ReportEndpoint reports;
     Pack(server.port(), reports.Port());
     WriteText(dir / "streaming" / client::AssetBundleMgr::GetStreamFileName("first_res_init.json"),
               R"([{"name":"first_a.bin","md5":")" + engine::Md5Hex(engine::AsBytes(body)) +
@@ -280,14 +286,14 @@ TEST_F(FirstRoadTest, TheFirstResourcesComeInBeforeTheFirstLoading) {
     auto r = RunClient(150, true);
     ExpectCleanEnd(r);
     EXPECT_EQ(Failures(r), "");
-    ExpectRoad(r, {"^HandleUpdateInfo", "^FirstResInitMgr Run", "^FirstResIniMgr need download: first_a\\.bin",
-                   "^download from : " + host.Url(path), "^download first_a\\.bin ok", "^StartFirstLoading",
-                   "^Lua Main"});
+    ExpectRoad(r, {"^HandleUpdateInfo", "^FirstResInitMgr Run",
+                   "^FirstResIniMgr need download: first_a\\.bin", "^download from : " + host.Url(path),
+                   "^download first_a\\.bin ok", "^StartFirstLoading", "^Lua Main"});
     EXPECT_EQ(ReadText(dir / "data/first_res/first_a.bin"), body);
     EXPECT_EQ(host.RequestCount(path), 1);
     {
         // The finished file is reported once, by its name.
-        std::lock_guard lock(reportsMutex);
+        const std::vector<std::string> reported = reports.Paths();
         EXPECT_EQ(std::count(reported.begin(), reported.end(), "/idipload_res_package"), 1);
     }
 
@@ -394,9 +400,11 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     auto r = RunClient(780, true);
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
-        "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Login: login_openid2 response",
+        "^Fish: fish 100 of kind 1 on the table",
         "^Fish: tree of fish 100 called FishAi.OnTreeStart",
-        "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
+        "^Fish: fish 105 of kind 2 on the table",
+        "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
     ExpectRoad(r, road);
