@@ -157,13 +157,17 @@ road=(
   "connection|^network state:ConnectSuccess"
   "login|^Login: login_openid2 request"
   "login|^Login: login_openid2 response"
+  "player|^Player: the local player is uid 10001, gold 0"
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "coins|^Coins: seat icons set for chairs 1 to 4"
   "fish|^Fish: fish 100 of kind 1 on the table"
   "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
+  "hit|^Hit: a probe shot at fish 100$"
   "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "hit|^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles"
+  "hit|^Hit: a net at fish 100 holds [1-9][0-9]* fish"
   "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
   "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
@@ -192,6 +196,8 @@ shown="$shown|^Fish: "
 shown="$shown|^Coins: "
 # The update's own lines.
 shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
+# The hit detector's probe shot, and the local player.
+shown="$shown|^Hit: |^Player: "
 
 label_of() {
   local line="$1" entry
@@ -216,6 +222,8 @@ label_of() {
     Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
     Coins:*) echo "coins" ;;
+    Hit:*) echo "hit" ;;
+    Player:*) echo "player" ;;
     *) echo "" ;;
   esac
 }

@@ -64,7 +64,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 13 scripts of the file list run",
+    "^LuaManager: 14 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -387,7 +387,8 @@ TEST_F(FirstRoadTest, ALoginAnsweredWithAnErrorIsReportedAndTheGameDoesNotGoOn) 
 namespace {
 
 // The fish of the main road: the server sends a fish every 2 s after the
-// login, each comes onto the table, and the first leaves at its path's end.
+// login, each comes onto the table, the scripts' probe shot finds the first
+// under its net, and the first leaves at its path's end.
 TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     std::mutex mutex;
     std::vector<std::string> serverLines;
@@ -401,14 +402,19 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
         "^Login: login_openid2 response",
+        "^Player: the local player is uid 10001, gold 0",
         "^Fish: fish 100 of kind 1 on the table",
+        "^Hit: a probe shot at fish 100$",
         "^Fish: tree of fish 100 called FishAi.OnTreeStart",
+        "^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles",
+        "^Hit: a net at fish 100 holds [1-9][0-9]* fish",
         "^Fish: fish 105 of kind 2 on the table",
         "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
     ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    EXPECT_EQ(r.Count("Hit: the probe shot at fish 100 caught"), 1) << "the shot leaves after its hit";
     // Its path holds it at its third point to play its idle clip for 2 s.
     EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
     // Once seated the scripts set the seats' coin icons; the first fish pays

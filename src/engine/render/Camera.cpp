@@ -39,6 +39,14 @@ void HalfExtents(const Camera& c, float& halfW, float& halfH) {
 }
 }  // namespace
 
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic) {
+        float halfH = orthographicSize, halfW = orthographicSize * aspect();
+        return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = transform();
     // Camera space: x right, y up, z forward (the depth).

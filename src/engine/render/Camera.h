@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
@@ -32,6 +33,11 @@ public:
     int pixelHeight() const;
     // Width over height of the pixel rect (1 for an empty one).
     float aspect() const;
+
+    // The projection to clip space in the usual form (eye space looking
+    // along its negative z): for a perspective camera P(1,1) is
+    // 1 / tan(half the vertical field of view) and P(0,0) that over the aspect.
+    Matrix4x4 projectionMatrix() const;
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;

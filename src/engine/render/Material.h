@@ -34,6 +34,12 @@ public:
     void SetColor(std::string_view name, const Color& c) { colors_[std::string(name)] = c; }
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float v) { floats_[std::string(name)] = v; }
+    // The same by property id (Shader::PropertyToID).
+    bool HasProperty(int id) const { return HasProperty(Shader::PropertyName(id)); }
+    Color GetColor(int id) const { return GetColor(Shader::PropertyName(id)); }
+    void SetColor(int id, const Color& c) { SetColor(Shader::PropertyName(id), c); }
+    float GetFloat(int id) const { return GetFloat(Shader::PropertyName(id)); }
+    void SetFloat(int id, float v) { SetFloat(Shader::PropertyName(id), v); }
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 

@@ -70,4 +70,31 @@ void Shader::SetGlobalMaximumLOD(int lod) {
     S().globalLod = lod;
 }
 
+namespace {
+struct PropertyIds {
+    std::map<std::string, int, std::less<>> byName;
+    std::vector<std::string> names;
+};
+PropertyIds& Ids() {
+    static PropertyIds ids;
+    return ids;
+}
+}  // namespace
+
+int Shader::PropertyToID(std::string_view name) {
+    PropertyIds& ids = Ids();
+    if (auto it = ids.byName.find(name); it != ids.byName.end()) return it->second;
+    int id = static_cast<int>(ids.names.size());
+    ids.names.emplace_back(name);
+    ids.byName.emplace(std::string(name), id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    static const std::string kNone;
+    const PropertyIds& ids = Ids();
+    if (id < 0 || static_cast<size_t>(id) >= ids.names.size()) return kNone;
+    return ids.names[static_cast<size_t>(id)];
+}
+
 }  // namespace engine

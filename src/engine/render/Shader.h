@@ -31,6 +31,12 @@ public:
     // Forgets every shader and resets the global level of detail (tests).
     static void Clear();
 
+    // The process-wide id of a material property name, the same for every
+    // call with that name; materials take ids in place of names.
+    static int PropertyToID(std::string_view name);
+    // The name of an id, or the empty text for one never given out.
+    static const std::string& PropertyName(int id);
+
     // The level of detail every shader is limited to.
     static int globalMaximumLOD();
     static void SetGlobalMaximumLOD(int lod);

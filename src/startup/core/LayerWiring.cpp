@@ -1,9 +1,10 @@
 #include "startup/core/LayerWiring.h"
 
 #include "combat/AttackCommander.h"
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
+#include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
@@ -135,6 +136,14 @@ void WireFishWorld() {
         Soldier* soldier = SoldierMgr::instance().GetSolderByUid(uid);
         if (!soldier) return std::nullopt;
         return soldier->GetChairId();
+    };
+    // Fish circles go to the hit detector there is; none is made for a
+    // fish that leaves after it is gone.
+    FishCombatPort::addFishCircle = [](engine::Transform* node, float radius) {
+        ColliderManager::instance()->AddFish(node, radius);
+    };
+    FishCombatPort::removeFishCircle = [](engine::Transform* node) {
+        if (ColliderManager* m = ColliderManager::existing()) m->RemoveFish(node);
     };
     FishRewardsPort::fadeBlackHole = [](const std::string& uid, std::int64_t score) {
         SpecialMonsterDieLogic::instance().FadeBlackHole(uid, score);

@@ -79,7 +79,19 @@ function Login.OnResponse(body)
     LuaFramework.AppConst.UserId = tostring(account.uid or "")
     GameLogger.LogGreen("Login: login_openid2 response, uid " .. tostring(account.uid) .. ", nickname " ..
                         tostring(account.nickname))
+    Login.FillPlayer(account)
     EventDispatcher.DispatchEvent("LOGIN_OPENID2_SUCC")
     EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
     PanelMgr.instance:ShowPanelForLua(Login.kHallPanelId, "HallPanel")
+end
+
+-- The local player as the server knows it; panels follow the announcements
+-- of its setters.
+function Login.FillPlayer(account)
+    local me = MyInfoMgr.instance
+    me.uid = tostring(account.uid or "")
+    me.nickName = account.nickname or ""
+    me.openId = account.openid
+    me.gender = account.gender or me.gender
+    GameLogger.Log("Player: the local player is uid " .. me.uid .. ", gold " .. tostring(me.gold))
 end

@@ -11,3 +11,4 @@ Localization.lua
 Fish.lua
 FishAi.lua
 Coins.lua
+Shot.lua
