@@ -11,6 +11,7 @@ void RegisterVersionMgrLua(engine::LuaState& state);
 void RegisterGuestDataLua(engine::LuaState& state);
 void RegisterUpdateUiMainLua(engine::LuaState& state);
 void RegisterIpWidgetLua(engine::LuaState& state);
+void RegisterModuleDownloadSystemLua(engine::LuaState& state);
 
 void RegisterUpdateComponents() {}
 
@@ -21,6 +22,7 @@ void RegisterUpdateScripts(engine::LuaState& state) {
     RegisterGuestDataLua(state);
     RegisterUpdateUiMainLua(state);
     RegisterIpWidgetLua(state);
+    RegisterModuleDownloadSystemLua(state);
 }
 
 }  // namespace client

@@ -255,6 +255,10 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     EXPECT_EQ(requests[0].name, "login_openid2");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "guest");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
+    // The scripts asked whether the hall's module is in; the server's
+    // answer without a description says it is.
+    EXPECT_TRUE(r.Has("Modules: module 7 is in")) << r.Text();
+    EXPECT_EQ(server->RequestCount("get_ext_info"), 1);
     // Each step of the chain runs once.
     EXPECT_EQ(r.Count("Lua Main"), 1);
     EXPECT_EQ(r.Count("Game.Start"), 1);

@@ -83,6 +83,7 @@ function Login.OnResponse(body)
     EventDispatcher.DispatchEvent("LOGIN_OPENID2_SUCC")
     EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
     PanelMgr.instance:ShowPanelForLua(Login.kHallPanelId, "HallPanel")
+    Game.CheckModules()
 end
 
 -- The local player as the server knows it; panels follow the announcements
