@@ -32,6 +32,8 @@
 #include "update/ModuleDownloadingPage.h"
 #include "update/ModuleExtDownloadUiMain.h"
 #include "update/ModuleExtDownloadUnit.h"
+#include "update/MyModuleDownloadHandler.h"
+#include "update/UpdateData.h"
 #include "update/UpdateFileUtil.h"
 #include "update/VersionMgr.h"
 
@@ -318,6 +320,30 @@ TEST(ModuleDownloadingPageTest, SpeedEstimateAndItsText) {
         EXPECT_EQ(ModuleDownloadingPage::SpeedText(c.speed, &unit), c.text);
         EXPECT_EQ(unit, c.unit);
     }
+}
+
+// Which screen reaction each event code reaches.
+TEST(MyModuleDownloadHandlerTest, OnEventRouting) {
+    auto h = std::make_shared<MyModuleDownloadHandler>(kExt, std::make_shared<UpdateData>());
+    std::vector<std::string> heard;
+    MyModuleDownloadHandler::Reactions r;
+    r.nothingToDo = [&] { heard.push_back("nothing"); };
+    r.noWifi = [&] { heard.push_back("wifi"); };
+    r.noSpace = [&] { heard.push_back("space"); };
+    r.downloadFinished = [&](std::function<void()> install) { heard.push_back(install ? "finished" : "?"); };
+    r.close = [&] { heard.push_back("close"); };
+    h->SetReactions(r);
+    const std::vector<std::pair<int, std::vector<std::string>>> table = {
+        {0, {"nothing"}},  {1, {}}, {2, {"wifi"}}, {3, {"space"}}, {4, {"finished"}},
+        {5, {"finished"}}, {6, {}}, {7, {}},       {8, {}},        {-1, {}}};
+    for (const auto& [code, expected] : table) {
+        heard.clear();
+        h->OnEvent(code, {engine::Value(1)});
+        EXPECT_EQ(heard, expected) << code;
+    }
+    heard.clear();
+    h->Destroy();
+    EXPECT_EQ(heard, std::vector<std::string>{"close"});
 }
 
 TEST(ModuleExtDownloadUnitTest, TextForTheLog) {
