@@ -15,6 +15,11 @@ function Game.GetFlyCoinAudioSwitch()
     return true
 end
 
+-- The client is no co-operation (joint operation) edition.
+function Game.IsLianYun()
+    return false
+end
+
 -- The hall's module entrances show a module's download themselves.
 ModuleDownloadUi = ModuleDownloadUi or {}
 function ModuleDownloadUi.IsModuleEntranceUiHasRegist(extId)
