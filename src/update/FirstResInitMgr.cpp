@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
 #include "engine/runtime/JsonReader.h"
 #include "foundation/config/GData.h"
 #include "foundation/log/GameLogger.h"
@@ -49,6 +50,7 @@ void FirstResInitMgr::ResetForTests() {
 
 std::vector<FirstResItem> FirstResInitMgr::ParseList(const std::string& text) {
     std::vector<FirstResItem> out;
+    const std::string baseUrl = engine::Settings::GetString(kBaseUrlSetting, "");
     nlohmann::json doc = engine::JsonReader::Parse(text, kListName);
     if (!doc.is_array()) {
         GameLogger::LogError(std::string("FirstResInitMgr: ") + kListName + " is not a JSON array");
@@ -63,13 +65,21 @@ std::vector<FirstResItem> FirstResInitMgr::ParseList(const std::string& text) {
         item.url = Member(e, "url");
         std::int64_t n = 0;
         auto [p, ec] = std::from_chars(item.size.data(), item.size.data() + item.size.size(), n);
-        item.sizeBytes = ec == std::errc() && p == item.size.data() + item.size.size() ? n : 0;
-        if (item.sizeBytes < 0) {
+        const bool numeric =
+            !item.size.empty() && ec == std::errc() && p == item.size.data() + item.size.size();
+        item.sizeBytes = numeric ? n : 0;
+        if (!numeric) {
+            // Retrying cannot mend the package's own list: the file is
+            // fetched without a size to hold it to.
+            GameLogger::LogError("FirstResInitMgr: " + item.name + " lists a size that is no number: \"" +
+                                 item.size.substr(0, 32) + "\"");
+        } else if (item.sizeBytes < 0) {
             // A negative size would turn the download's progress backwards.
             GameLogger::LogError("FirstResInitMgr: " + item.name + " lists a negative size " + item.size);
             item.sizeBytes = 0;
         }
         item.localPath = AssetBundleMgr::GetFirstResPath(item.name);
+        item.address = baseUrl + item.url;
         out.push_back(std::move(item));
     }
     return out;

@@ -19,6 +19,9 @@ namespace client {
 // missing, opens the first-resource panel, which downloads it.
 class FirstResInitMgr {
 public:
+    // The setting with the address the items' url paths are below.
+    static constexpr const char* kBaseUrlSetting = "update.firstResBaseUrl";
+
     static FirstResInitMgr& instance();
 
     // Logs "FirstResInitMgr Run"; with files to fetch, runs the panel

@@ -70,6 +70,9 @@ void FirstResInitPanel::Update() {
     DownloadState state = d->state();
     if (state != lastState_) {
         if (state == DownloadState::Finish) {
+            // The panel goes now: names not yet reported are reported here,
+            // or a fast download would leave its files unreported.
+            while (auto name = d->TakeFinishedName()) TLog::ReportLoadResPackage(*name);
             StopDownload();
             Finish();
             return;
@@ -135,7 +138,8 @@ void FirstResInitPanel::ShowTips() {
 }
 
 void FirstResInitPanel::OnDestroy() {
-    StopDownload();
+    // The thread must not write on into files the next start reads.
+    if (downloader_) downloader_->Destroy();
 }
 
 }  // namespace client

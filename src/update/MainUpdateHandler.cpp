@@ -85,7 +85,9 @@ void MainUpdateHandler::Connect(ConnectCallback callback) {
     }
     std::string ip = entry->ip, port = entry->port;
     const std::string typedIp = IpWidget::GetInputIp(), typedPort = IpWidget::GetInputPort();
-    if (!typedIp.empty() && !typedPort.empty()) {
+    // Only what a tester typed into the picker in view: its pre-filled
+    // fields hold the game server's address, not the update server's.
+    if (IpWidget::OverridesUpdateServer() && !typedIp.empty() && !typedPort.empty()) {
         ip = typedIp;
         port = typedPort;
     }

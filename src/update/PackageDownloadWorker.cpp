@@ -58,27 +58,6 @@ std::string CurrentStackTrace() {
     return out;
 }
 
-// The first byte a "bytes first-last/total" range starts at; -1 when the
-// text is no such range.
-std::int64_t RangeStart(const std::string& contentRange) {
-    const std::string unit = "bytes ";
-    if (contentRange.rfind(unit, 0) != 0) return -1;
-    const char* p = contentRange.c_str() + unit.size();
-    char* end = nullptr;
-    const long long start = std::strtoll(p, &end, 10);
-    if (end == p || *end != '-' || start < 0) return -1;
-    return start;
-}
-
-struct File {
-    std::FILE* f = nullptr;
-    ~File() { Close(); }
-    void Close() {
-        if (f) std::fclose(f);
-        f = nullptr;
-    }
-};
-
 bool IsFile(const std::string& path, std::int64_t* length) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
@@ -242,14 +221,14 @@ bool PackageDownloadWorker::Attempt(int i) {
     } forget{this};
     if (stop_) throw Error("stopped");
 
-    File file;
+    UpdateFileUtil::OutFile file;
     std::string failure;
     bool deleteFile = false;
     const bool ok = get.Perform(
         [&](const engine::HttpGet::Response& r) {
             GameLogger::Log("response.StatusCode: " + StatusName(r.status));
             if (r.status == 206) {
-                const std::int64_t start = RangeStart(r.contentRange);
+                const std::int64_t start = UpdateFileUtil::ContentRangeStart(r.contentRange);
                 if (start != have) {
                     failure = "the partial answer starts at byte " + std::to_string(start) + " (\"" +
                               r.contentRange.substr(0, 64) + "\"), the file holds " + std::to_string(have);

@@ -1,5 +1,6 @@
 #include "update/UpdateFileUtil.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ZipExtractor.h"
@@ -104,6 +105,16 @@ bool UpdateFileUtil::CheckManifestSignature(const UpdateData& data, std::string&
         why = std::string("the manifest's signature cannot be checked: ") + e.what();
     }
     return false;
+}
+
+std::int64_t UpdateFileUtil::ContentRangeStart(const std::string& contentRange) {
+    const std::string unit = "bytes ";
+    if (contentRange.rfind(unit, 0) != 0) return -1;
+    const char* p = contentRange.c_str() + unit.size();
+    char* end = nullptr;
+    const long long start = std::strtoll(p, &end, 10);
+    if (end == p || *end != '-' || start < 0) return -1;
+    return start;
 }
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +15,25 @@ class UpdateFileUtil {
 public:
     // The setting with the Base64 DER public key that signs the manifests.
     static constexpr const char* kManifestKeySetting = "update.manifestPublicKey";
+
+    // The first byte of a "bytes first-last/total" Content-Range; -1 for
+    // anything else.
+    static std::int64_t ContentRangeStart(const std::string& contentRange);
+
+    // A file a download writes into, closed when it goes.
+    struct OutFile {
+        std::FILE* f = nullptr;
+        OutFile() = default;
+        OutFile(const OutFile&) = delete;
+        OutFile& operator=(const OutFile&) = delete;
+        ~OutFile() { Close(); }
+        // False when the last writes could not be completed.
+        bool Close() {
+            const bool ok = !f || std::fclose(f) == 0;
+            f = nullptr;
+            return ok;
+        }
+    };
 
     // The MD5 of the whole file as 32 lower-case hexadecimal digits; on any
     // failure logs "GetMD5FromFile error, exp: " with the reason and gives "".

@@ -10,6 +10,8 @@ void RegisterServerCfgLua(engine::LuaState& state);
 void RegisterVersionMgrLua(engine::LuaState& state);
 void RegisterGuestDataLua(engine::LuaState& state);
 void RegisterUpdateUiMainLua(engine::LuaState& state);
+void RegisterIpWidgetLua(engine::LuaState& state);
+void RegisterModuleDownloadSystemLua(engine::LuaState& state);
 
 void RegisterUpdateComponents() {}
 
@@ -19,6 +21,8 @@ void RegisterUpdateScripts(engine::LuaState& state) {
     RegisterVersionMgrLua(state);
     RegisterGuestDataLua(state);
     RegisterUpdateUiMainLua(state);
+    RegisterIpWidgetLua(state);
+    RegisterModuleDownloadSystemLua(state);
 }
 
 }  // namespace client

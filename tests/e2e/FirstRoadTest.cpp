@@ -50,11 +50,13 @@ const std::vector<std::string> kMainRoad = {
     "^AppParam=",
     "^CheckOnlineUpdate",
     "^CoPreLoadAssetBundlePart1 done",
+    "^IpWidget created, [0-9]+ environment rows, out of view",
     "^UpdateSystem Run",
     "^connect updateserver, ip: 127\\.0\\.0\\.1,port:",
     "^network state:ConnectSuccess",
     "^OnGetUpdateInfo",
     "^HandleUpdateInfo",
+    "^FirstResInitMgr Run",
     "^StartFirstLoading",
     "^LoadAssetBundle ok, fullPath: .*essentconfig\\.bundle",
     "^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$",
@@ -110,6 +112,30 @@ void ExpectRoad(const testsupport::ProcessResult& r, const std::vector<std::stri
     EXPECT_EQ(missing, road.size()) << "missing: " << road[std::min(missing, road.size() - 1)] << "\n"
                                     << r.Text();
 }
+
+// A loopback endpoint for the start's event reports, keeping the paths posted to.
+class ReportEndpoint {
+public:
+    ReportEndpoint() {
+        server_.Post(".*", [this](const testsupport::HttpServer::Request& req,
+                                  testsupport::HttpServer::Response& res) {
+            std::lock_guard lock(mutex_);
+            paths_.push_back(req.path);
+            res.set_content("ok", "text/plain");
+        });
+        server_.Start();
+    }
+    int Port() { return server_.Port(); }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
+
+private:
+    testsupport::HttpServer server_;
+    std::mutex mutex_;
+    std::vector<std::string> paths_;
+};
 
 class FirstRoadTest : public ::testing::Test {
 protected:
@@ -210,16 +236,7 @@ private:
 TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     ASSERT_TRUE(server.Start());
     // The start's event reports go to a loopback endpoint of their own.
-    testsupport::HttpServer reports;
-    std::mutex reportsMutex;
-    std::vector<std::string> reported;
-    reports.Post(".*",
-                 [&](const testsupport::HttpServer::Request& req, testsupport::HttpServer::Response& res) {
-                     std::lock_guard lock(reportsMutex);
-                     reported.push_back(req.path);
-                     res.set_content("ok", "text/plain");
-                 });
-    reports.Start();
+    ReportEndpoint reports;
     Pack(server.port(), reports.Port());
     StartHeartbeats();
     auto r = RunClient(150, true);
@@ -227,7 +244,7 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // A run on the sample content as it is packed reports no failure at all.
     EXPECT_EQ(Failures(r), "");
     {
-        std::lock_guard lock(reportsMutex);
+        const std::vector<std::string> reported = reports.Paths();
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipstart_game"), reported.end());
         EXPECT_NE(std::find(reported.begin(), reported.end(), "/idipopen_login_ui"), reported.end());
     }
@@ -242,6 +259,10 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // The platform SDK's open id: the built-in phone's Facebook account.
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "fb-10001");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
+    // The scripts asked whether the hall's module is in; the server's
+    // answer without a description says it is.
+    EXPECT_TRUE(r.Has("Modules: module 7 is in")) << r.Text();
+    EXPECT_EQ(server->RequestCount("get_ext_info"), 1);
     // Each step of the chain runs once.
     EXPECT_EQ(r.Count("Lua Main"), 1);
     EXPECT_EQ(r.Count("Game.Start"), 1);
@@ -249,6 +270,46 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // The hall opens once, through its module's hooks.
     EXPECT_EQ(r.Count("HallPanel.RegistEvent"), 1);
     EXPECT_EQ(r.Count("HallPanel.OnShow"), 1);
+}
+
+// A package that lists a first resource: the start fetches it from the
+// host between the update check and the first loading, stores its md5, and
+// the next start finds it present without a request.
+TEST_F(FirstRoadTest, TheFirstResourcesComeInBeforeTheFirstLoading) {
+    ASSERT_TRUE(server.Start());
+    packagehost::PackageHost host;
+    ASSERT_TRUE(host.Start());
+    const std::string body(20000, 'r');
+    const std::string path = "/game_space/nerio/first_res/pack/first_a.bin";
+    host.Serve(path, body);
+    ReportEndpoint reports;
+    Pack(server.port(), reports.Port());
+    WriteText(dir / "streaming" / client::AssetBundleMgr::GetStreamFileName("first_res_init.json"),
+              R"([{"name":"first_a.bin","md5":")" + engine::Md5Hex(engine::AsBytes(body)) +
+                  R"(","size":"20000","url":"pack/first_a.bin"}])");
+    nlohmann::json j = nlohmann::json::parse(ReadText(dir / "settings.json"));
+    j["update"]["firstResBaseUrl"] = host.Url("/game_space/nerio/first_res/");
+    WriteText(dir / "settings.json", j.dump(2));
+
+    auto r = RunClient(150, true);
+    ExpectCleanEnd(r);
+    EXPECT_EQ(Failures(r), "");
+    ExpectRoad(r, {"^HandleUpdateInfo", "^FirstResInitMgr Run",
+                   "^FirstResIniMgr need download: first_a\\.bin", "^download from : " + host.Url(path),
+                   "^download first_a\\.bin ok", "^StartFirstLoading", "^Lua Main"});
+    EXPECT_EQ(ReadText(dir / "data/first_res/first_a.bin"), body);
+    EXPECT_EQ(host.RequestCount(path), 1);
+    {
+        // The finished file is reported once, by its name.
+        const std::vector<std::string> reported = reports.Paths();
+        EXPECT_EQ(std::count(reported.begin(), reported.end(), "/idipload_res_package"), 1);
+    }
+
+    auto again = RunClient(120, true);
+    ExpectCleanEnd(again);
+    ExpectRoad(again, {"^FirstResInitMgr Run", "^StartFirstLoading", "^Lua Main"});
+    EXPECT_FALSE(again.Has("FirstResIniMgr need download"));
+    EXPECT_EQ(host.RequestCount(path), 1);
 }
 
 TEST_F(FirstRoadTest, ACorruptedScriptsBundleIsNamedAndTheStartWaitsBeforeTheScripts) {

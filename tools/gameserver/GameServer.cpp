@@ -181,6 +181,12 @@ void GameServer::SetNotice(const std::string& json) {
     notice_ = json;
 }
 
+void GameServer::SetExtInfo(const std::string& json) {
+    ReplyFields(json);
+    std::lock_guard<std::mutex> lock(mutex_);
+    extInfo_ = json;
+}
+
 bool GameServer::Start(uint16_t port) {
     Stop();
     stopping_ = false;
@@ -323,6 +329,18 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
     if (SpObjectPtr paid = pay_->Answer(r.name, r.value)) return paid;
     if (r.name == "gm")
         return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
+    if (r.name == "get_ext_info" || r.name == "get_update_ext_info") {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            text = extInfo_;
+        }
+        nlohmann::json fields = ReplyFields(text);
+        if (!fields.contains("ext_id")) fields["ext_id"] = SpObject::GetLong(r.value, "ext_id", -1);
+        auto reply = SpObject::Table({});
+        for (auto it = fields.begin(); it != fields.end(); ++it) reply->Insert(it.key(), ToSp(it.value()));
+        return reply;
+    }
     if (r.name == "get_update_info" || r.name == "request_popup_notice") {
         std::string text;
         {

@@ -75,6 +75,10 @@ public:
     // Throws std::invalid_argument for a text that is no JSON object.
     void SetUpdateInfo(const std::string& json);
     void SetNotice(const std::string& json);
+    // The reply fields of get_ext_info and get_update_ext_info (error_code,
+    // ext_id, attach_msg) as a JSON object; a missing ext_id is the
+    // request's, and the default answers error_code 0 with no attach_msg.
+    void SetExtInfo(const std::string& json);
 
     // Fish for a logged-in connection: after answering a connection's
     // login_openid2 (without error) the server pushes it a
@@ -229,6 +233,7 @@ private:
     std::atomic<int> accepted_{0};
     std::function<void(const std::string&)> log_;
     std::string updateInfo_ = "{}";
+    std::string extInfo_ = "{\"error_code\": 0}";
     std::string notice_ = "{}";
     std::unique_ptr<PayDesk> pay_ = std::make_unique<PayDesk>();
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITable.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void EnsureBuiltins() {
         UIRoot::RegisterType();
         AudioSource::RegisterType();
         BehaviorTree::RegisterType();
+        UITable::RegisterType();
         return true;
     }();
     (void)done;

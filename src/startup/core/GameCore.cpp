@@ -36,6 +36,7 @@
 #include "ui/GameIcon.h"
 #include "ui/ScreenAnchor.h"
 #include "update/TLog.h"
+#include "update/FirstResInitMgr.h"
 #include "update/UpdateUiMain.h"
 #include "update/VersionMgr.h"
 
@@ -111,7 +112,10 @@ void GameCore::CheckOnlineUpdate() {
                            Mark("3e");
                            UpdateUiMain::Show(Guard([this] {
                                                   Mark("3f");
-                                                  StartFirstLoading();
+                                                  // The first resources must be in before
+                                                  // anything loads.
+                                                  FirstResInitMgr::instance().Run(
+                                                      Guard([this] { StartFirstLoading(); }));
                                               }),
                                               true);
                        }),

@@ -2,12 +2,18 @@
 // panel with a scripted downloader, on the sample's templates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "LoadingFixture.h"
 #include "engine/core/Input.h"
+#include "engine/core/Settings.h"
+#include "engine/runtime/Hash.h"
+#include "packagehost/PackageHost.h"
+#include "startup/res/AssetBundleMgr.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UILabel.h"
@@ -251,6 +257,38 @@ TEST_F(FirstResInitPanelTest, ShowsProgressTheErrorDialogRetriesOnATapAndStoresT
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(holder);
     EXPECT_EQ(engine::Prefs::GetString("fish_a.bundle", ""), "AABB");
+}
+
+// The real downloader against the loopback host: a 404 shows the dialog
+// with the default text, its button makes a new downloader, and the file,
+// the report of its name and its stored md5 come only with the end.
+TEST_F(FirstResInitPanelTest, DownloadsFromTheHostAfterARetry) {
+    FirstResInitPanel::s_downloaderFactory = nullptr;
+    packagehost::PackageHost host;
+    ASSERT_TRUE(host.Start());
+    const std::string body(5000, 'f');
+    const std::string md5 = engine::Md5Hex(engine::AsBytes(body));
+    host.Serve("/game_space/nerio/first_res/a/fish_a.bundle", body);
+    host.SetBehaviour("/game_space/nerio/first_res/a/fish_a.bundle", {packagehost::PackageHost::Mode::NotFound, 0, 0, 1});
+    engine::Settings::SetValue(FirstResInitMgr::kBaseUrlSetting, host.Url("/game_space/nerio/first_res/"));
+    dir.Write("streaming/ret_init.json",
+              R"([{"name":"fish_a.bundle","md5":")" + md5 + R"(","size":"5000","url":"a/fish_a.bundle"}])");
+    int done = 0;
+    FirstResInitMgr::instance().Run([&] { ++done; });
+    engine::Settings::SetValue(FirstResInitMgr::kBaseUrlSetting, "");
+    ASSERT_NE(Slots(), nullptr);
+    SceneObject* dlg = Slots()->GetObj<SceneObject>("tipsDlg");
+    ASSERT_TRUE(frames.StepUntilAnswered([&] { return dlg->activeSelf(); }, 10000));
+    EXPECT_EQ(Text("tipsContent"), "Check the network");
+    EXPECT_EQ(engine::Prefs::GetString("fish_a.bundle", ""), "");
+
+    frames.StepSeconds(0.25f);
+    Tap(Slots()->GetObj<SceneObject>("tipsBtn"));
+    ASSERT_TRUE(frames.StepUntilAnswered([&] { return done == 1; }, 10000));
+    EXPECT_EQ(host.RequestCount("/game_space/nerio/first_res/a/fish_a.bundle"), 2);
+    EXPECT_EQ(engine::Prefs::GetString("fish_a.bundle", ""), md5);
+    EXPECT_TRUE(std::filesystem::exists(AssetBundleMgr::GetFirstResPath("fish_a.bundle")));
+    EXPECT_TRUE(log.Contains("download fish_a.bundle ok"));
 }
 
 TEST_F(FirstResInitPanelTest, NothingToFetchCallsDoneWithoutAPanel) {

@@ -19,3 +19,17 @@ end
 function Game.IsLianYun()
     return false
 end
+
+-- The hall's module entrances show a module's download themselves.
+ModuleDownloadUi = ModuleDownloadUi or {}
+function ModuleDownloadUi.IsModuleEntranceUiHasRegist(extId)
+    return true
+end
+
+-- After the login: whether the hall's extension module is in.
+Game.kHallModule = 7
+function Game.CheckModules()
+    ModuleDownloadSystem.instance:CheckModuleIfHasDown(Game.kHallModule, function(present)
+        GameLogger.Log("Modules: module " .. Game.kHallModule .. (present and " is in" or " must be downloaded"))
+    end, false)
+end

@@ -98,6 +98,7 @@ function Login.OnResponse(body)
     EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
     PanelMgr.instance:ShowPanelForLua(Login.kHallPanelId, "HallPanel")
     Shop.BuySamples()
+    Game.CheckModules()
 end
 
 -- The local player as the server knows it; panels follow the announcements
