@@ -18,6 +18,8 @@
 #include "ui/panels/UIDepthMgr.h"
 #include "ui/lists/UISpriteAnimation.h"
 #include "ui/lists/WrapGrid.h"
+#include "ui/lists/CircleScrollContent.h"
+#include "ui/lists/UICircleTable.h"
 
 namespace client {
 
@@ -29,6 +31,8 @@ void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
 void RegisterTweenValueLua(engine::LuaState& state);
 void RegisterUIButtonExLua(engine::LuaState& state);
+void RegisterCircleScrollContentLua(engine::LuaState& state);
+void RegisterUICircleTableLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -47,6 +51,8 @@ void RegisterUiComponents() {
     ToggleSelect::RegisterType();
     ButtonBaseBehaviour_mono::RegisterType();
     BtnCircleParticle::RegisterType();
+    CircleScrollContent::RegisterType();
+    UICircleTable::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -76,6 +82,8 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterCommonUiLua(state);
     RegisterTweenValueLua(state);
     RegisterUIButtonExLua(state);
+    RegisterCircleScrollContentLua(state);
+    RegisterUICircleTableLua(state);
 }
 
 }  // namespace client
