@@ -20,6 +20,7 @@
 #include "ui/lists/WrapGrid.h"
 #include "ui/lists/CircleScrollContent.h"
 #include "ui/lists/UICircleTable.h"
+#include "ui/lists/ItemRollEff.h"
 
 namespace client {
 
@@ -33,6 +34,7 @@ void RegisterTweenValueLua(engine::LuaState& state);
 void RegisterUIButtonExLua(engine::LuaState& state);
 void RegisterCircleScrollContentLua(engine::LuaState& state);
 void RegisterUICircleTableLua(engine::LuaState& state);
+void RegisterItemRollEffLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -53,6 +55,7 @@ void RegisterUiComponents() {
     BtnCircleParticle::RegisterType();
     CircleScrollContent::RegisterType();
     UICircleTable::RegisterType();
+    ItemRollEff::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -84,6 +87,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUIButtonExLua(state);
     RegisterCircleScrollContentLua(state);
     RegisterUICircleTableLua(state);
+    RegisterItemRollEffLua(state);
 }
 
 }  // namespace client
