@@ -4,9 +4,9 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/util/ReflectUtil.h"
 #include "ui/panels/ClickOutsideDetector.h"
-#include "ui/CountDownToStartCtrl.h"
+#include "ui/panels/CountDownToStartCtrl.h"
 #include "ui/LoadingTips.h"
-#include "ui/ReadyGoAnimationCtrl.h"
+#include "ui/panels/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/panels/BtnCircleParticle.h"
 #include "ui/panels/ButtonBaseBehaviour_mono.h"
@@ -21,6 +21,11 @@
 #include "ui/lists/CircleScrollContent.h"
 #include "ui/lists/UICircleTable.h"
 #include "ui/lists/ItemRollEff.h"
+#include "ui/panels/DigitDynamicChangeLabelControl.h"
+#include "ui/panels/Drag3dObj.h"
+#include "ui/panels/FloatWidget.h"
+#include "ui/panels/TimeCountDownLabel.h"
+#include "ui/panels/UiAppear.h"
 
 namespace client {
 
@@ -35,6 +40,10 @@ void RegisterUIButtonExLua(engine::LuaState& state);
 void RegisterCircleScrollContentLua(engine::LuaState& state);
 void RegisterUICircleTableLua(engine::LuaState& state);
 void RegisterItemRollEffLua(engine::LuaState& state);
+void RegisterTimeCountDownLabelLua(engine::LuaState& state);
+void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
+void RegisterDrag3dObjLua(engine::LuaState& state);
+void RegisterFloatWidgetLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -56,6 +65,12 @@ void RegisterUiComponents() {
     CircleScrollContent::RegisterType();
     UICircleTable::RegisterType();
     ItemRollEff::RegisterType();
+    FloatWidget::RegisterType();
+    UiAppear::RegisterType();
+    TimeCountDownLabel::RegisterType();
+    DigitDynamicChangeLabelControl::RegisterType();
+    Drag3dObj::RegisterType();
+    LoadingTips::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -88,6 +103,10 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterCircleScrollContentLua(state);
     RegisterUICircleTableLua(state);
     RegisterItemRollEffLua(state);
+    RegisterTimeCountDownLabelLua(state);
+    RegisterDigitDynamicChangeLabelControlLua(state);
+    RegisterDrag3dObjLua(state);
+    RegisterFloatWidgetLua(state);
 }
 
 }  // namespace client
