@@ -21,6 +21,7 @@
 #include "ui/lists/CircleScrollContent.h"
 #include "ui/lists/UICircleTable.h"
 #include "ui/lists/ItemRollEff.h"
+#include "ui/lists/UIWrapGrid.h"
 #include "ui/panels/DigitDynamicChangeLabelControl.h"
 #include "ui/panels/Drag3dObj.h"
 #include "ui/panels/FloatWidget.h"
@@ -40,6 +41,7 @@ void RegisterUIButtonExLua(engine::LuaState& state);
 void RegisterCircleScrollContentLua(engine::LuaState& state);
 void RegisterUICircleTableLua(engine::LuaState& state);
 void RegisterItemRollEffLua(engine::LuaState& state);
+void RegisterUIWrapGridLua(engine::LuaState& state);
 void RegisterTimeCountDownLabelLua(engine::LuaState& state);
 void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
@@ -65,6 +67,7 @@ void RegisterUiComponents() {
     CircleScrollContent::RegisterType();
     UICircleTable::RegisterType();
     ItemRollEff::RegisterType();
+    UIWrapGrid::RegisterType();
     FloatWidget::RegisterType();
     UiAppear::RegisterType();
     TimeCountDownLabel::RegisterType();
@@ -103,6 +106,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterCircleScrollContentLua(state);
     RegisterUICircleTableLua(state);
     RegisterItemRollEffLua(state);
+    RegisterUIWrapGridLua(state);
     RegisterTimeCountDownLabelLua(state);
     RegisterDigitDynamicChangeLabelControlLua(state);
     RegisterDrag3dObjLua(state);
