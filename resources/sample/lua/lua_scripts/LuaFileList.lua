@@ -11,3 +11,4 @@ Localization.lua
 Fish.lua
 FishAi.lua
 Coins.lua
+Lists.lua
