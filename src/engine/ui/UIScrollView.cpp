@@ -18,8 +18,26 @@ void UIScrollView::MoveRelative(const Vector3& delta) {
     transform().SetLocalPosition(transform().localPosition() + d);
     clipOffset.x -= d.x;
     clipOffset.y -= d.y;
-    // A callback may add or remove callbacks: run over a copy.
-    auto callbacks = onClipMove;
+    // A callback may add or remove callbacks: run over a copy. The copy
+    // reuses one buffer (scrolling notifies every step and should not
+    // allocate); a move made from inside a callback copies afresh.
+    if (notifying_) {
+        auto callbacks = onClipMove;
+        RunClipMove(callbacks);
+        return;
+    }
+    notifying_ = true;
+    clipMoveCopy_.assign(onClipMove.begin(), onClipMove.end());
+    try {
+        RunClipMove(clipMoveCopy_);
+    } catch (...) {
+        notifying_ = false;
+        throw;
+    }
+    notifying_ = false;
+}
+
+void UIScrollView::RunClipMove(std::vector<std::function<void()>>& callbacks) {
     for (auto& cb : callbacks) {
         if (!cb) continue;
         try {

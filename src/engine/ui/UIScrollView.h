@@ -71,7 +71,11 @@ protected:
     void Awake() override;
 
 private:
+    static void RunClipMove(std::vector<std::function<void()>>& callbacks);
+
     bool pressed_ = false;
+    bool notifying_ = false;
+    std::vector<std::function<void()>> clipMoveCopy_;
     Vector3 startPosition_;
     Vector2 startClipOffset_;
 };

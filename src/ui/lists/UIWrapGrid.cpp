@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/assets/ComponentFields.h"
@@ -307,6 +308,23 @@ void UIWrapGrid::ScrollToTail() {
     Restrict(true);
 }
 
+void UIWrapGrid::ClipMoveForward::operator()() const {
+    grid->OnClipMove();
+}
+
+void UIWrapGrid::OnDestroy() {
+    // The view outlives the grid at times: its listener must not.
+    if (engine::UIScrollView* scroll = scroll_.Get()) {
+        auto& list = scroll->onClipMove;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [this](const std::function<void()>& f) {
+                                      const auto* forward = f.target<ClipMoveForward>();
+                                      return forward && forward->grid == this;
+                                  }),
+                   list.end());
+    }
+}
+
 void UIWrapGrid::OnClipMove() {
     WrapContent();
 }
@@ -316,10 +334,7 @@ void UIWrapGrid::Start() {
     if (engine::UIScrollView* scroll = scroll_.Get()) scrollStart_ = scroll->transform().localPosition();
     WrapContent();
     if (engine::UIScrollView* scroll = scroll_.Get()) {
-        engine::Ref<UIWrapGrid> self(this);
-        scroll->onClipMove = {[self] {
-            if (UIWrapGrid* g = self.Get()) g->OnClipMove();
-        }};
+        scroll->onClipMove = {ClipMoveForward{this}};
     }
     refreshAll_ = false;
 }

@@ -56,9 +56,18 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     virtual void OnClipMove();
 
 private:
+    // The view's clip-move listener: a bare pointer, so that the view's copy
+    // of its listeners on every move allocates nothing; the grid takes it
+    // off the view when it goes.
+    struct ClipMoveForward {
+        UIWrapGrid* grid;
+        void operator()() const;
+    };
+
     engine::UIWrapSlots Slots() const;
     bool CacheScrollView();
     // Logs the first non-positive size; false then.
