@@ -22,6 +22,7 @@
 #include "ui/lists/UICircleTable.h"
 #include "ui/lists/ItemRollEff.h"
 #include "ui/lists/UIWrapGrid.h"
+#include "ui/lists/LoopRollScrollView.h"
 #include "ui/panels/DigitDynamicChangeLabelControl.h"
 #include "ui/panels/Drag3dObj.h"
 #include "ui/panels/FloatWidget.h"
@@ -42,6 +43,7 @@ void RegisterCircleScrollContentLua(engine::LuaState& state);
 void RegisterUICircleTableLua(engine::LuaState& state);
 void RegisterItemRollEffLua(engine::LuaState& state);
 void RegisterUIWrapGridLua(engine::LuaState& state);
+void RegisterLoopRollScrollViewLua(engine::LuaState& state);
 void RegisterTimeCountDownLabelLua(engine::LuaState& state);
 void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
@@ -68,6 +70,7 @@ void RegisterUiComponents() {
     UICircleTable::RegisterType();
     ItemRollEff::RegisterType();
     UIWrapGrid::RegisterType();
+    LoopRollScrollView::RegisterType();
     FloatWidget::RegisterType();
     UiAppear::RegisterType();
     TimeCountDownLabel::RegisterType();
@@ -107,6 +110,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUICircleTableLua(state);
     RegisterItemRollEffLua(state);
     RegisterUIWrapGridLua(state);
+    RegisterLoopRollScrollViewLua(state);
     RegisterTimeCountDownLabelLua(state);
     RegisterDigitDynamicChangeLabelControlLua(state);
     RegisterDrag3dObjLua(state);
