@@ -52,7 +52,9 @@ void BM_WrapGridScrollStep(benchmark::State& state) {
     grid->rowCount = 12;
     grid->maxIndex = 9999;
     long bound = 0;
-    grid->onInitializeItem = [&bound](engine::SceneObject*, std::int32_t, std::int32_t real) { bound += real; };
+    grid->onInitializeItem = [&bound](engine::SceneObject*, std::int32_t, std::int32_t real) {
+        bound += real;
+    };
     engine::Player::Step(0.02f);
     const float end = 100.0f * (10000 / 4) - 1000;
     float moved = 0;

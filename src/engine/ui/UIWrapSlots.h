@@ -33,8 +33,10 @@ struct UIWrapSlots {
 
     std::int32_t IndexOfPosition(const Vector3& p) const {
         // nearbyint rounds halves to even in the default rounding mode.
-        const auto row = static_cast<std::int32_t>(std::nearbyint((p.y - originY) / -static_cast<float>(itemHeight)));
-        const auto col = static_cast<std::int32_t>(std::nearbyint((p.x - originX) / static_cast<float>(itemWidth)));
+        const auto row =
+            static_cast<std::int32_t>(std::nearbyint((p.y - originY) / -static_cast<float>(itemHeight)));
+        const auto col =
+            static_cast<std::int32_t>(std::nearbyint((p.x - originX) / static_cast<float>(itemWidth)));
         return horizontal ? row + col * rowCount : col + row * colCount;
     }
 

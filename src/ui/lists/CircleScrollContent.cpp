@@ -27,8 +27,8 @@ void CircleScrollContent::Initialize() {
     for (engine::SceneObject* child : sceneObject()->children())
         if (!hideInactive || child->activeInHierarchy()) items_.emplace_back(child);
     itemCount_ = static_cast<std::int32_t>(items_.size());
-    offsetAngle_ = itemCount_ > 0 ? 360.0f / static_cast<float>(itemCount_)
-                                  : std::numeric_limits<float>::infinity();
+    offsetAngle_ =
+        itemCount_ > 0 ? 360.0f / static_cast<float>(itemCount_) : std::numeric_limits<float>::infinity();
     UpdateTilt();
 }
 
@@ -38,9 +38,9 @@ void CircleScrollContent::Reposition() {
     for (std::int32_t i = 0; i < itemCount_; ++i) {
         engine::SceneObject* item = items_[i].Get();
         if (!item) continue;
-        const float theta =
-            (static_cast<float>(startAngle) + static_cast<float>(i) * offsetAngle_ + static_cast<float>(scrollAngle)) *
-            kDegToRad;
+        const float theta = (static_cast<float>(startAngle) + static_cast<float>(i) * offsetAngle_ +
+                             static_cast<float>(scrollAngle)) *
+                            kDegToRad;
         const float s = std::sin(theta);
         item->transform().SetLocalPosition(engine::Vector3(r * std::cos(theta), r * s * cosTilt_, 0));
         // A flat ring (no depth) stands wholly at the front.

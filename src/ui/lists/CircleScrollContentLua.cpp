@@ -19,13 +19,17 @@ void RegisterCircleScrollContentLua(engine::LuaState& state) {
         .Method("ScrollTo",
                 [](CircleScrollContent& c, float duration, std::int32_t target, ScriptValue onFinished,
                    ScriptValue onPassing, std::int32_t method) {
-                    c.ScrollTo(duration, target, engine::LuaCallback<>(onFinished), engine::LuaCallback<>(onPassing),
+                    c.ScrollTo(duration, target, engine::LuaCallback<>(onFinished),
+                               engine::LuaCallback<>(onPassing),
                                static_cast<engine::UITweener::Method>(std::clamp(method, 0, 3)));
                 })
         .Property("offsetAngle", [](const CircleScrollContent& c) { return c.offsetAngle(); })
         .Property(
-            "onScrollAngleChanged", [](const CircleScrollContent& c) { return static_cast<bool>(c.onScrollAngleChanged); },
-            [](CircleScrollContent& c, ScriptValue fn) { c.onScrollAngleChanged = engine::LuaCallback<std::int32_t>(fn); })
+            "onScrollAngleChanged",
+            [](const CircleScrollContent& c) { return static_cast<bool>(c.onScrollAngleChanged); },
+            [](CircleScrollContent& c, ScriptValue fn) {
+                c.onScrollAngleChanged = engine::LuaCallback<std::int32_t>(fn);
+            })
         .Property("hideInactive", &CircleScrollContent::hideInactive)
         .Property("radius", &CircleScrollContent::radius)
         .Property("startAngle", &CircleScrollContent::startAngle)

@@ -49,8 +49,9 @@ void ItemRollEff::FindLines() {
         for (std::int32_t b = 1; b <= itemY; ++b) {
             engine::SceneObject* item = FindUtil::FindNamedObject(line, "item" + std::to_string(b));
             if (!item) {
-                GameLogger::LogFormatError("itemobj = null; linePanrent.name = {0}, i = {1}, j = {2}",
-                                           {engine::Value(parent->name()), engine::Value(a - 1), engine::Value(b - 1)});
+                GameLogger::LogFormatError(
+                    "itemobj = null; linePanrent.name = {0}, i = {1}, j = {2}",
+                    {engine::Value(parent->name()), engine::Value(a - 1), engine::Value(b - 1)});
                 complete_ = false;
                 continue;
             }

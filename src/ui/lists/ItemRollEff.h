@@ -19,7 +19,8 @@ namespace client {
 class ItemRollEff : public engine::Behaviour {
 public:
     // (item object, line index, item index, final lap); indices from 0.
-    using ChangeItemInfoDelegate = std::function<void(engine::SceneObject*, std::int32_t, std::int32_t, bool)>;
+    using ChangeItemInfoDelegate =
+        std::function<void(engine::SceneObject*, std::int32_t, std::int32_t, bool)>;
 
     static void RegisterType();
 

@@ -17,10 +17,8 @@ void RegisterItemRollEffLua(engine::LuaState& state) {
     using engine::ScriptValue;
     engine::LuaClass<ItemRollEff>(state, "ItemRollEff")
         .RawStatic("ChangeItemInfoDelegate", engine::LuaCallbackType)
-        .Method("Init",
-                [](ItemRollEff& r, ScriptValue change, ScriptValue end) {
-                    r.Init(ChangeCallback(change), engine::LuaCallback<>(end));
-                })
+        .Method("Init", [](ItemRollEff& r, ScriptValue change,
+                           ScriptValue end) { r.Init(ChangeCallback(change), engine::LuaCallback<>(end)); })
         .Method("SetRollFactor", &ItemRollEff::SetRollFactor)
         .Property("canRoll", &ItemRollEff::canRoll)
         .Property("itemX", &ItemRollEff::itemX)
@@ -30,7 +28,9 @@ void RegisterItemRollEffLua(engine::LuaState& state) {
         .Property("mIntervalError", &ItemRollEff::mIntervalError)
         .Property(
             "lineParent", [](const ItemRollEff& r) { return r.lineParent.Get(); },
-            [](ItemRollEff& r, engine::SceneObject* o) { r.lineParent = engine::Ref<engine::SceneObject>(o); })
+            [](ItemRollEff& r, engine::SceneObject* o) {
+                r.lineParent = engine::Ref<engine::SceneObject>(o);
+            })
         .Property(
             "itemRollEndCb", [](const ItemRollEff& r) { return static_cast<bool>(r.itemRollEndCb); },
             [](ItemRollEff& r, ScriptValue fn) { r.itemRollEndCb = engine::LuaCallback<>(fn); })

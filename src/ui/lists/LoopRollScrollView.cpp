@@ -121,7 +121,8 @@ void LoopRollScrollView::OnDrag(const engine::Vector2& delta) {
     // Every item moves first: an item wrapped in between would be placed
     // against one that has not yet moved, and the spacing would break.
     for (const auto& ref : items_)
-        if (engine::SceneObject* o = ref.Get()) o->transform().SetLocalPosition(o->transform().localPosition() + move);
+        if (engine::SceneObject* o = ref.Get())
+            o->transform().SetLocalPosition(o->transform().localPosition() + move);
     for (const auto& ref : items_)
         if (engine::SceneObject* o = ref.Get()) WrapAfterMove(o);
 }
@@ -145,7 +146,8 @@ void LoopRollScrollView::OnDragEnd() {
         }
     }
     const float distance = found ? (last > 0 ? gap : -gap) : 0;
-    const engine::Vector3 by = IsHorizontal ? engine::Vector3(distance, 0, 0) : engine::Vector3(0, distance, 0);
+    const engine::Vector3 by =
+        IsHorizontal ? engine::Vector3(distance, 0, 0) : engine::Vector3(0, distance, 0);
     snapping_ = true;
     gliding_ = 0;
     engine::Ref<LoopRollScrollView> self(this);
@@ -153,15 +155,17 @@ void LoopRollScrollView::OnDragEnd() {
         engine::SceneObject* o = ref.Get();
         if (!o) continue;
         ++gliding_;
-        engine::Tweens::LocalMove(o->transform(), o->transform().localPosition() + by, kGlideTime)->OnComplete([self] {
-            LoopRollScrollView* drum = self.Get();
-            if (!drum || --drum->gliding_ > 0) return;
-            // Once, after the last item's glide.
-            drum->snapping_ = false;
-            engine::SceneObject* chosen = drum->Nearest();
-            std::int32_t number = 0;
-            if (chosen && drum->onItemSelectedCb && drum->NumberOf(chosen, number)) drum->onItemSelectedCb(chosen, number);
-        });
+        engine::Tweens::LocalMove(o->transform(), o->transform().localPosition() + by, kGlideTime)
+            ->OnComplete([self] {
+                LoopRollScrollView* drum = self.Get();
+                if (!drum || --drum->gliding_ > 0) return;
+                // Once, after the last item's glide.
+                drum->snapping_ = false;
+                engine::SceneObject* chosen = drum->Nearest();
+                std::int32_t number = 0;
+                if (chosen && drum->onItemSelectedCb && drum->NumberOf(chosen, number))
+                    drum->onItemSelectedCb(chosen, number);
+            });
     }
     if (gliding_ == 0) snapping_ = false;
 }

@@ -7,8 +7,8 @@
 namespace client {
 
 void RegisterLoopRollScrollViewLua(engine::LuaState& state) {
-    using engine::ScriptValue;
     using engine::SceneObject;
+    using engine::ScriptValue;
     engine::LuaClass<LoopRollScrollView>(state, "LoopRollScrollView")
         .Method("Init", &LoopRollScrollView::Init)
         .Property("CellWidth", &LoopRollScrollView::CellWidth)
@@ -24,13 +24,21 @@ void RegisterLoopRollScrollViewLua(engine::LuaState& state) {
             [](LoopRollScrollView& d, engine::UIPanel* p) { d.ScollPanel = engine::Ref<engine::UIPanel>(p); })
         .Property(
             "onItemChangeCb", [](const LoopRollScrollView& d) { return static_cast<bool>(d.onItemChangeCb); },
-            [](LoopRollScrollView& d, ScriptValue fn) { d.onItemChangeCb = engine::LuaCallback<SceneObject*, std::int32_t>(fn); })
+            [](LoopRollScrollView& d, ScriptValue fn) {
+                d.onItemChangeCb = engine::LuaCallback<SceneObject*, std::int32_t>(fn);
+            })
         .Property(
-            "onItemSelectedCb", [](const LoopRollScrollView& d) { return static_cast<bool>(d.onItemSelectedCb); },
-            [](LoopRollScrollView& d, ScriptValue fn) { d.onItemSelectedCb = engine::LuaCallback<SceneObject*, std::int32_t>(fn); })
+            "onItemSelectedCb",
+            [](const LoopRollScrollView& d) { return static_cast<bool>(d.onItemSelectedCb); },
+            [](LoopRollScrollView& d, ScriptValue fn) {
+                d.onItemSelectedCb = engine::LuaCallback<SceneObject*, std::int32_t>(fn);
+            })
         .Property(
-            "onItemSeleChangeCb", [](const LoopRollScrollView& d) { return static_cast<bool>(d.onItemSeleChangeCb); },
-            [](LoopRollScrollView& d, ScriptValue fn) { d.onItemSeleChangeCb = engine::LuaCallback<SceneObject*, bool>(fn); });
+            "onItemSeleChangeCb",
+            [](const LoopRollScrollView& d) { return static_cast<bool>(d.onItemSeleChangeCb); },
+            [](LoopRollScrollView& d, ScriptValue fn) {
+                d.onItemSeleChangeCb = engine::LuaCallback<SceneObject*, bool>(fn);
+            });
 }
 
 }  // namespace client

@@ -22,8 +22,10 @@ void UICircleTable::Refresh() {
         engine::SceneObject* item = items_[k].Get();
         const float deg = static_cast<float>(k) * step;
         const float theta = deg / 180.0f * kPi;
-        item->transform().SetLocalPosition(engine::Vector3(radius * std::sin(theta), radius * std::cos(theta), 0));
-        item->transform().SetLocalEulerAngles(syncAngle ? engine::Vector3(0, 0, -deg) : engine::Vector3(0, 0, 0));
+        item->transform().SetLocalPosition(
+            engine::Vector3(radius * std::sin(theta), radius * std::cos(theta), 0));
+        item->transform().SetLocalEulerAngles(syncAngle ? engine::Vector3(0, 0, -deg)
+                                                        : engine::Vector3(0, 0, 0));
     }
 }
 
@@ -52,16 +54,17 @@ void UICircleTable::ExecuteSetPos() {
 }
 
 void UICircleTable::RegisterType() {
-    engine::ComponentRegistry::Register<UICircleTable>("UICircleTable", [](engine::FieldList<UICircleTable>& f) {
-        f.Field("angle", &UICircleTable::angle)
-            .Field("radius", &UICircleTable::radius)
-            .Field("syncAngle", &UICircleTable::syncAngle)
-            .Field("baseOnChildCnt", &UICircleTable::baseOnChildCnt)
-            .Field("hideInactive", &UICircleTable::hideInactive)
-            .Field("childName", &UICircleTable::childName)
-            .Field("startAngle", &UICircleTable::startAngle)
-            .Field("radius_B", &UICircleTable::radius_B);
-    });
+    engine::ComponentRegistry::Register<UICircleTable>(
+        "UICircleTable", [](engine::FieldList<UICircleTable>& f) {
+            f.Field("angle", &UICircleTable::angle)
+                .Field("radius", &UICircleTable::radius)
+                .Field("syncAngle", &UICircleTable::syncAngle)
+                .Field("baseOnChildCnt", &UICircleTable::baseOnChildCnt)
+                .Field("hideInactive", &UICircleTable::hideInactive)
+                .Field("childName", &UICircleTable::childName)
+                .Field("startAngle", &UICircleTable::startAngle)
+                .Field("radius_B", &UICircleTable::radius_B);
+        });
 }
 
 }  // namespace client

@@ -30,8 +30,8 @@ bool UIWrapGrid::CheckSizes(const char* where) const {
         {"itemWidth", itemWidth}, {"itemHeight", itemHeight}, {"rowCount", rowCount}, {"colCount", colCount}};
     for (const auto& [name, value] : sizes)
         if (value <= 0) {
-            GameLogger::LogError(std::string("UIWrapGrid.") + where + ": " + name + " " + std::to_string(value) +
-                                 " must be positive on " + sceneObject()->name());
+            GameLogger::LogError(std::string("UIWrapGrid.") + where + ": " + name + " " +
+                                 std::to_string(value) + " must be positive on " + sceneObject()->name());
             return false;
         }
     return true;
@@ -78,7 +78,8 @@ void UIWrapGrid::SortBasedOnScrollMovement() {
 void UIWrapGrid::SortAlphabetically() {
     if (!CheckSizes("SortAlphabetically") || !CacheScrollView()) return;
     std::vector<engine::SceneObject*> children = sceneObject()->children();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
+    std::stable_sort(children.begin(), children.end(),
+                     [](auto* a, auto* b) { return a->name() < b->name(); });
     activeItems_.assign(children.begin(), children.end());
     ResetChildPositions();
 }
@@ -250,7 +251,8 @@ void UIWrapGrid::UpdateContent(bool reset) {
     }
     std::int32_t highest = 0;
     for (const auto& ref : activeItems_)
-        if (ref && ref->activeSelf()) highest = std::max(highest, IndexOfPosition(ref->transform().localPosition()));
+        if (ref && ref->activeSelf())
+            highest = std::max(highest, IndexOfPosition(ref->transform().localPosition()));
     if (highest > maxIndex) {
         GameLogger::Log("UIWrapGrid: Scroll to tail");
         ShowTail();
@@ -300,7 +302,8 @@ void UIWrapGrid::ScrollToTail() {
             target.x = -(static_cast<float>(cols - colCount) + 0.5f) * static_cast<float>(itemWidth);
     } else {
         const std::int32_t rows = (maxIndex + 1 + colCount - 1) / colCount;
-        if (rows >= rowCount) target.y = (static_cast<float>(rows - rowCount) + 0.5f) * static_cast<float>(itemHeight);
+        if (rows >= rowCount)
+            target.y = (static_cast<float>(rows - rowCount) + 0.5f) * static_cast<float>(itemHeight);
     }
     const engine::Vector3 now = ScrollFromStart();
     if (target.x != 0 || target.y != 0) scroll->MoveRelative(target - now);

@@ -26,10 +26,12 @@ void RegisterUIWrapGridLua(engine::LuaState& state) {
         .Property(
             "onInitializeItem", [](const UIWrapGrid& g) { return static_cast<bool>(g.onInitializeItem); },
             [](UIWrapGrid& g, ScriptValue fn) {
-                g.onInitializeItem = engine::LuaCallback<engine::SceneObject*, std::int32_t, std::int32_t>(fn);
+                g.onInitializeItem =
+                    engine::LuaCallback<engine::SceneObject*, std::int32_t, std::int32_t>(fn);
             })
         .Property(
-            "onInitializeItemFinished", [](const UIWrapGrid& g) { return static_cast<bool>(g.onInitializeItemFinished); },
+            "onInitializeItemFinished",
+            [](const UIWrapGrid& g) { return static_cast<bool>(g.onInitializeItemFinished); },
             [](UIWrapGrid& g, ScriptValue fn) { g.onInitializeItemFinished = engine::LuaCallback<>(fn); });
 }
 

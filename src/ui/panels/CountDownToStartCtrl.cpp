@@ -28,7 +28,8 @@ void CountDownToStartCtrl::Arm() {
     state->events.push_back(end);
 }
 
-void CountDownToStartCtrl::StartCountDown(std::int32_t count, std::function<void()> onDone, std::string text) {
+void CountDownToStartCtrl::StartCountDown(std::int32_t count, std::function<void()> onDone,
+                                          std::string text) {
     engine::SceneObject* obj = sceneObject();
     count_ = count;
     onDone_ = std::move(onDone);

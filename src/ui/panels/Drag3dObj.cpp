@@ -34,8 +34,10 @@ void Drag3dObj::Update() {
     using engine::Input;
     const bool touching = Input::touchCount() > 0;
     const engine::Touch first = Input::GetTouch(0);
-    const bool pressed = Input::GetMouseButtonDown(0) || (touching && first.phase == engine::TouchPhase::Began);
-    const bool released = Input::GetMouseButtonUp(0) || (touching && first.phase == engine::TouchPhase::Ended);
+    const bool pressed =
+        Input::GetMouseButtonDown(0) || (touching && first.phase == engine::TouchPhase::Began);
+    const bool released =
+        Input::GetMouseButtonUp(0) || (touching && first.phase == engine::TouchPhase::Ended);
     if (pressed) {
         const engine::Vector3 m = Input::mousePosition();
         const engine::Vector2 at = touching ? first.position : engine::Vector2(m.x, m.y);

@@ -49,7 +49,8 @@ void FloatWidget::Update() {
     const auto* root = sceneObject()->GetComponentInParent<engine::UIRoot>();
     if (!root) return;
     const engine::Vector2 p = PointerPosition();
-    engine::Vector3 world = root->ScreenToWorldPoint(engine::Vector2(p.x + grabOffset_.x, p.y + grabOffset_.y));
+    engine::Vector3 world =
+        root->ScreenToWorldPoint(engine::Vector2(p.x + grabOffset_.x, p.y + grabOffset_.y));
     world.z = transform().position().z;
     transform().SetPosition(world);
 }

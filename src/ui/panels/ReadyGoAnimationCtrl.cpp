@@ -21,9 +21,10 @@ void ReadyGoAnimationCtrl::StartReadyGo(std::function<void()> onDone) {
         return;
     }
     // One end event, however often the show is started.
-    const bool armed = std::any_of(state->events.begin(), state->events.end(), [&](const engine::AnimationEvent& e) {
-        return e.functionName == kEndEvent && e.time == state->length;
-    });
+    const bool armed =
+        std::any_of(state->events.begin(), state->events.end(), [&](const engine::AnimationEvent& e) {
+            return e.functionName == kEndEvent && e.time == state->length;
+        });
     if (!armed) {
         engine::AnimationEvent end;
         end.time = state->length;

@@ -1,9 +1,9 @@
 #include "ui/panels/TimeCountDownLabel.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Time.h"

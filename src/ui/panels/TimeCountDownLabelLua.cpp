@@ -10,11 +10,12 @@ namespace client {
 // callback gets one array, { notification, argument }.
 void RegisterTimeCountDownLabelLua(engine::LuaState& state) {
     engine::LuaClass<TimeCountDownLabel>(state, "TimeCountDownLabel")
-        .Method("SetData", [](TimeCountDownLabel& t, engine::UILabel* label, float seconds, std::string format,
-                              std::string notification, engine::ScriptValue fn, engine::Value arg) {
-            t.SetData(label, seconds, std::move(format), std::move(notification),
-                      engine::LuaCallback<const engine::ValueList&>(fn), std::move(arg));
-        });
+        .Method("SetData",
+                [](TimeCountDownLabel& t, engine::UILabel* label, float seconds, std::string format,
+                   std::string notification, engine::ScriptValue fn, engine::Value arg) {
+                    t.SetData(label, seconds, std::move(format), std::move(notification),
+                              engine::LuaCallback<const engine::ValueList&>(fn), std::move(arg));
+                });
 }
 
 }  // namespace client

@@ -11,8 +11,8 @@ namespace client {
 void UiAppear::OnEnable() {
     engine::Transform& t = transform();
     t.SetLocalScale(engine::Vector3::one);
-    engine::Tweens::LocalScalePath(t, {engine::Vector3::one, engine::Vector3(kDip, kDip, kDip), engine::Vector3::one},
-                                   kScaleTime)
+    engine::Tweens::LocalScalePath(
+        t, {engine::Vector3::one, engine::Vector3(kDip, kDip, kDip), engine::Vector3::one}, kScaleTime)
         ->SetEase(engine::Ease::Linear);
     engine::SceneObject* obj = sceneObject();
     if (auto* panel = obj->GetComponent<engine::UIPanel>()) {

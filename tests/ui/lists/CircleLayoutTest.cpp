@@ -23,7 +23,9 @@ protected:
         for (int i = 0; i < n; ++i) SceneObject::Create(prefix + std::to_string(i), root);
         return root;
     }
-    static engine::Vector3 Pos(SceneObject* root, int i) { return root->children()[i]->transform().localPosition(); }
+    static engine::Vector3 Pos(SceneObject* root, int i) {
+        return root->children()[i]->transform().localPosition();
+    }
     testsupport::FrameDriver frames{1.0f / 60};
 };
 
@@ -86,7 +88,8 @@ TEST_F(CircleLayoutTest, TablePlacesClockwiseFromTheTop) {
         float start;
         std::vector<float> degrees;
     };
-    for (const Case& k : {Case{3, 0, {60, 180, 300}}, Case{4, 0, {0, 90, 180, 270}}, Case{2, 30, {30, 210}}}) {
+    for (const Case& k :
+         {Case{3, 0, {60, 180, 300}}, Case{4, 0, {0, 90, 180, 270}}, Case{2, 30, {30, 210}}}) {
         SceneObject* root = Ring(k.n, "dot");
         SceneObject::Create("other", root);
         auto* t = root->AddComponent<UICircleTable>();

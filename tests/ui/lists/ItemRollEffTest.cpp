@@ -65,7 +65,7 @@ TEST_F(ItemRollEffTest, LinesStopInOrderOnTheirRestHeights) {
     reel->SetRollFactor(3);
     EXPECT_EQ(reel->lapsLeft(), (std::vector<std::int32_t>{1, 0, 0, 1, 1}));
     frames.Step();
-    EXPECT_FLOAT_EQ(Y(0, 0), 100 - 8);  // the stopping line: 2 × trunc(1/60 × 0.9 × 300)
+    EXPECT_FLOAT_EQ(Y(0, 0), 100 - 8);   // the stopping line: 2 × trunc(1/60 × 0.9 × 300)
     EXPECT_FLOAT_EQ(Y(1, 0), 100 - 10);  // free lines: 10 units a frame
 
     std::vector<std::int32_t> last = reel->rolling();

@@ -42,7 +42,8 @@ protected:
     static std::vector<float> Along(LoopRollScrollView* d) {
         std::vector<float> out;
         for (const auto& r : d->items())
-            out.push_back(d->IsHorizontal ? r->transform().localPosition().x : r->transform().localPosition().y);
+            out.push_back(d->IsHorizontal ? r->transform().localPosition().x
+                                          : r->transform().localPosition().y);
         return out;
     }
     testsupport::FrameDriver frames{0.02f};

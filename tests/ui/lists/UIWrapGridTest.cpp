@@ -29,7 +29,8 @@ using engine::Vector3;
 // A vertical view 300 × 200 over a grid of 3 columns and 2 rows of 100-unit
 // items ("0".."5").
 struct WrapFixture {
-    explicit WrapFixture(int entries, engine::UIScrollView::Movement movement = engine::UIScrollView::Movement::Vertical) {
+    explicit WrapFixture(int entries,
+                         engine::UIScrollView::Movement movement = engine::UIScrollView::Movement::Vertical) {
         SceneObject* list = SceneObject::Create("List");
         list->AddComponent<engine::UIPanel>();
         scroll = list->AddComponent<engine::UIScrollView>();
@@ -53,7 +54,8 @@ struct WrapFixture {
     }
     std::vector<int> Reals() const {
         std::vector<int> out;
-        for (const auto& ref : grid->activeItems()) out.push_back(grid->IndexOfPosition(ref->transform().localPosition()));
+        for (const auto& ref : grid->activeItems())
+            out.push_back(grid->IndexOfPosition(ref->transform().localPosition()));
         return out;
     }
     engine::UIScrollView* scroll = nullptr;
@@ -84,7 +86,8 @@ TEST_F(UIWrapGridTest, SlotsOfIndicesAndIndicesOfPositionsOnBothOrientations) {
         frames.Step();
         EXPECT_EQ(f.grid->IndexOfPosition(k.position), k.index) << k.position.x << "," << k.position.y;
         const Vector3 back = f.grid->PositionOfIndex(k.index);
-        EXPECT_FLOAT_EQ(k.movement == M::Vertical ? back.y : back.x, k.movement == M::Vertical ? -100.0f * k.index : 100.0f * k.index);
+        EXPECT_FLOAT_EQ(k.movement == M::Vertical ? back.y : back.x,
+                        k.movement == M::Vertical ? -100.0f * k.index : 100.0f * k.index);
     }
     WrapFixture v(50);
     frames.Step();
@@ -143,7 +146,7 @@ TEST_F(UIWrapGridTest, ShrinkingAtTheTailShowsTheNewLastEntries) {
     f.grid->ScrollToTail();
     EXPECT_EQ(f.Reals(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
     EXPECT_FLOAT_EQ(f.scroll->transform().localPosition().y, 250);  // (4 rows - 2 + 0.5) × 100
-    f.grid->ScrollToTail();  // from where it stands: stays
+    f.grid->ScrollToTail();                                         // from where it stands: stays
     EXPECT_FLOAT_EQ(f.scroll->transform().localPosition().y, 250);
     f.calls.clear();
     f.grid->maxIndex = 8;

@@ -58,7 +58,8 @@ TEST_F(CountDownAndReadyGoTest, CountDownShowsEachNumberThenTheTextThenEnds) {
         auto* ctrl = obj->GetComponent<CountDownToStartCtrl>();
         auto* num = obj->Find("Num")->GetComponent<engine::UILabel>();
         int calls = 0;
-        ctrl->StartCountDown(k.count, [&] { ++calls; }, k.text);
+        ctrl->StartCountDown(
+            k.count, [&] { ++calls; }, k.text);
         EXPECT_TRUE(obj->activeSelf());
         std::vector<std::string> shown{num->text};
         while (ref && shown.size() < 10) {
@@ -76,7 +77,8 @@ TEST_F(CountDownAndReadyGoTest, CountDownShowsEachNumberThenTheTextThenEnds) {
     SceneObject* obj = Make(kCountDown);
     engine::Ref<SceneObject> ref(obj);
     int calls = 0;
-    obj->GetComponent<CountDownToStartCtrl>()->StartCountDown(3, [&] { ++calls; }, "Go!");
+    obj->GetComponent<CountDownToStartCtrl>()->StartCountDown(
+        3, [&] { ++calls; }, "Go!");
     frames.Step(199);
     EXPECT_EQ(calls, 0);
     frames.Step();
@@ -104,7 +106,8 @@ TEST_F(CountDownAndReadyGoTest, ReadyGoDestroysItsObjectThenCallsBackAndKeepsThe
 TEST_F(CountDownAndReadyGoTest, WithoutTheirClipTheyLogAndCallBackAtOnce) {
     SceneObject* cd = Make(R"({ "name": "Bare", "components": [ { "type": "CountDownToStartCtrl" } ] })");
     int calls = 0;
-    cd->GetComponent<CountDownToStartCtrl>()->StartCountDown(5, [&] { ++calls; }, "");
+    cd->GetComponent<CountDownToStartCtrl>()->StartCountDown(
+        5, [&] { ++calls; }, "");
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Contains("CountDownToStartCtrl.StartCountDown: no \"CountDown\" clip on Bare"));
 

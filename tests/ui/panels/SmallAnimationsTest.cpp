@@ -88,13 +88,15 @@ TEST_F(SmallAnimationsTest, ClockLabelFormatsTheRemainingTimeAndCallsBackOnceAtT
         float seconds;
         const char* shown;
     };
-    for (const Case& k : {Case{"{0:D2}:{1:D2}", 3725, "01:02"}, Case{"{0:D2}:{1:D2}", 125, "02:05"},
-                          Case{"{0:D2}:{1:D2}:{2:D2}", 3725.9f, "01:02:05"}, Case{"{0}s", 125, "untouched"}}) {
+    for (const Case& k :
+         {Case{"{0:D2}:{1:D2}", 3725, "01:02"}, Case{"{0:D2}:{1:D2}", 125, "02:05"},
+          Case{"{0:D2}:{1:D2}:{2:D2}", 3725.9f, "01:02:05"}, Case{"{0}s", 125, "untouched"}}) {
         ServerClock::SetServerTime(1000000);
         SceneObject* obj = SceneObject::Create("Clock", root);
         auto* label = obj->AddComponent<engine::UILabel>();
         label->text = "untouched";
-        obj->AddComponent<TimeCountDownLabel>()->SetData(label, k.seconds, k.format, "N", nullptr, engine::Value());
+        obj->AddComponent<TimeCountDownLabel>()->SetData(label, k.seconds, k.format, "N", nullptr,
+                                                         engine::Value());
         EXPECT_EQ(label->text, k.shown) << k.format << " " << k.seconds;
     }
     ServerClock::SetServerTime(1000000);
@@ -102,8 +104,9 @@ TEST_F(SmallAnimationsTest, ClockLabelFormatsTheRemainingTimeAndCallsBackOnceAtT
     auto* label = obj->AddComponent<engine::UILabel>();
     auto* clock = obj->AddComponent<TimeCountDownLabel>();
     std::vector<engine::ValueList> calls;
-    clock->SetData(label, 3, "{0:D2}:{1:D2}", "EVENT_END", [&](const engine::ValueList& a) { calls.push_back(a); },
-                   engine::Value(7));
+    clock->SetData(
+        label, 3, "{0:D2}:{1:D2}", "EVENT_END", [&](const engine::ValueList& a) { calls.push_back(a); },
+        engine::Value(7));
     std::vector<std::string> shown{label->text};
     for (int i = 0; i < 250; ++i) {
         frames.Step();
@@ -150,18 +153,19 @@ TEST_F(SmallAnimationsTest, ModelSpinDecaysToRestAndAFarPressFreezesIt) {
     // A one-finger move sets the speed from the pointer axis.
     engine::Input::SetTouches({{0, Vector2(screen.x, screen.y), {}, engine::TouchPhase::Began}});
     frames.Step();
-    engine::Input::SetTouches({{0, Vector2(screen.x + 10, screen.y), Vector2(10, 0), engine::TouchPhase::Moved}});
+    engine::Input::SetTouches(
+        {{0, Vector2(screen.x + 10, screen.y), Vector2(10, 0), engine::TouchPhase::Moved}});
     frames.Step();
     EXPECT_NEAR(spin->speedX(), 1 - 0.3f * 0.02f, 1e-4);
     engine::Input::SetTouches({{0, Vector2(screen.x + 10, screen.y), {}, engine::TouchPhase::Stationary}});
     const float restAfter = 0.02f * static_cast<float>(1 + [&] {
-        int n = 0;
-        while (spin->speedX() > 0 && n < 1000) {
-            frames.Step();
-            ++n;
-        }
-        return n;
-    }());
+                                int n = 0;
+                                while (spin->speedX() > 0 && n < 1000) {
+                                    frames.Step();
+                                    ++n;
+                                }
+                                return n;
+                            }());
     EXPECT_NEAR(restAfter, 3.33f, 0.05f);
 
     // Far press: frozen until the next release.
@@ -214,7 +218,8 @@ TEST_F(SmallAnimationsTest, LoadingTipsShowRandomRowsForTheirTimeAndReportIdsOut
     EXPECT_EQ(label2->text, seen.front());
     EXPECT_FALSE(log.Contains("LoadingTips.Start"));
 
-    tables["loadingTipsCfg"] = R"(<root><item id="1" text="one" time="1"/><item id="9" text="nine" time="1"/></root>)";
+    tables["loadingTipsCfg"] =
+        R"(<root><item id="1" text="one" time="1"/><item id="9" text="nine" time="1"/></root>)";
     LoadingTips::DropCache();
     SceneObject* odd = SceneObject::Create("Tips", root);
     odd->AddComponent<LoadingTips>();
