@@ -15,23 +15,8 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 #include "fish/paths/PathCtrler.h"
+#include "AllocCounter.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-// Not inlined: the compiler would otherwise pair the malloc and free it sees.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace client;
 using engine::Vector3;

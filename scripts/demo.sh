@@ -155,6 +155,7 @@ road=(
   "connection|^network state:ConnectSuccess"
   "login|^Login: login_openid2 request"
   "login|^Login: login_openid2 response"
+  "player|^Player: the local player is uid 10001, gold 0"
   "hall|^HallPanel\\.RegistEvent"
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
@@ -162,12 +163,30 @@ road=(
   "lists|^Lists: count-down from 3"
   "fish|^Fish: fish 100 of kind 1 on the table"
   "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
+  "hit|^Hit: a probe shot at fish 100$"
   "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "hit|^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles"
+  "hit|^Hit: a net at fish 100 holds [1-9][0-9]* fish"
   "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
   "fish clips|^Fish: fish 100 stands 2 s playing idle"
   "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
+)
+# The platform SDK's roads: each must appear, in any order against the road
+# above (the SDK answers and the connection race each other).
+sdk_road=(
+  "sdk login|^Login: platform SDK login$"
+  "sdk login|^Login: platform SDK login succeeded"
+  "google pay|^order_id:O[0-9]+ product_id"
+  "google pay|^getOrderMessage:"
+  "google pay|^receipt_data ok"
+  "google pay|^Shop: GooglePay purchase done, isOk true"
+  "kirip pay|^KiripPay OnServerPayBegin order_id:K[0-9]+"
+  "kirip pay|^UniWebRoot.OnReceivedMessage close"
+  "kirip pay|^KiripPay kirip_pay_end order_id:K[0-9]+"
+  "kirip pay|^Kirip Pay Finished!!"
+  "kirip pay|^Shop: KiripPay purchase done, isOk true"
 )
 # The waves, in any order besides the road: the scripted wave's fish leave
 # the table under the tags the server counts (1000, 1005, ... and the special
@@ -198,10 +217,12 @@ shown="$shown|^Coins: "
 shown="$shown|^Lists: "
 # The update's own lines.
 shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
+# The hit detector's probe shot, and the local player.
+shown="$shown|^Hit: |^Player: "
 
 label_of() {
   local line="$1" entry
-  for entry in "${road[@]}"; do
+  for entry in "${road[@]}" "${sdk_road[@]}"; do
     if [[ "$line" =~ ${entry#*|} ]]; then
       echo "${entry%%|*}"
       return
@@ -222,13 +243,16 @@ label_of() {
     Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
     Fish:*) echo "fish" ;;
     Coins:*) echo "coins" ;;
+    Hit:*) echo "hit" ;;
+    Player:*) echo "player" ;;
     *) echo "" ;;
   esac
 }
 
 echo "demo: running fishclient for $seconds s"
 "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" --log-level info 2>&1 |
+  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+  --log-level info 2>&1 |
   tee "$work/client.log" |
   while IFS= read -r line; do
     label="$(label_of "$line")"
@@ -255,9 +279,14 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
-for entry in "${waves[@]}"; do
+for entry in "${sdk_road[@]}" "${waves[@]}"; do
   grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
 done
+# The screen capture of the last frame, as the scripts' capture makes it.
+[ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
+capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
+  awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
+printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

@@ -1,11 +1,18 @@
 #include "combat/CombatRegistration.h"
 
+#include "engine/script/LuaState.h"
+
 namespace client {
+
+// Each beside its class, in <Class>Lua.cpp.
+void RegisterColliderManagerLua(engine::LuaState& state);
+void RegisterMyInfoMgrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {}
 
 void RegisterCombatScripts(engine::LuaState& state) {
-    (void)state;
+    RegisterColliderManagerLua(state);
+    RegisterMyInfoMgrLua(state);
 }
 
 }  // namespace client

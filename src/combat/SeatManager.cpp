@@ -1,6 +1,6 @@
 #include "combat/SeatManager.h"
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "fish/paths/PathCtrler.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

@@ -1,6 +1,6 @@
 #include "combat/Soldier.h"
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

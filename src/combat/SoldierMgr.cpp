@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

@@ -25,6 +25,7 @@ void RegisterDestroySelfByTimeLua(engine::LuaState& state);
 void RegisterAnimationEventReceiveLua(engine::LuaState& state);
 void RegisterMonoFunCallBackLua(engine::LuaState& state);
 void RegisterEngineUtilsLua(engine::LuaState& state);
+void RegisterGDataLua(engine::LuaState& state);
 
 // Components for templates, and the types and enums known by name.
 void RegisterFoundationComponents() {
@@ -61,6 +62,7 @@ void RegisterFoundationScripts(engine::LuaState& state) {
     RegisterAnimationEventReceiveLua(state);
     RegisterMonoFunCallBackLua(state);
     RegisterEngineUtilsLua(state);
+    RegisterGDataLua(state);
 }
 
 }  // namespace client

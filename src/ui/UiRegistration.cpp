@@ -48,6 +48,7 @@ void RegisterTimeCountDownLabelLua(engine::LuaState& state);
 void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
 void RegisterFloatWidgetLua(engine::LuaState& state);
+void RegisterUniWebRootLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -115,6 +116,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterDigitDynamicChangeLabelControlLua(state);
     RegisterDrag3dObjLua(state);
     RegisterFloatWidgetLua(state);
+    RegisterUniWebRootLua(state);
 }
 
 }  // namespace client

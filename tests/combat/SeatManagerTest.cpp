@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "fish/paths/PathCtrler.h"
 #include "foundation/events/EventDispatcher.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "foundation/events/EventDispatcher.h"

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "engine/core/Settings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/Hash.h"
 #include "net/socket/ProtoEncrypt.h"
@@ -62,7 +65,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 14 scripts of the file list run",
+    "^LuaManager: 16 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -236,7 +239,8 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     auto requests = server->Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].name, "login_openid2");
-    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "guest");
+    // The platform SDK's open id: the built-in phone's Facebook account.
+    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "fb-10001");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
     // Each step of the chain runs once.
     EXPECT_EQ(r.Count("Lua Main"), 1);
@@ -330,7 +334,8 @@ TEST_F(FirstRoadTest, ALoginAnsweredWithAnErrorIsReportedAndTheGameDoesNotGoOn) 
 namespace {
 
 // The fish of the main road: the server sends a fish every 2 s after the
-// login, each comes onto the table, and the first leaves at its path's end.
+// login, each comes onto the table, the scripts' probe shot finds the first
+// under its net, and the first leaves at its path's end.
 TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     std::mutex mutex;
     std::vector<std::string> serverLines;
@@ -343,13 +348,20 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     auto r = RunClient(780, true);
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
-        "^Login: login_openid2 response",           "^Fish: fish 100 of kind 1 on the table",
+        "^Login: login_openid2 response",
+        "^Player: the local player is uid 10001, gold 0",
+        "^Fish: fish 100 of kind 1 on the table",
+        "^Hit: a probe shot at fish 100$",
         "^Fish: tree of fish 100 called FishAi.OnTreeStart",
-        "^Fish: fish 105 of kind 2 on the table",   "^Fish: fish 110 of kind 3 on the table",
+        "^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles",
+        "^Hit: a net at fish 100 holds [1-9][0-9]* fish",
+        "^Fish: fish 105 of kind 2 on the table",
+        "^Fish: fish 110 of kind 3 on the table",
         "^Fish: fish 100 of kind 1 left the table",
     };
     ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 100 of kind 1 on the table"), 1);
+    EXPECT_EQ(r.Count("Hit: the probe shot at fish 100 caught"), 1) << "the shot leaves after its hit";
     // Its path holds it at its third point to play its idle clip for 2 s.
     EXPECT_EQ(r.Count("Fish: fish 100 stands 2 s playing idle"), 1) << r.Text();
     // Once seated the scripts set the seats' coin icons; the first fish pays
@@ -685,3 +697,33 @@ TEST_F(FirstRoadTest, TheServersWaveAndClusterSwimAndLeaveUnderTheServersTags) {
 }
 
 }  // namespace
+
+TEST_F(FirstRoadTest, TheCaptureOfTheLastFrameIsWrittenAsAPngAtTheScreenSize) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const fs::path capture = dir / "capture.png";
+    std::vector<std::string> args = {"--data",      (dir / "data").string(),
+                                     "--streaming", (dir / "streaming").string(),
+                                     "--builtin",   (testsupport::SourceDir() / "resources/builtin").string(),
+                                     "--settings",  (dir / "settings.json").string(),
+                                     "--fps",       "60",
+                                     "--frames",    "150",
+                                     "--paced",     "--capture",
+                                     capture.string()};
+    auto r = testsupport::RunProcess(testsupport::BuildDir() / "src/app/fishclient", args, dir / "client.log");
+    ExpectCleanEnd(r);
+    std::ifstream in(capture, std::ios::binary);
+    ASSERT_TRUE(in) << r.Text();
+    engine::Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture2D picture;
+    std::string error;
+    ASSERT_TRUE(picture.LoadImage(png, "capture.png", &error)) << error;
+    EXPECT_EQ(picture.width(), 1280);
+    EXPECT_EQ(picture.height(), 720);
+    // The hall's widgets are on it: not one flat colour.
+    bool varied = false;
+    for (int y = 0; y < 720 && !varied; y += 8)
+        for (int x = 0; x < 1280 && !varied; x += 8) varied = picture.GetPixel(x, y) != picture.GetPixel(0, 0);
+    EXPECT_TRUE(varied) << r.Text();
+    EXPECT_FALSE(fs::exists(capture.string() + ".part"));
+}

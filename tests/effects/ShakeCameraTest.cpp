@@ -41,3 +41,21 @@ TEST(ShakeCamera, LoadsTheTableAndReportsAMissingOne) {
     EXPECT_TRUE(logs.Contains("ShakeCamera InitCfg can not find XmlDocument.shake_camera"));
     XmlCfgUtil::SetTableTextProvider(nullptr);
 }
+
+TEST(ShakeCamera, AnUnknownKeyIsLoggedAndAKnownOneIsCounted) {
+    testsupport::LogCapture logs;
+    XmlCfgUtil::SetTableTextProvider([](bool, const std::string& name) -> std::optional<std::string> {
+        if (name == "shake_camera") return "<root><item id=\"big\" animtion_res_id=\"12\"/></root>";
+        return std::nullopt;
+    });
+    ShakeCamera* shake = ShakeCamera::instance();
+    shake->InitCfg();
+    const int before = shake->shakeCount();
+    shake->Shake("nope");
+    EXPECT_TRUE(logs.Contains("ShakeCamera Shake id not exist in shake_camera.bytes id = nope"));
+    EXPECT_EQ(shake->shakeCount(), before);
+    shake->Shake("big");
+    EXPECT_EQ(shake->shakeCount(), before + 1);
+    EXPECT_EQ(shake->lastShakeKey(), "big");
+    XmlCfgUtil::SetTableTextProvider(nullptr);
+}

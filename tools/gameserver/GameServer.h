@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/Bytes.h"
+#include "gameserver/PayDesk.h"
 #include "engine/runtime/Rsa.h"
 #include "net/sproto/SpObject.h"
 
@@ -153,6 +154,11 @@ public:
         Push(name, value);
     }
 
+    // The payment orders (google_pay_*, kirip_pay_*) and the Kirip pages.
+    PayDesk& Pay() { return *pay_; }
+    // login_openid2 with an empty openid answers this.
+    static constexpr int kEmptyOpenIdCode = 2;
+
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
     void SetLog(std::function<void(const std::string&)> log);
@@ -224,6 +230,7 @@ private:
     std::function<void(const std::string&)> log_;
     std::string updateInfo_ = "{}";
     std::string notice_ = "{}";
+    std::unique_ptr<PayDesk> pay_ = std::make_unique<PayDesk>();
 };
 
 }  // namespace gameserver

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/runtime/AesCbc.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/CryptoError.h"
@@ -81,6 +82,10 @@ bool ReadKeyFile(const std::string& path, Bytes& out) {
 }  // namespace
 
 KeyStore::KeyStore(std::string folder) : folder_(std::move(folder)) {}
+
+KeyStore KeyStore::Device() {
+    return KeyStore(Application::persistentDataPath());
+}
 
 std::string KeyStore::KeyPath() const {
     return (std::filesystem::path(folder_) / kFileName).string();

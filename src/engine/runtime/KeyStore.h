@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t kKeySize = 32;
 
     explicit KeyStore(std::string folder);
+    // The device's key store: the one in the persistent data folder, which
+    // every holder of credentials on the device uses.
+    static KeyStore Device();
 
     // The key, created when the file does not exist yet. Throws CryptoError
     // when the file cannot be read or written or holds no valid key; an

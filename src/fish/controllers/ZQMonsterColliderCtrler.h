@@ -25,8 +25,12 @@ public:
     virtual void DisableCollider() { UnregisterColliders(); }
     // Every active sphere collider under the root and, in the same order, its node.
     virtual std::vector<engine::Ref<engine::Transform>> CollectColliders(engine::Transform* root);
-    virtual void RegisterColliders() {}
-    virtual void UnregisterColliders() {}
+    // Hands every collider's circle (its radius times its node's world scale
+    // x) to hit detection; circles registered before are taken back first,
+    // so a node never has two.
+    virtual void RegisterColliders();
+    // Takes back the circle of every collider node; harmless when none is registered.
+    virtual void UnregisterColliders();
 
     bool IsRegistered() const { return registered_; }
     const std::vector<engine::Ref<engine::Transform>>& GetMonsterColliderTrans() const { return nodes_; }

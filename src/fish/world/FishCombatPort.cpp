@@ -7,5 +7,7 @@ std::function<void(const engine::Vector3&, std::int32_t, std::int32_t, std::int6
     FishCombatPort::showScoreNum;
 std::function<bool(std::int32_t)> FishCombatPort::isUiTopSeat;
 std::function<std::optional<std::int32_t>(const std::string&)> FishCombatPort::chairOfUid;
+std::function<void(engine::Transform*, float)> FishCombatPort::addFishCircle;
+std::function<void(engine::Transform*)> FishCombatPort::removeFishCircle;
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "fish/world/Victim.h"
 
@@ -27,6 +28,17 @@ struct FishCombatPort {
     // The chair of the seated player with that uid. Unset: none.
     static std::function<std::optional<std::int32_t>(const std::string& uid)> chairOfUid;
 
+    // Hands a fish collider node's circle (world radius) to hit detection,
+    // and takes the node's first circle back. Unset: nothing.
+    static std::function<void(engine::Transform* node, float radius)> addFishCircle;
+    static std::function<void(engine::Transform* node)> removeFishCircle;
+
+    static void AddFishCircle(engine::Transform* node, float radius) {
+        if (addFishCircle) addFishCircle(node, radius);
+    }
+    static void RemoveFishCircle(engine::Transform* node) {
+        if (removeFishCircle) removeFishCircle(node);
+    }
     static void KillMonster(const Victim& victim) {
         if (killMonster) killMonster(victim);
     }

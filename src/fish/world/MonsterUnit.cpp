@@ -253,10 +253,12 @@ void MonsterUnit::MonsterTransfer(std::int32_t newId, std::int32_t newGuid, cons
         root->SetLocalScale(row->mode_scale);
         bodySize = row->bodySize;
     }
-    // The circles of the old size go before those of the new one come.
+    // The circles of the old size go before those of the new one come; a
+    // fish already out of play (dying) stays out of hit detection.
     if (colliderCtrler_) {
+        const bool inPlay = colliderCtrler_->IsRegistered();
         colliderCtrler_->Disable();
-        colliderCtrler_->Enable();
+        if (inPlay) colliderCtrler_->Enable();
     }
     DispatchCtrlerEvent("ON_FISH_START_TRANSFER", {Value(text), Value(value)});
 }

@@ -90,6 +90,7 @@ public:
     void SetFollowTargetCol(engine::Transform* node);
     ZQMonsterAniCtrler* GetMonsterAniCtrler() const { return aniCtrler_.get(); }
     ZQMonsterColliderCtrler* colliderCtrler() const { return colliderCtrler_.get(); }
+    ZQMonsterMaterialCtrler* materialCtrler() const { return materialCtrler_.get(); }
 
     std::int64_t guid = 0;
     std::int32_t id = 0;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "engine/runtime/JsonReader.h"
@@ -16,13 +15,6 @@
 namespace client {
 
 LoginMgr::ReloginUi LoginMgr::reloginUi;
-namespace {
-
-engine::KeyStore DeviceKeys() {
-    return engine::KeyStore(engine::Application::persistentDataPath());
-}
-
-}  // namespace
 
 LoginMgr& LoginMgr::instance() {
     static LoginMgr s;
@@ -74,7 +66,7 @@ std::map<std::string, std::string> LoginMgr::GetAccountDic() {
         return accounts;
     }
     bool clearFound = false;
-    engine::KeyStore keys = DeviceKeys();
+    engine::KeyStore keys = engine::KeyStore::Device();
     for (auto& [account, value] : list.items()) {
         if (!value.is_string()) continue;
         const std::string& stored = value.get_ref<const std::string&>();
@@ -99,7 +91,7 @@ std::map<std::string, std::string> LoginMgr::GetAccountDic() {
 bool LoginMgr::WriteAccounts(const std::map<std::string, std::string>& accounts) {
     nlohmann::json list = nlohmann::json::object();
     try {
-        engine::KeyStore keys = DeviceKeys();
+        engine::KeyStore keys = engine::KeyStore::Device();
         for (auto& [account, password] : accounts)
             list[account] = password.empty() ? "" : keys.Protect(password);
     } catch (const std::exception& e) {

@@ -16,9 +16,6 @@ OrderedTable::OrderedTable(SpFieldNames keys) : keys_(std::move(keys)) {
     values_.resize(Keys().size());
 }
 
-OrderedTable::OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena)
-    : keys_(SpFieldNames(), keptKeys), values_(keptKeys ? keptKeys->size() : 0, arena) {}
-
 OrderedTable::OrderedTable(const OrderedTable& other) : keys_(other.CountedKeys()) {
     values_.reserve(other.values_.size());
     for (auto& v : other.values_) values_.push_back(SpObject::Share(v));

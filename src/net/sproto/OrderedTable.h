@@ -25,7 +25,8 @@ class OrderedTable {
 public:
     explicit OrderedTable(SpFieldNames keys);
     // Over keys the arena keeps (uncounted), with the slots in the arena.
-    OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena);
+    OrderedTable(const std::vector<std::string>* keptKeys, std::pmr::memory_resource* arena)
+        : keys_(SpFieldNames(), keptKeys), values_(keptKeys ? keptKeys->size() : 0, arena) {}
     // A copy counts its keys and values on its own (on the heap).
     OrderedTable(const OrderedTable& other);
     OrderedTable& operator=(const OrderedTable& other);

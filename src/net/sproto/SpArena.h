@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,9 @@ class SpObject;
 // given back together. Inside the tree nodes point at each other without
 // counting; what the tree hands out (Get, At, GetObjectList, the root
 // itself) counts on the arena, so the whole tree lives while any of those
-// pointers does. Destroying it runs each node's destructor (which releases
-// whatever a caller stored into the tree) and frees the blocks.
+// pointers does. Destroying it frees the blocks, after running each node's
+// destructor (which releases whatever a caller stored into the tree) when
+// the tree was changed since it was decoded.
 class SpArena final : public std::pmr::memory_resource, public std::enable_shared_from_this<SpArena> {
 public:
     // Memory to expect for the tree, taken in one block when first needed.
@@ -31,6 +33,12 @@ public:
     // A node constructed in the arena with SpObject's arena constructor.
     template <class... A>
     [[gnu::always_inline]] inline SpObject* Make(A&&... args);
+    // Room for n more nodes, and where the first goes: a decoder constructs
+    // them there one after another (with SpObject's arena constructor) and
+    // then gives the end of those it made to CommitNodes, making no other
+    // node in between. Only committed nodes are the arena's to destroy.
+    [[gnu::always_inline]] inline SpObject* ReserveNodes(size_t n);
+    void CommitNodes(SpObject* end) { nodeNext_ = end; }
 
     // Keeps one counted reference to the key array for the arena's life, for
     // the tables of the tree to point at without counting.
@@ -42,6 +50,12 @@ public:
     // leave the tree); any other array comes back as it is.
     SpFieldNames Counted(const SpFieldNames& names) const;
 
+    // Called before a node of the tree is changed through its interface,
+    // which may store counted pointers or heap memory into the tree. Until
+    // then every node holds only the arena's memory and uncounted links, so
+    // that the tree is given back with its blocks, no node visited.
+    void Changed() { changed_ = true; }
+
     // The arena behind a memory resource, or null for any other resource.
     static SpArena* Of(std::pmr::memory_resource* resource) {
         return resource == std::pmr::new_delete_resource() ? nullptr : dynamic_cast<SpArena*>(resource);
@@ -50,7 +64,10 @@ public:
 private:
     struct Block {
         Block* next;
+        size_t size;
     };
+    static constexpr size_t kSpareLimit = size_t{64} << 10;
+    static std::atomic<void*> spare_;
     // Nodes are placed in runs so that the arena can destroy them; the
     // nodes of a run follow its header, and the run being filled ends at
     // nodeNext_.
@@ -79,7 +96,7 @@ private:
     }
 
     void* Grow(size_t bytes, size_t align);
-    void NewRun();
+    void NewRun(size_t atLeast = 0);
     void Keep(const SpFieldNames& names);
 
     char inline_[512];
@@ -94,6 +111,7 @@ private:
     int runCapacity_ = 0;
     NameRef* names_ = nullptr;
     const void* lastNames_ = nullptr;
+    bool changed_ = false;
 };
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #include "net/sproto/SpEncoder.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -12,28 +14,6 @@
 
 namespace client {
 namespace {
-
-// A short list kept on the stack for the common case.
-template <class T, size_t N>
-class SmallList {
-public:
-    void push_back(const T& v) {
-        if (size_ < N) {
-            inline_[size_] = v;
-        } else {
-            if (heap_.empty()) heap_.assign(inline_, inline_ + N);
-            heap_.push_back(v);
-        }
-        ++size_;
-    }
-    size_t size() const { return size_; }
-    const T& operator[](size_t i) const { return size_ <= N ? inline_[i] : heap_[i]; }
-
-private:
-    T inline_[N];
-    std::vector<T> heap_;
-    size_t size_ = 0;
-};
 
 using Wire = SpEncoder::Wire;
 
@@ -126,9 +106,64 @@ void Put64(uint8_t* p, uint64_t v) {
 struct SpEncoder::Pending {
     SpField* field;
     const SpObject* node;
-    SpType* type;
-    Wire wire;
+    uint8_t code;
 };
+
+namespace {
+
+// A field's code (SpTypeLayout::TagSlot::code): its wire kind, with
+// kArrayCode added for an array of them; 0 while its type is unknown.
+constexpr uint8_t kArrayCode = 0x10;
+constexpr uint8_t Code(Wire w, bool array = false) {
+    return static_cast<uint8_t>(static_cast<uint8_t>(w) | (array ? kArrayCode : 0));
+}
+constexpr uint8_t kIntCode = Code(Wire::Integer);
+constexpr uint8_t kBoolCode = Code(Wire::Boolean);
+
+constexpr unsigned KindBit(SpObjectKind k) {
+    return 1u << static_cast<int>(k);
+}
+
+// The node kinds each wire kind takes (an array field takes an Array node).
+constexpr unsigned kFits[8] = {
+    0,
+    KindBit(SpObjectKind::Int) | KindBit(SpObjectKind::Long),
+    KindBit(SpObjectKind::Boolean),
+    KindBit(SpObjectKind::String) | KindBit(SpObjectKind::Bytes),
+    KindBit(SpObjectKind::Bytes),
+    KindBit(SpObjectKind::Table),
+    0,
+    0,
+};
+
+// By code: the node kinds it takes.
+constexpr auto kFitsByCode = [] {
+    std::array<uint8_t, 2 * kArrayCode> fits{};
+    for (int c = 0; c < kArrayCode; ++c) {
+        fits[c] = static_cast<uint8_t>(kFits[c & 7]);
+        fits[c | kArrayCode] = c > 0 && c < 6 ? static_cast<uint8_t>(KindBit(SpObjectKind::Array)) : 0;
+    }
+    return fits;
+}();
+
+[[gnu::always_inline]] inline bool Fits(uint8_t code, SpObjectKind k) {
+    return (kFitsByCode[code & (2 * kArrayCode - 1)] >> static_cast<int>(k)) & 1;
+}
+
+}  // namespace
+
+uint8_t SpEncoder::CodeOf(const SpTypeLayout::TagSlot& at) const {
+    uint8_t c = std::atomic_ref<uint8_t>(at.code).load(std::memory_order_relaxed);
+    return c ? c : ResolveCode(at);
+}
+
+uint8_t SpEncoder::ResolveCode(const SpTypeLayout::TagSlot& at) const {
+    Wire w = WireOf(builtins_, TypeOf(*at.field, manager_));
+    if (w == Wire::Unresolved) return 0;  // perhaps known later: not kept
+    uint8_t c = Code(w, at.field->IsArray);
+    std::atomic_ref<uint8_t>(at.code).store(c, std::memory_order_relaxed);
+    return c;
+}
 
 namespace {
 
@@ -162,19 +197,42 @@ const SpObject* FindNode(const SpObject* v, const std::string& name, size_t& hin
     return nullptr;
 }
 
-// The dictionary's entry for a field, trying the one after the previous hit
-// first.
-[[gnu::always_inline]] inline const SpObject* FindEntry(const SpObject::Dictionary& d,
-                                                        const std::string& name, size_t& hint) {
-    size_t n = d.size();
-    size_t i = hint;
-    if (i >= n || !SameName(d[i].first, name)) {
-        for (i = 0; i < n && !SameName(d[i].first, name); ++i) {
-        }
-        if (i == n) return nullptr;
+// Whether the key is the field's name, read against the name's words.
+[[gnu::always_inline]] inline bool IsName(const std::string& key, const SpTypeLayout::TagSlot& at) {
+    size_t n = key.size();
+    if (n != at.nameSize) return false;
+    const char* x = key.data();
+    if (n >= 8) {
+        uint64_t u0, u1;
+        std::memcpy(&u0, x, 8);
+        std::memcpy(&u1, x + n - 8, 8);
+        if (((u0 ^ at.nameHead) | (u1 ^ at.nameTail)) != 0) return false;
+        return n <= 16 || std::memcmp(x, at.field->Name.data(), n) == 0;
     }
-    hint = i + 1;
-    return d[i].second.get();
+    if (n >= 4) {
+        uint32_t u0, u1;
+        std::memcpy(&u0, x, 4);
+        std::memcpy(&u1, x + n - 4, 4);
+        return ((u0 ^ at.nameHead) | (u1 ^ at.nameTail)) == 0;
+    }
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<uint8_t>(x[i])) << (8 * i);
+    return w == at.nameHead;
+}
+
+// The dictionary's entry for a field, trying the one after the previous hit
+// (the cursor) first.
+using Entry = SpObject::Dictionary::value_type;
+[[gnu::always_inline]] inline const SpObject* FindEntry(const Entry* begin, const Entry* end,
+                                                        const SpTypeLayout::TagSlot& at, const Entry*& cursor) {
+    const Entry* e = cursor;
+    if (e == end || !IsName(e->first, at)) {
+        for (e = begin; e != end && !IsName(e->first, at); ++e) {
+        }
+        if (e == end) return nullptr;
+    }
+    cursor = e + 1;
+    return e->second.get();
 }
 
 // The bytes a text element or field writes: a text as it is, bytes as they
@@ -187,12 +245,12 @@ std::span<const uint8_t> TextOf(const SpObject* node) {
 }
 
 // A data part whose content is known: its length, then the bytes.
-void WritePart(SpStream& s, std::span<const uint8_t> bytes) {
+[[gnu::always_inline]] inline void WritePart(SpStream& s, std::span<const uint8_t> bytes) {
     int n = static_cast<int>(bytes.size());
     uint8_t* p = s.Reserve(4 + n);
     Put32(p, static_cast<uint32_t>(n));
     if (n) std::memcpy(p + 4, bytes.data(), bytes.size());
-    s.Advance(4 + n);
+    s.Forward(4 + n);
 }
 
 class Overrun : public Error {
@@ -223,7 +281,8 @@ int64_t ReadI64(const uint8_t* p) {
 }
 
 // Reads a 4-byte length and checks that that many bytes follow.
-const uint8_t* ReadPart(const uint8_t*& p, const uint8_t* end, const char* what) {
+[[gnu::always_inline]] inline const uint8_t* ReadPart(const uint8_t*& p, const uint8_t* end,
+                                                     const char* what) {
     if (end - p < 4) ThrowOverrun(what);
     uint32_t len = ReadU32(p);
     p += 4;
@@ -264,11 +323,16 @@ bool SpEncoder::MatchesField(SpField* field, const SpObject* node) const {
 
 bool SpEncoder::Encode(SpType* type, const SpObject* value, SpStream& stream) {
     if (!type || !value || manager_.IsBuiltIn(type)) return false;
+    // The writers below only move the position; the data's end follows
+    // once, here, on success and failure alike.
+    bool ok = false;
     try {
-        return EncodeStruct(*type, value, stream, 0);
+        ok = EncodeStruct(*type, value, stream, 0);
     } catch (const Error&) {
-        return false;
+        ok = false;
     }
+    stream.Settle();
+    return ok;
 }
 
 bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, SpStream& stream) {
@@ -296,9 +360,26 @@ bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, std::sp
 bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth) {
     if (depth > kMaxDepth) return false;
     const SpTypeLayout& layout = type.Layout();
-    const size_t n = layout.fields.size();
+    const size_t n = layout.names ? layout.names->size() : 0;
+    constexpr size_t kInline = 64;
+    if (n > kInline) {
+        // A structure of many fields gathers on the heap.
+        auto pending = std::make_unique<Pending[]>(n);
+        auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
+        return EncodeFields(layout, n, value, s, depth, pending.get(), entries.get());
+    }
+    Pending pending[kInline];
+    uint8_t entries[2 + 4 * kInline];
+    return EncodeFields(layout, n, value, s, depth, pending, entries);
+}
+
+bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s,
+                             int depth, Pending* pending, uint8_t* scratch) {
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
+    const size_t tags = layout.byTag.size();
     // A table over this type's own keys (decoded, or built over the type's
-    // names) holds field i's value in slot i; any other table is searched.
+    // names) holds the i-th present field's value in slot i; any other
+    // table is searched by name.
     const bool table = value && value->kind_ == SpObjectKind::Table;
     const OrderedTable* ordered = table ? std::get_if<OrderedTable>(&value->raw_) : nullptr;
     const SpObject::Dictionary* dict = table ? std::get_if<SpObject::Dictionary>(&value->raw_) : nullptr;
@@ -307,119 +388,133 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
                                    ? ordered->Values().data()
                                    : nullptr;
 
-    // The entries are gathered here and written at once; the data parts
-    // follow them in the order of their entries.
-    constexpr size_t kInline = 64;
-    uint8_t entryBuffer[2 + 4 * kInline];
-    Pending pendingBuffer[kInline];
-    std::unique_ptr<uint8_t[]> bigEntries;
-    std::unique_ptr<Pending[]> bigPending;
-    uint8_t* entries = entryBuffer;
-    Pending* pending = pendingBuffer;
-    if (n > kInline) {
-        bigEntries = std::make_unique<uint8_t[]>(2 + 4 * n);
-        bigPending = std::make_unique<Pending[]>(n);
-        entries = bigEntries.get();
-        pending = bigPending.get();
-    }
+    // The entries go straight into the stream when it has room for the most
+    // they can take (a skip and a value per field), else they are gathered
+    // in the scratch room, so that a stream over the caller's array grows
+    // only when the message does not fit it. The data parts follow them in
+    // the order of their entries.
+    const int most = static_cast<int>(2 + 4 * n);
+    const bool inPlace = s.Remaining() >= most;
+    uint8_t* entries = inPlace ? s.At(s.Position()) : scratch;
     uint8_t* e = entries + 2;
     size_t pendingCount = 0;
     int lastTag = -1;
     size_t hint = 0;
-    for (size_t i = 0; i < n; ++i) {
-        SpField* f = layout.fields[i];
-        const SpObject* node = slots  ? slots[i].get()
-                               : dict ? FindEntry(*dict, f->Name, hint)
+    const Entry* dictBegin = dict ? dict->data() : nullptr;
+    const Entry* dictEnd = dict ? dictBegin + dict->size() : nullptr;
+    const Entry* cursor = dictBegin;
+    const SpTypeLayout::TagSlot* tagsEnd = byTag + tags;
+    for (const SpTypeLayout::TagSlot* slot = byTag; slot != tagsEnd; ++slot) {
+        const SpTypeLayout::TagSlot& at = *slot;
+        SpField* f = at.field;
+        if (!f) continue;
+        const SpObject* node = slots  ? slots++->get()
+                               : dict ? FindEntry(dictBegin, dictEnd, at, cursor)
                                       : FindNode(value, f->Name, hint);
         if (!node) continue;
-        SpType* ft = TypeOf(*f, manager_);
-        Wire w = WireOf(builtins_, ft);
-        if (w == Wire::Unresolved || !Matches(f->IsArray, w, *node)) continue;
-        int tag = f->Tag;
-        if (tag <= lastTag) return false;
-        if (tag - lastTag > 1) {
-            Put16(e, static_cast<uint32_t>(2 * (tag - lastTag) - 3));
+        const uint8_t code = CodeOf(at);
+        const SpObjectKind kind = node->kind_;
+        if (!Fits(code, kind)) continue;
+        // Tags rise; a gap before this one is skipped by one entry.
+        const int gap = at.tag - lastTag - 1;
+        if (gap < 0) return false;
+        if (gap > 0) {
+            Put16(e, static_cast<uint32_t>(2 * gap - 1));
             e += 2;
         }
-        lastTag = tag;
-        if (!f->IsArray) {
-            if (w == Wire::Boolean) {
-                const bool* b = std::get_if<bool>(&node->raw_);
-                Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+        lastTag = at.tag;
+        if (code == kIntCode) {
+            const int32_t* v = kind == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+            if (v && static_cast<uint32_t>(*v) <= 32766) {
+                Put16(e, static_cast<uint32_t>(2 * *v + 2));
                 e += 2;
                 continue;
             }
-            if (w == Wire::Integer && node->kind_ == SpObjectKind::Int) {
-                const int32_t* v = std::get_if<int32_t>(&node->raw_);
-                if (v && *v >= 0 && *v <= 32766) {
-                    Put16(e, static_cast<uint32_t>(2 * *v + 2));
-                    e += 2;
-                    continue;
-                }
-            }
+        } else if (code == kBoolCode) {
+            const bool* b = std::get_if<bool>(&node->raw_);
+            Put16(e, (b ? *b : node->AsBoolean()) ? 4 : 2);
+            e += 2;
+            continue;
         }
         Put16(e, 0);
         e += 2;
-        pending[pendingCount++] = {f, node, ft, w};
+        pending[pendingCount++] = {f, node, code};
     }
     size_t headerLength = static_cast<size_t>(e - entries);
     Put16(entries, static_cast<uint32_t>((headerLength - 2) / 2));
-    std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
-    s.Advance(static_cast<int>(headerLength));
-    for (size_t i = 0; i < pendingCount; ++i)
-        if (!EncodeData(pending[i], s, depth, value)) return false;
+    if (!inPlace) std::memcpy(s.Reserve(static_cast<int>(headerLength)), entries, headerLength);
+    s.Forward(static_cast<int>(headerLength));
+    for (size_t i = 0; i < pendingCount; ++i) {
+        const Pending& item = pending[i];
+        const int32_t* v = item.code == kIntCode && item.node->kind_ == SpObjectKind::Int
+                               ? std::get_if<int32_t>(&item.node->raw_)
+                               : nullptr;
+        const SpObject::String* text = item.code == Code(Wire::String) ? item.node->AsString() : nullptr;
+        if (v) {
+            // The common ones here: a 32-bit value too large to go inline,
+            // and a text.
+            uint8_t* p = s.Reserve(8);
+            Put32(p, 4);
+            Put32(p + 4, static_cast<uint32_t>(*v));
+            s.Forward(8);
+        } else if (text) {
+            WritePart(s, {reinterpret_cast<const uint8_t*>(text->data()), text->size()});
+        } else if (!EncodeData(item, s, depth, value)) {
+            return false;
+        }
+    }
     return true;
 }
 
 bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner) {
     SpField& f = *item.field;
     const SpObject* node = item.node;
-    if (!f.IsArray) {
-        switch (item.wire) {
-            case Wire::Integer: {
-                if (node->IsLong()) {
-                    uint8_t* p = s.Reserve(12);
-                    Put32(p, 8);
-                    Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
-                    s.Advance(12);
-                } else {
-                    uint8_t* p = s.Reserve(8);
-                    Put32(p, 4);
-                    const int32_t* v =
-                        node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
-                    Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
-                    s.Advance(8);
-                }
-                return true;
+    switch (item.code) {
+        case Code(Wire::Integer): {
+            if (node->kind_ == SpObjectKind::Long) {
+                uint8_t* p = s.Reserve(12);
+                Put32(p, 8);
+                Put64(p + 4, static_cast<uint64_t>(node->AsLong()));
+                s.Forward(12);
+            } else {
+                uint8_t* p = s.Reserve(8);
+                Put32(p, 4);
+                const int32_t* v = node->kind_ == SpObjectKind::Int ? std::get_if<int32_t>(&node->raw_) : nullptr;
+                Put32(p + 4, static_cast<uint32_t>(v ? *v : node->AsInt()));
+                s.Forward(8);
             }
-            case Wire::String:
-                if (node->IsString() && !node->AsString()) {
-                    SpDebugDump::LogDump(owner);
-                    SpDebugDump::LogDump(node);
-                    GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
-                }
-                WritePart(s, TextOf(node));
-                return true;
-            case Wire::Bytes: {
-                auto* b = node->AsBytes();
-                WritePart(s, b ? std::span<const uint8_t>(b->data(), b->size()) : std::span<const uint8_t>());
-                return true;
-            }
-            default: {
-                int lenAt = s.Position();
-                s.Reserve(4);
-                s.Advance(4);
-                if (!EncodeStruct(*item.type, node, s, depth + 1)) return false;
-                Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
-                return true;
-            }
+            return true;
         }
+        case Code(Wire::String):
+            if (node->IsString() && !node->AsString()) {
+                SpDebugDump::LogDump(owner);
+                SpDebugDump::LogDump(node);
+                GameLogger::LogError("SpEncoder Encode: the string field " + f.Name + " holds no text");
+            }
+            WritePart(s, TextOf(node));
+            return true;
+        case Code(Wire::Bytes): {
+            auto* b = node->AsBytes();
+            WritePart(s, b ? std::span<const uint8_t>(b->data(), b->size()) : std::span<const uint8_t>());
+            return true;
+        }
+        case Code(Wire::Struct): {
+            int lenAt = s.Position();
+            s.Reserve(4);
+            s.Forward(4);
+            if (!EncodeStruct(*f.Type(), node, s, depth + 1)) return false;
+            Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
+            return true;
+        }
+        default:
+            break;
     }
     static const SpObject::List kEmpty;
-    const SpObject::List& items = node->AsList() ? *node->AsList() : kEmpty;
+    const SpObject::List* list = std::get_if<SpObject::List>(&node->raw_);
+    const SpObject::List& items = list ? *list : kEmpty;
     int count = static_cast<int>(items.size());
-    switch (item.wire) {
-        case Wire::Integer: {
+    switch (item.code) {
+        case Code(Wire::Integer, true): {
             bool wide = false;
             for (auto& e : items) wide = wide || (e && e->IsLong());
             int size = wide ? 8 : 4;
@@ -437,10 +532,10 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 }
                 p += size;
             }
-            s.Advance(4 + len);
+            s.Forward(4 + len);
             return true;
         }
-        case Wire::Boolean: {
+        case Code(Wire::Boolean, true): {
             uint8_t* p = s.Reserve(4 + count);
             Put32(p, static_cast<uint32_t>(count));
             p += 4;
@@ -448,11 +543,11 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 if (!e) GameLogger::LogError("SpObject AsBoolean is Error");
                 *p++ = e && e->AsBoolean() ? 1 : 0;
             }
-            s.Advance(4 + count);
+            s.Forward(4 + count);
             return true;
         }
-        case Wire::String:
-        case Wire::Bytes: {  // per element its length and its bytes
+        case Code(Wire::String, true):
+        case Code(Wire::Bytes, true): {  // per element its length and its bytes
             int len = 0;
             for (auto& e : items) len += 4 + static_cast<int>(TextOf(e.get()).size());
             uint8_t* p = s.Reserve(4 + len);
@@ -464,18 +559,19 @@ bool SpEncoder::EncodeData(const Pending& item, SpStream& s, int depth, const Sp
                 if (!text.empty()) std::memcpy(p + 4, text.data(), text.size());
                 p += 4 + text.size();
             }
-            s.Advance(4 + len);
+            s.Forward(4 + len);
             return true;
         }
         default: {
+            const SpType& type = *f.Type();
             int partAt = s.Position();
             s.Reserve(4);
-            s.Advance(4);
+            s.Forward(4);
             for (auto& e : items) {
                 int lenAt = s.Position();
                 s.Reserve(4);
-                s.Advance(4);
-                if (!EncodeStruct(*item.type, e.get(), s, depth + 1)) return false;
+                s.Forward(4);
+                if (!EncodeStruct(type, e.get(), s, depth + 1)) return false;
                 Put32(s.At(lenAt), static_cast<uint32_t>(s.Position() - lenAt - 4));
             }
             Put32(s.At(partAt), static_cast<uint32_t>(s.Position() - partAt - 4));
@@ -503,7 +599,7 @@ SpObjectPtr SpEncoder::Decode(std::string_view typeName, SpStream& stream) {
     return Decode(manager_.GetType(typeName), stream);
 }
 
-SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
+[[gnu::always_inline]] inline SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, const uint8_t* p,
                                   const uint8_t* end, int depth, SpArena& arena) {
     if (depth > kMaxDepth) {
         GameLogger::LogError("SpEncoder Decode error in field " + field.Name + ": nested too deep");
@@ -518,100 +614,39 @@ SpObject* SpEncoder::DecodeNested(const SpType& type, const SpField& field, cons
     }
 }
 
-SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
-                                  SpArena& arena) {
-    const SpTypeLayout& layout = type.Layout();
+SpEncoder::Part SpEncoder::DecodePart(const SpType& type, const SpTypeLayout::TagSlot& at, uint8_t code,
+                                      const uint8_t* q, const uint8_t* partEnd, int depth, SpArena& arena,
+                                      SpObject*& node) {
     std::pmr::memory_resource* memory = &arena;
-    SpObject* result;
-    // Each value goes to its field's slot as an uncounted link.
-    SpObjectPtr* values = nullptr;
-    if (layout.names) {
-        result = arena.Make(SpObjectKind::Table, std::in_place_type<OrderedTable>, arena.Borrow(layout.names),
-                            memory);
-        values = std::get<OrderedTable>(result->raw_).Values().data();
-    } else {
-        result = arena.Make();
-    }
-    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
-    const size_t tags = layout.byTag.size();
-
-    int count = static_cast<int16_t>(ReadU16(p, end));
-    if (count < 0) count = 0;
-    if (end - p < 2 * count) ThrowOverrun("the field entries");
-    SmallList<int, 64> dataTags;
-    int tag = 0;
-    for (int i = 0; i < count; ++i) {
-        uint16_t v = static_cast<uint16_t>(p[0] | (p[1] << 8));
-        p += 2;
-        if (v == 0) {
-            dataTags.push_back(tag++);
-            continue;
-        }
-        if (v & 1) {
-            tag += (v + 1) / 2;
-            continue;
-        }
-        if (static_cast<size_t>(tag) >= tags || !byTag[tag].field) {
-            ++tag;
-            continue;  // an inline value for an unknown tag is ignored
-        }
-        const SpTypeLayout::TagSlot& at = byTag[tag++];
-        SpField* f = at.field;
-        Wire w = WireOf(builtins_, TypeOf(*f, manager_));
-        SpObject* node;
-        if (!f->IsArray && w == Wire::Integer) {
-            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, v / 2 - 1);
-        } else if (!f->IsArray && w == Wire::Boolean) {
-            node = arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
-        } else {
-            DecodeError(type, f, "an inline value for a field that is neither integer nor boolean");
-            return nullptr;
-        }
-        if (values) SetLink(values[at.slot], node);
-    }
-
-    for (size_t i = 0; i < dataTags.size(); ++i) {
-        const uint8_t* partEnd = ReadPart(p, end, "a data part");
-        const uint8_t* q = p;
-        p = partEnd;
-        int len = static_cast<int>(partEnd - q);
-        size_t t = static_cast<size_t>(dataTags[i]);
-        if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
-        const SpTypeLayout::TagSlot& at = byTag[t];
-        SpField* f = at.field;
-        SpType* ft = TypeOf(*f, manager_);
-        if (!ft) continue;  // unresolved type: skipped by its length
-        Wire w = WireOf(builtins_, ft);
-        SpObject* node = nullptr;
-        if (!f->IsArray) {
-            switch (w) {
-                case Wire::Integer:
-                    if (len == 4) {
-                        node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                          static_cast<int32_t>(ReadU32(q)));
-                    } else if (len == 8) {
-                        node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
-                    } else {
-                        DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
-                        return nullptr;
-                    }
-                    break;
-                case Wire::Boolean:
-                    DecodeError(type, f, "a boolean in a data part");
-                    return nullptr;
-                case Wire::String:
-                    node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
-                                      reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
-                    break;
-                case Wire::Bytes:
-                    node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd,
-                                      memory);
-                    break;
-                default:
-                    node = DecodeNested(*ft, *f, q, partEnd, depth + 1, arena);
-                    break;
+    SpField* f = at.field;
+    const int len = static_cast<int>(partEnd - q);
+    switch (code) {
+        case 0:
+            return Part::Skip;  // unresolved type: skipped by its length
+        case Code(Wire::Integer):
+            if (len == 4) {
+                node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(ReadU32(q)));
+            } else if (len == 8) {
+                node = arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q));
+            } else {
+                DecodeError(type, f, "an integer of " + std::to_string(len) + " bytes");
+                return Part::Fail;
             }
-        } else if (w == Wire::Integer) {
+            return Part::Set;
+        case Code(Wire::Boolean):
+            DecodeError(type, f, "a boolean in a data part");
+            return Part::Fail;
+        case Code(Wire::String):
+            node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                              reinterpret_cast<const char*>(q), static_cast<size_t>(len), memory);
+            return Part::Set;
+        case Code(Wire::Bytes):
+            node = arena.Make(SpObjectKind::Bytes, std::in_place_type<SpObject::Bytes>, q, partEnd, memory);
+            return Part::Set;
+        case Code(Wire::Struct):
+            node = DecodeNested(*f->Type(), *f, q, partEnd, depth + 1, arena);
+            return Part::Set;
+        case Code(Wire::Integer, true): {
             node = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
             // A peer may send an empty integer array as an empty part.
             if (len > 0) {
@@ -619,24 +654,114 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
                 int n = size ? (len - 1) / size : 0;
                 if (n > 0 && size != 4 && size != 8) {
                     DecodeError(type, f, "an integer array of element size " + std::to_string(size));
-                    return nullptr;
+                    return Part::Fail;
                 }
-                auto& list = std::get<SpObject::List>(node->raw_);
+                auto& list = *std::get_if<SpObject::List>(&node->raw_);
                 list.resize(static_cast<size_t>(n));
                 for (int k = 0; k < n; ++k, q += size)
                     SetLink(list[static_cast<size_t>(k)],
-                            size == 8
-                                ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
-                                : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
-                                             static_cast<int32_t>(ReadU32(q))));
+                            size == 8 ? arena.Make(SpObjectKind::Long, std::in_place_type<int64_t>, ReadI64(q))
+                                      : arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>,
+                                                   static_cast<int32_t>(ReadU32(q))));
             }
-        } else {
+            return Part::Set;
+        }
+        default:
             try {
-                node = DecodeArray(w, *ft, *f, q, partEnd, depth, arena);
+                node = DecodeArray(static_cast<Wire>(code & 7), *f->Type(), *f, q, partEnd, depth, arena);
             } catch (const Overrun& e) {
                 DecodeError(type, f, e.what());
-                continue;
+                return Part::Skip;
             }
+            return Part::Set;
+    }
+}
+
+SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
+                                  SpArena& arena) {
+    const SpTypeLayout& layout = type.Layout();
+    int count = static_cast<int16_t>(ReadU16(p, end));
+    if (count < 0) count = 0;
+    if (end - p < 2 * count) ThrowOverrun("the field entries");
+    // The table and its inline values are made in a row, the arena's cursor
+    // kept here until they are all there.
+    SpObject* next = arena.ReserveNodes(static_cast<size_t>(count) + 1);
+    SpObject* result;
+    // Each value goes to its field's slot as an uncounted link.
+    SpObjectPtr* values = nullptr;
+    if (layout.names) {
+        result = new (next++) SpObject(&arena, SpObjectKind::Table, std::in_place_type<OrderedTable>,
+                                       arena.Borrow(layout.names), static_cast<std::pmr::memory_resource*>(&arena));
+        values = std::get_if<OrderedTable>(&result->raw_)->Values().data();
+    } else {
+        result = new (next++) SpObject(&arena);
+    }
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
+    const size_t tags = layout.byTag.size();
+
+    const uint8_t* header = p;
+    const uint8_t* headerEnd = p + 2 * count;
+    p = headerEnd;
+    // The inline values first, so that a bad entry fails the structure
+    // before any data part is read; then the data parts, in entry order.
+    size_t tag = 0;
+    int parts = 0;
+    for (const uint8_t* h = header; h != headerEnd; h += 2) {
+        unsigned v = h[0] | (h[1] << 8);
+        if (v == 0) {
+            ++tag;
+            ++parts;
+            continue;
+        }
+        if (v & 1) {
+            tag += (v + 1) / 2;
+            continue;
+        }
+        size_t t = tag++;
+        if (t >= tags || !byTag[t].field) continue;  // an inline value for an unknown tag is ignored
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        uint8_t code = CodeOf(at);
+        SpObject* node;
+        if (code == kIntCode) {
+            node = new (next++) SpObject(&arena, SpObjectKind::Int, std::in_place_type<int32_t>,
+                                         static_cast<int32_t>(v / 2 - 1));
+        } else if (code == kBoolCode) {
+            node = new (next++) SpObject(&arena, SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
+        } else {
+            arena.CommitNodes(next);
+            DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
+            return nullptr;
+        }
+        if (values) SetLink(values[at.slot], node);
+    }
+    arena.CommitNodes(next);
+
+    tag = 0;
+    for (const uint8_t* h = header; parts > 0; h += 2) {
+        unsigned v = h[0] | (h[1] << 8);
+        if (v != 0) {
+            tag += v & 1 ? (v + 1) / 2 : 1;
+            continue;
+        }
+        --parts;
+        size_t t = tag++;
+        const uint8_t* partEnd = ReadPart(p, end, "a data part");
+        const uint8_t* q = p;
+        p = partEnd;
+        if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        uint8_t code = CodeOf(at);
+        SpObject* node;
+        if (code == kIntCode && partEnd - q == 4) {
+            node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(ReadU32(q)));
+        } else if (code == Code(Wire::String)) {
+            node = arena.Make(SpObjectKind::String, std::in_place_type<SpObject::String>,
+                              reinterpret_cast<const char*>(q), static_cast<size_t>(partEnd - q),
+                              static_cast<std::pmr::memory_resource*>(&arena));
+        } else {
+            Part part = DecodePart(type, at, code, q, partEnd, depth, arena, node);
+            if (part == Part::Fail) return nullptr;
+            if (part == Part::Skip) continue;
         }
         if (values) SetLink(values[at.slot], node);
     }
@@ -662,10 +787,8 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
             r += l;
         }
     }
-    SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, memory);
-    auto& list = std::get<SpObject::List>(arr->raw_);
-    list.resize(n);
-    SpObjectPtr* slot = list.data();
+    SpObject* arr = arena.Make(SpObjectKind::Array, std::in_place_type<SpObject::List>, n, memory);
+    SpObjectPtr* slot = std::get_if<SpObject::List>(&arr->raw_)->data();
     if (w == Wire::Boolean) {
         for (; q < end; ++q)
             SetLink(*slot++, arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0));

@@ -69,11 +69,25 @@ private:
     // A field whose value goes in a data part.
     struct Pending;
 
+    // The field's code in the layout, worked out on first use.
+    [[gnu::always_inline]] inline uint8_t CodeOf(const SpTypeLayout::TagSlot& at) const;
+    [[gnu::noinline]] uint8_t ResolveCode(const SpTypeLayout::TagSlot& at) const;
+
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
+    // The fields of a structure of n present fields, its entries gathered
+    // in `pending` (n of them) and, when the stream lacks room, `scratch`
+    // (2 + 4n bytes).
+    [[gnu::always_inline]] inline bool EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value,
+                                                    SpStream& s, int depth, Pending* pending, uint8_t* scratch);
     bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
     // Nodes of the decoded tree are made in its arena.
     SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,
                            SpArena& arena);
+    // One data part other than a 4-byte integer into `node`.
+    enum class Part : uint8_t { Set, Skip, Fail };
+    [[gnu::noinline]] Part DecodePart(const SpType& type, const SpTypeLayout::TagSlot& at, uint8_t code,
+                                      const uint8_t* p, const uint8_t* end, int depth, SpArena& arena,
+                                      SpObject*& node);
     // An array other than of integers from its data part; an empty one is a
     // Null node.
     SpObject* DecodeArray(Wire wire, const SpType& type, const SpField& field, const uint8_t* p,

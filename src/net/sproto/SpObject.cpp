@@ -70,6 +70,7 @@ SpObject::SpObject(const SpObject& other) : kind_(other.kind_), raw_(CopyRaw(oth
 
 SpObject& SpObject::operator=(const SpObject& other) {
     if (this != &other) {
+        Changing();
         Raw copy = CopyRaw(other.raw_);
         if (auto* l = std::get_if<List>(&copy)) {
             List mine(arena_ ? static_cast<std::pmr::memory_resource*>(arena_)
@@ -155,6 +156,7 @@ SpObjectPtr SpObject::Get(std::string_view key) const {
 
 void SpObject::Set(std::string_view key, SpObjectPtr value) {
     if (kind_ != SpObjectKind::Table) return;
+    Changing();
     if (auto* t = AsOrderedTable()) {
         t->Set(key, std::move(value));
     } else if (auto* d = AsDictionary()) {
@@ -178,6 +180,7 @@ SpObjectPtr SpObject::At(int index) const {
 
 void SpObject::Set(int index, SpObjectPtr value) {
     if (kind_ != SpObjectKind::Array) return;
+    Changing();
     auto* l = AsList();
     if (!l || index < 0 || static_cast<size_t>(index) >= l->size()) return;
     (*l)[static_cast<size_t>(index)] = Adopt(arena_, std::move(value));
@@ -192,6 +195,7 @@ int SpObject::Count() const {
 
 void SpObject::Insert(std::string_view key, SpObjectPtr value) {
     if (!value) throw Error("SpObject Insert: no value for key " + std::string(key));
+    Changing();
     if (kind_ != SpObjectKind::Table || (!AsOrderedTable() && !AsDictionary())) {
         kind_ = SpObjectKind::Table;
         raw_ = Dictionary{};
@@ -201,6 +205,7 @@ void SpObject::Insert(std::string_view key, SpObjectPtr value) {
 
 void SpObject::Append(SpObjectPtr value) {
     if (!value) throw Error("SpObject Append: no value");
+    Changing();
     if (kind_ != SpObjectKind::Array || !AsList()) {
         kind_ = SpObjectKind::Array;
         raw_ = List{};

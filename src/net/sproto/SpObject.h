@@ -118,9 +118,15 @@ public:
 
     SpObjectKind Kind() const { return kind_; }
     const Raw& Value() const { return raw_; }
-    Raw& Value() { return raw_; }
+    Raw& Value() {
+        Changing();
+        return raw_;
+    }
     // Replaces the raw value; the kind is unchanged.
-    void SetValue(Raw raw) { raw_ = std::move(raw); }
+    void SetValue(Raw raw) {
+        Changing();
+        raw_ = std::move(raw);
+    }
 
     // Table only: the node under the key, or null.
     SpObjectPtr Get(std::string_view key) const;
@@ -166,11 +172,20 @@ public:
     const String* AsString() const { return std::get_if<String>(&raw_); }
     const Bytes* AsBytes() const { return std::get_if<Bytes>(&raw_); }
     const List* AsList() const { return std::get_if<List>(&raw_); }
-    List* AsList() { return std::get_if<List>(&raw_); }
+    List* AsList() {
+        Changing();
+        return std::get_if<List>(&raw_);
+    }
     const OrderedTable* AsOrderedTable() const { return std::get_if<OrderedTable>(&raw_); }
-    OrderedTable* AsOrderedTable() { return std::get_if<OrderedTable>(&raw_); }
+    OrderedTable* AsOrderedTable() {
+        Changing();
+        return std::get_if<OrderedTable>(&raw_);
+    }
     const Dictionary* AsDictionary() const { return std::get_if<Dictionary>(&raw_); }
-    Dictionary* AsDictionary() { return std::get_if<Dictionary>(&raw_); }
+    Dictionary* AsDictionary() {
+        Changing();
+        return std::get_if<Dictionary>(&raw_);
+    }
 
     // Deep copy by the raw value's type.
     SpObjectPtr Clone() const;
@@ -248,6 +263,11 @@ private:
         : kind_(kind), raw_(type, std::forward<A>(args)...), arena_(arena) {}
 
     static SpObjectPtr ShareTree(const SpObjectPtr& node);
+    // Before any change through this node: a decoded tree that may now
+    // hold something of its own to release destroys its nodes one by one.
+    void Changing() {
+        if (arena_) arena_->Changed();
+    }
 
     SpObjectKind kind_ = SpObjectKind::Null;
     Raw raw_;
@@ -256,6 +276,12 @@ private:
 
 inline SpObject* SpArena::First(NodeRun* run) {
     return reinterpret_cast<SpObject*>(reinterpret_cast<char*>(run) + kRunHeader);
+}
+
+inline SpObject* SpArena::ReserveNodes(size_t n) {
+    size_t room = static_cast<size_t>(reinterpret_cast<char*>(nodeEnd_) - reinterpret_cast<char*>(nodeNext_));
+    if (room < n * sizeof(SpObject)) NewRun(n);
+    return nodeNext_;
 }
 
 template <class... A>

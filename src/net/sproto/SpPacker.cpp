@@ -29,8 +29,10 @@ uint64_t LittleWord(const uint8_t* p) {
 }
 
 // One pass over the groups: each group's bitmask comes from the group read
-// as one word, and only its non-zero bytes are then copied.
-void PackData(const uint8_t* src, int length, SpStream& dest) {
+// as one word, and only its non-zero bytes are then copied. The routine
+// starts on a cache line: its short loops otherwise run up to a quarter
+// slower or faster depending on where the linker happens to place them.
+[[gnu::aligned(64)]] void PackData(const uint8_t* src, int length, SpStream& dest) {
     int groups = length / 8;
     // Worst case: a run of one group between bitmask groups costs 10 bytes.
     uint8_t* start = dest.Reserve(groups * 10 + 2);
@@ -95,7 +97,8 @@ std::unique_ptr<SpStream> SpPacker::Pack(SpStream& source) {
     return out;
 }
 
-bool SpPacker::Unpack(const SpStream& source, SpStream& destination) {
+// On a cache line too, for the same reason as PackData.
+[[gnu::aligned(64)]] bool SpPacker::Unpack(const SpStream& source, SpStream& destination) {
     auto data = source.Data();
     const uint8_t* p = data.data();
     size_t n = data.size();

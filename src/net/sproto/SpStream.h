@@ -89,6 +89,13 @@ public:
         position_ += n;
         if (position_ > tail_) tail_ = position_ < bound_ ? position_ : bound_;
     }
+    // For a writer that makes room with Reserve, stores and moves on with
+    // Forward, and brings the data's end up to the position once with
+    // Settle when it is done.
+    void Forward(int n) { position_ += n; }
+    void Settle() {
+        if (position_ > tail_) tail_ = position_ < bound_ ? position_ : bound_;
+    }
     // Throws unless n bytes can be read at the position.
     void Need(int n) const;
 

@@ -41,13 +41,32 @@ SpField* SpType::GetField(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+uint64_t Word(const char* p, size_t n) {
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
+    return w;
+}
+
+void NameWords(const std::string& name, SpTypeLayout::TagSlot& at) {
+    size_t n = name.size();
+    size_t w = n >= 8 ? 8 : n >= 4 ? 4 : n;
+    at.nameSize = static_cast<uint32_t>(n);
+    at.nameHead = Word(name.data(), w);
+    at.nameTail = Word(name.data() + n - w, w);
+}
+
+}  // namespace
+
 const SpTypeLayout& SpType::BuildLayout() const {
     static const SpTypeLayout kEmpty;
+    if (Fields.empty()) return kEmpty;
     std::lock_guard<std::mutex> lock(layoutMutex_);
     if (const SpTypeLayout* l = layout_.load(std::memory_order_acquire)) return *l;
     auto layout = std::make_unique<SpTypeLayout>();
     auto names = std::make_shared<std::vector<std::string>>();
-    layout->byTag.assign(Fields.size(), SpTypeLayout::TagSlot{nullptr, -1});
+    layout->byTag.assign(Fields.size(), SpTypeLayout::TagSlot{nullptr, -1, -1, 0, 0, 0, 0});
     for (size_t tag = 0; tag < Fields.size(); ++tag) {
         SpField* f = Fields[tag].get();
         if (!f) continue;
@@ -58,8 +77,8 @@ const SpTypeLayout& SpType::BuildLayout() const {
                 break;
             }
         }
-        layout->byTag[tag] = {f, slot};
-        layout->fields.push_back(f);
+        layout->byTag[tag] = {f, slot, f->Tag, 0, 0, 0, 0};
+        NameWords(f->Name, layout->byTag[tag]);
         names->push_back(f->Name);
     }
     if (names->empty()) return kEmpty;

@@ -45,18 +45,27 @@ struct SpTypeLayout {
     // The names of the present fields in tag order (the keys of a decoded
     // table); null when no field is present.
     SpFieldNames names;
-    // The present fields in tag order, parallel to the names.
-    std::vector<SpField*> fields;
     // Per tag (as `Fields`): its field (null for an empty slot) and where
     // its value sits in a table over `names`: at the first key equal to its
     // name (its own place unless two fields share a name).
     struct TagSlot {
         SpField* field;
         int slot;
+        // The field's tag, as the field has it.
+        int tag;
+        // How the codec reads and writes the field, which it works out once
+        // the field's type is known (0 until then). Written and read
+        // through std::atomic_ref, as codecs on several threads may fill it.
+        mutable uint8_t code;
+        // The field's name as words, for the codec to find it among a
+        // table's keys without reading the name itself: its first and last
+        // 8 bytes (4 when shorter than 8, the bytes when shorter than 4).
+        uint32_t nameSize;
+        uint64_t nameHead;
+        uint64_t nameTail;
     };
     std::vector<TagSlot> byTag;
 };
-
 // One message structure: fields indexed by tag, slots may be empty.
 class SpType {
 public:
@@ -86,9 +95,8 @@ public:
     // type without present fields is not cached); fields must not change
     // afterwards.
     const SpTypeLayout& Layout() const {
-        static const SpTypeLayout kNone;
         const SpTypeLayout* l = layout_.load(std::memory_order_acquire);
-        return l ? *l : Fields.empty() ? kNone : BuildLayout();
+        return l ? *l : BuildLayout();
     }
 
 private:

@@ -1,10 +1,12 @@
 #include "startup/core/LayerWiring.h"
 
 #include "combat/AttackCommander.h"
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "combat/SoldierMgr.h"
+#include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "effects/scene/HitScreenFactor.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
 #include "foundation/config/FestivalFishCfg.h"
@@ -21,8 +23,10 @@
 #include "net/socket/NetMsgDispatcher.h"
 #include "rewards/FishScatteringCfg.h"
 #include "rewards/SpecialMonsterDieLogic.h"
-#include "sdk/AppMisc.h"
-#include "sdk/PlatformSdkMgr.h"
+#include "sdk/bridge/SdkPay.h"
+#include "sdk/bridge/SdkSettings.h"
+#include "sdk/game/AppMisc.h"
+#include "sdk/game/PlatformSdkMgr.h"
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
@@ -31,6 +35,7 @@
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/screens/UniWebRoot.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
 #include "update/UpdatePlatform.h"
@@ -136,6 +141,14 @@ void WireFishWorld() {
         if (!soldier) return std::nullopt;
         return soldier->GetChairId();
     };
+    // Fish circles go to the hit detector there is; none is made for a
+    // fish that leaves after it is gone.
+    FishCombatPort::addFishCircle = [](engine::Transform* node, float radius) {
+        ColliderManager::instance()->AddFish(node, radius);
+    };
+    FishCombatPort::removeFishCircle = [](engine::Transform* node) {
+        if (ColliderManager* m = ColliderManager::existing()) m->RemoveFish(node);
+    };
     FishRewardsPort::fadeBlackHole = [](const std::string& uid, std::int64_t score) {
         SpecialMonsterDieLogic::instance().FadeBlackHole(uid, score);
     };
@@ -146,9 +159,25 @@ void WireFishWorld() {
     };
 }
 
+// The web view's page closes reach the channel payment's open order; the
+// view's build settings come from the SDK's settings.
+void WirePlatformSdk() {
+    UniWebRoot::onPageClosed = [] {
+        if (auto* kirip = OrbSdk::KiripPayAndroid::existing()) kirip->PayEnd();
+    };
+    UniWebRoot::activityClass = [] { return OrbSdk::SdkSettings::Get().activityClass; };
+    UniWebRoot::fileProviderAuthority = [] { return OrbSdk::SdkSettings::Get().fileProviderAuthority; };
+}
+
 }  // namespace
 
+// The scene light tells the hit detector how large the screen is.
+void WireHitScreenFactor() {
+    HitScreenFactor::SetWriter([](float factor) { ColliderManager::s_distanceMetricOnScreenFactor = factor; });
+}
+
 void WireLayers() {
+    WireHitScreenFactor();
     WireDeviceFacts();
     WireAppParams();
     WireDownloads();
@@ -156,6 +185,7 @@ void WireLayers() {
     WireUserInterface();
     WireFestival();
     WireFishWorld();
+    WirePlatformSdk();
     // The avatar count-down of the seated players joins the per-second tick
     // once per process.
     static const int perSecondTick =

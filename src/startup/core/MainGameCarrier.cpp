@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "combat/AttackCommander.h"
-#include "combat/ColliderManager.h"
+#include "combat/hit/ColliderManager.h"
 #include "combat/FireNetCache.h"
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/RoomSyncMgr.h"
 #include "combat/ScreenBorder.h"
 #include "combat/SoldierMgr.h"

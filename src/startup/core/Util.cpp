@@ -15,7 +15,8 @@
 #include <string>
 
 #include "combat/AttackCommander.h"
-#include "combat/ColliderManager.h"
+#include "combat/hit/ColliderManager.h"
+#include "combat/hit/ScreenCircle.h"
 #include "effects/LoopMove.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
@@ -88,19 +89,14 @@ engine::Camera& UiCam() {
     return *c;
 }
 
-// The circle's centre and radius in screen pixels; none when the centre
-// lies in or behind the camera's plane (no image, and a radius divided by a
-// zero or negative depth would be meaningless) or the circle is off screen.
-struct ScreenCircle {
-    float x, y, r;
-};
+// The circle on screen as the hit detector sees it; none when it has no
+// image (see ProjectCircle) or lies off screen.
 std::optional<ScreenCircle> ToScreen(const Vector3& worldPos, float worldRadius) {
-    Vector3 s = MainCam().WorldToScreenPoint(worldPos);
-    if (!(s.z > 0)) return std::nullopt;
-    float r = ColliderManager::s_distanceMetricOnScreenFactor * worldRadius / s.z;
-    if (s.x + r < 0 || s.y + r < 0 || s.x - r > Util::xScreenW || s.y - r > Util::yScreenH)
+    auto c = ProjectCircle(MainCam(), worldPos, worldRadius);
+    if (!c) return std::nullopt;
+    if (c->x + c->r < 0 || c->y + c->r < 0 || c->x - c->r > Util::xScreenW || c->y - c->r > Util::yScreenH)
         return std::nullopt;
-    return ScreenCircle{s.x, s.y, r};
+    return c;
 }
 
 float Sq(float v) {
@@ -137,19 +133,7 @@ bool Util::IsHitRect(const Vector3& worldPos, float worldRadius) {
     EnsureScreen();
     auto c = ToScreen(worldPos, worldRadius);
     if (!c) return false;
-    float x = c->x, y = c->y, r = c->r, h = halfWidthOnScreen;
-    float d2 = Sq(A * x + B * y + C);
-    if (d2 > (A * A + B * B) * Sq(r + h)) return false;
-    float t = PA * x + PB * y + PC;
-    if (t < -r) return false;
-    if (t >= 0) return true;
-    if (d2 <= h * h && t > -r) return true;
-    if (d2 <= h * h) return false;
-    // The circle must hold a corner of the start edge.
-    float e1x = xScreenNet - h * thetaSin, e1y = yScreenNet + h * thetaCos;
-    float e2x = xScreenNet + h * thetaSin, e2y = yScreenNet - h * thetaCos;
-    if (Sq(x - e1x) + Sq(y - e1y) <= r * r) return true;
-    return Sq(x - e2x) + Sq(y - e2y) <= r * r;
+    return BeamTouches(ScreenBeam{xScreenNet, yScreenNet, thetaSin, thetaCos, halfWidthOnScreen}, *c);
 }
 
 bool Util::IsHitTwistRect(const Vector3& worldPos, float worldRadius, const std::vector<Vector3>& points,
@@ -167,16 +151,9 @@ bool Util::IsHitTwistRect(const Vector3& worldPos, float worldRadius, const std:
         if (!(s.z > 0)) return INFINITY;
         return std::sqrt(Sq(s.x - c->x) + Sq(s.y - c->y));
     };
-    int lo = 0, hi = static_cast<int>(points.size()) - 1;
-    while (true) {
-        int mid = (lo + hi) / 2;
-        if (distance(points[mid]) - h / 2 < c->r) return true;
-        if (hi == lo || hi - lo == 1) return false;
-        if (distance(points[lo]) < distance(points[hi]))
-            hi = mid;
-        else
-            lo = mid;
-    }
+    return BentBeamTouches(
+        static_cast<int>(points.size()), [&](int i) { return distance(points[static_cast<size_t>(i)]); },
+        h / 2, c->r);
 }
 
 Vector3 Util::MouseToWorldPos() {

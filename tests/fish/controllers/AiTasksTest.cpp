@@ -234,7 +234,9 @@ TEST_F(AiTasksTest, IsAnimationArriveToNamesWhatIsMissing) {
         MonsterUnit* u = FishWith(One("IsAnimationArriveTo", c.fields), guid++);
         Frame();
         EXPECT_EQ(Status(u), c.status) << c.fields;
-        if (c.warning) EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+        }
     }
     Row(2, 999, 53);  // no model, no animation
     ArcadeMonsterCfg::instance().GetMonsterCfgById(2)->ai = "test_tree";

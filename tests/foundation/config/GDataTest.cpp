@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/runtime/KeyStore.h"
 #include "foundation/config/GData.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using client::GData;
@@ -74,4 +80,39 @@ TEST_F(GDataFixture, AJsonListKeyHoldingSomethingElseIsRepaired) {
     // Starts like a list but is not JSON: the caller gets its default.
     GData::Set(GDataType::CellFactorData, "[{");
     EXPECT_EQ(GData::GetJsonData(GDataType::CellFactorData, "w", "d"), "d");
+}
+
+TEST_F(GDataFixture, TheScriptsPasswordsAreKeptProtectedAndReadInClear) {
+    for (GDataType key : {GDataType::Password, GDataType::LoginKeyPwd}) {
+        GData::Set(key, "s3cret-pw");
+        const std::string stored = engine::Prefs::GetString(client::GDataTypeName(key), "");
+        EXPECT_TRUE(engine::KeyStore::IsProtected(stored)) << stored;
+        EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+        EXPECT_EQ(GData::Get(key, "d"), "s3cret-pw");
+        EXPECT_EQ(GData::GetStr(client::GDataTypeName(key), "d"), "s3cret-pw");
+        // An older client's clear value is read, then kept protected.
+        engine::Prefs::SetString(client::GDataTypeName(key), "old-clear");
+        EXPECT_EQ(GData::Get(key, "d"), "old-clear");
+        EXPECT_TRUE(engine::KeyStore::IsProtected(engine::Prefs::GetString(client::GDataTypeName(key), "")));
+        // Empty stays the cleared value.
+        GData::Set(key, "");
+        EXPECT_EQ(GData::Get(key, "d"), "");
+    }
+    std::ifstream file(engine::Prefs::FilePath());
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_EQ(text.find("old-clear"), std::string::npos);
+}
+
+TEST_F(GDataFixture, AnUnreadablePreferencesFileIsSetAsideAndReadsAsDefaults) {
+    testsupport::LogCapture logs;
+    GData::Set(GDataType::Language, "TW");
+    {
+        std::ofstream broken(engine::Prefs::FilePath(), std::ios::trunc);
+        broken << "{\"Language\": \"T";
+    }
+    engine::Prefs::Reload();
+    EXPECT_EQ(GData::Get(GDataType::Language, "CN"), "CN");
+    EXPECT_TRUE(std::filesystem::exists(engine::Prefs::FilePath() + ".corrupt"));
+    EXPECT_TRUE(logs.Contains("kept as prefs.json.corrupt"));
 }

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"

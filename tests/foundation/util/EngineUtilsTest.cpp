@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "combat/SeatManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"

@@ -6,87 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "net/sproto/GameSchemas.h"
 #include "net/sproto/SpDebugDump.h"
 #include "net/sproto/SpPacker.h"
+#include "net/sproto/SpSampleMessages.h"
 #include "net/sproto/SpTypeManager.h"
 
 using namespace client;
 using Bytes = std::vector<uint8_t>;
+using namespace client::sample;
 
 namespace {
-
-// The three messages of the sproto benchmark, with the values a full table
-// sends: 30 victims of one net, 20 spawned fish, a login response.
-inline client::SpObjectPtr FishNetMessage() {
-    using client::SpObject;
-    auto victims = SpObject::NewArray(30);
-    for (int i = 0; i < 30; ++i) {
-        victims->Append(SpObject::Table(
-            {"type", 101 + (i * 7) % 40, "tag_id", 1048576 + i * 131, "pos",
-             SpObject::Table({"x", -54000 + i * 3611, "y", 21000 - i * 1517, "z", (i % 4) * 250})}));
-    }
-    return SpObject::Table({"net_type", 1, "victims", victims, "factor", 100, "frozen", 0, "is_combo_net", 0,
-                            "violent", false, "count", 30, "fire_enhance", false, "fire_id",
-                            SpObject::Array({8123401, 8123402, 8123403})});
-}
-
-inline client::SpObjectPtr SpawnFishClassicMessage() {
-    using client::SpObject;
-    auto fishs = SpObject::NewArray(20);
-    for (int i = 0; i < 20; ++i) {
-        fishs->Append(SpObject::Table({"type", 101 + i % 17, "tag_id", 2000000 + i, "path_id", 4000 + i * 13,
-                                       "quantity", 1 + i % 3, "fixed_bonus", i % 5 == 0 ? 50 : 0}));
-    }
-    return SpObject::Table({"fishs", fishs});
-}
-
-inline client::SpObjectPtr LoginResponseMessage() {
-    using client::SpObject;
-    auto account = SpObject::Table({"uid",       "10000482913",
-                                    "nickname",  "fisher_king_77",
-                                    "gender",    "1",
-                                    "is_vip",    1,
-                                    "is_svip",   0,
-                                    "xg_alias",  "alias_10000482913",
-                                    "member_id", 77,
-                                    "guild_id",  120034,
-                                    "url_pic",   "https://img.example/head/10000482913.png",
-                                    "openid",    "oXy12AbCdEfGhIjKlMnOpQrStUv",
-                                    "picbg",     3,
-                                    "pic",       "12"});
-    return SpObject::Table({"errorCode",
-                            0,
-                            "accountInfo",
-                            account,
-                            "errorMsg",
-                            "",
-                            "now",
-                            1767052800,
-                            "attach_msg",
-                            "{\"notice\":1,\"mail\":3}",
-                            "update_bonus",
-                            "",
-                            "update_text",
-                            "",
-                            "authen_cooldown",
-                            0,
-                            "is_authen",
-                            1,
-                            "anti_max_online",
-                            0,
-                            "anti_rest_time",
-                            0,
-                            "srv_type",
-                            "kv",
-                            "lianxu_login_day",
-                            3,
-                            "mi_md5",
-                            "d41d8cd98f00b204e9800998ecf8427e",
-                            "review_state",
-                            0});
-}
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
@@ -270,6 +202,25 @@ TEST(SpWire, TheBenchmarkMessagesEncodeAsBefore) {
     }
 }
 
+// Entries go straight into the stream only when it has room for the most
+// they can take: a caller's array that the message fits exactly still holds
+// it, and one byte less still makes the encoding fail.
+TEST(SpWire, TheBenchmarkMessagesFitAnArrayOfTheirSize) {
+    for (const Golden& g : kGolden) {
+        Bytes wire = FromHex(g.encoded);
+        SpObjectPtr value = g.value();
+        SpTypeManager& m = Schema(g.clientToServer);
+        const std::string& typeName = TypeOf(g)->Name;
+        Bytes exact(wire.size());
+        int length = 0;
+        EXPECT_TRUE(m.Codec().Encode(typeName, value.get(), std::span<uint8_t>(exact), &length)) << g.name;
+        EXPECT_EQ(length, static_cast<int>(wire.size())) << g.name;
+        EXPECT_EQ(exact, wire) << g.name;
+        Bytes shorter(wire.size() - 1);
+        EXPECT_FALSE(m.Codec().Encode(typeName, value.get(), std::span<uint8_t>(shorter))) << g.name;
+    }
+}
+
 TEST(SpWire, OnePassPackerWritesWhatTheTwoPassOneDid) {
     std::mt19937 rng(18);
     for (int round = 0; round < 400; ++round) {
@@ -415,4 +366,62 @@ TEST(SpArena, LargeArraysAndDeepTreesGrowTheArena) {
     SpStream again;
     ASSERT_TRUE(manager->Codec().Encode("n", back.get(), again));
     EXPECT_EQ(again.ToBytes(), s.ToBytes());
+}
+
+// A tree as decoded is given back without visiting its nodes; once changed
+// through any of its nodes' mutable accessors, whatever was stored into it
+// is released with it.
+TEST(SpArena, WhatIsStoredThroughTheRawValuesIsReleasedWithTheTree) {
+    const Golden& g = kGolden[0];
+    SpObjectPtr kept = SpObject::New("kept by the tree");
+    std::weak_ptr<SpObject> watch = kept;
+    struct Case {
+        const char* name;
+        void (*store)(SpObject& root, const SpObjectPtr& node);
+    } cases[] = {
+        {"list", [](SpObject& root, const SpObjectPtr& node) { root.Get("fire_id")->AsList()->push_back(node); }},
+        {"table",
+         [](SpObject& root, const SpObjectPtr& node) { root.AsOrderedTable()->Values()[0] = node; }},
+        {"raw value",
+         [](SpObject& root, const SpObjectPtr& node) {
+             root.Get("victims")->At(2)->Value() = SpObject::List({node});
+         }},
+    };
+    for (const Case& c : cases) {
+        SpObjectPtr root = Decode(g, FromHex(g.encoded));
+        ASSERT_TRUE(root);
+        c.store(*root, kept);
+        EXPECT_EQ(watch.use_count(), 2) << c.name;
+        root.reset();
+        EXPECT_EQ(watch.use_count(), 1) << c.name;
+    }
+    // Read only, a tree holds nothing of the caller's.
+    SpObjectPtr root = Decode(g, FromHex(g.encoded));
+    EXPECT_EQ(SpObject::GetInt(root->Get("victims")->At(29), "tag_id"), 1048576 + 29 * 131);
+}
+
+// Trees of every size decoded and dropped on several threads at once, so
+// that the block kept from one tree for the next is never handed to two.
+TEST(SpArena, TreesDecodedOnSeveralThreadsKeepTheirValues) {
+    std::vector<std::string> dumps;
+    std::vector<Bytes> wires;
+    for (const Golden& g : kGolden) {
+        wires.push_back(FromHex(g.encoded));
+        dumps.push_back(SpDebugDump::Dump(Decode(g, wires.back()).get()));
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<SpObjectPtr> held;
+            for (int round = 0; round < 300; ++round) {
+                size_t k = static_cast<size_t>(round + t) % std::size(kGolden);
+                held.push_back(Decode(kGolden[k], wires[k]));
+                if (held.size() > 2) held.erase(held.begin());
+                if (SpDebugDump::Dump(held.back().get()) != dumps[k]) ++wrong;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0);
 }

@@ -1,4 +1,4 @@
-#include "combat/ColliderManager.h"
+#include "combat/hit/ColliderManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/script/LuaBinder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/ColliderManager.h"
+#include "combat/hit/ColliderManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/MyInfoMgr.h"
+#include "combat/table/MyInfoMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"

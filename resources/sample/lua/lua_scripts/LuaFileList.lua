@@ -1,5 +1,6 @@
 Sproto.lua
 Network.lua
+Shop.lua
 Login.lua
 LoginPanel.lua
 HallPanel.lua
@@ -11,4 +12,5 @@ Localization.lua
 Fish.lua
 FishAi.lua
 Coins.lua
+Shot.lua
 Lists.lua
