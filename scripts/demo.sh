@@ -162,6 +162,7 @@ road=(
   "hall|^HallPanel\\.OnShow"
   "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
   "coins|^Coins: seat icons set for chairs 1 to 4"
+  "lists|^Lists: count-down from 3"
   "modules|^ReqDownloadModule on get_ext_info sending! extId:7"
   "modules|^on get_ext_info reply!"
   "modules|^Modules: module 7 is in"
@@ -204,6 +205,11 @@ done
 for tag in 2000 2005 2010; do
   waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
 done
+# The hall's lists and shows run beside the fish: the grid's first fill, the
+# count-down's end after 4 s and the ready-go's after 0.8 s more.
+waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
+waves+=("lists|^Lists: count-down ended")
+waves+=("lists|^Lists: ready-go ended")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -212,6 +218,8 @@ shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Log
 shown="$shown|^Fish: "
 # The seats' coin icons and the coin flights to them.
 shown="$shown|^Coins: "
+# The hall's count-down, ready-go and wrap grid.
+shown="$shown|^Lists: "
 # The update's own lines.
 shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
 # The hit detector's probe shot, and the local player.

@@ -4,9 +4,9 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/util/ReflectUtil.h"
 #include "ui/panels/ClickOutsideDetector.h"
-#include "ui/CountDownToStartCtrl.h"
+#include "ui/panels/CountDownToStartCtrl.h"
 #include "ui/LoadingTips.h"
-#include "ui/ReadyGoAnimationCtrl.h"
+#include "ui/panels/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/panels/BtnCircleParticle.h"
 #include "ui/panels/ButtonBaseBehaviour_mono.h"
@@ -18,6 +18,16 @@
 #include "ui/panels/UIDepthMgr.h"
 #include "ui/lists/UISpriteAnimation.h"
 #include "ui/lists/WrapGrid.h"
+#include "ui/lists/CircleScrollContent.h"
+#include "ui/lists/UICircleTable.h"
+#include "ui/lists/ItemRollEff.h"
+#include "ui/lists/UIWrapGrid.h"
+#include "ui/lists/LoopRollScrollView.h"
+#include "ui/panels/DigitDynamicChangeLabelControl.h"
+#include "ui/panels/Drag3dObj.h"
+#include "ui/panels/FloatWidget.h"
+#include "ui/panels/TimeCountDownLabel.h"
+#include "ui/panels/UiAppear.h"
 
 namespace client {
 
@@ -29,6 +39,15 @@ void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
 void RegisterTweenValueLua(engine::LuaState& state);
 void RegisterUIButtonExLua(engine::LuaState& state);
+void RegisterCircleScrollContentLua(engine::LuaState& state);
+void RegisterUICircleTableLua(engine::LuaState& state);
+void RegisterItemRollEffLua(engine::LuaState& state);
+void RegisterUIWrapGridLua(engine::LuaState& state);
+void RegisterLoopRollScrollViewLua(engine::LuaState& state);
+void RegisterTimeCountDownLabelLua(engine::LuaState& state);
+void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
+void RegisterDrag3dObjLua(engine::LuaState& state);
+void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
@@ -48,6 +67,17 @@ void RegisterUiComponents() {
     ToggleSelect::RegisterType();
     ButtonBaseBehaviour_mono::RegisterType();
     BtnCircleParticle::RegisterType();
+    CircleScrollContent::RegisterType();
+    UICircleTable::RegisterType();
+    ItemRollEff::RegisterType();
+    UIWrapGrid::RegisterType();
+    LoopRollScrollView::RegisterType();
+    FloatWidget::RegisterType();
+    UiAppear::RegisterType();
+    TimeCountDownLabel::RegisterType();
+    DigitDynamicChangeLabelControl::RegisterType();
+    Drag3dObj::RegisterType();
+    LoadingTips::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -77,6 +107,15 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterCommonUiLua(state);
     RegisterTweenValueLua(state);
     RegisterUIButtonExLua(state);
+    RegisterCircleScrollContentLua(state);
+    RegisterUICircleTableLua(state);
+    RegisterItemRollEffLua(state);
+    RegisterUIWrapGridLua(state);
+    RegisterLoopRollScrollViewLua(state);
+    RegisterTimeCountDownLabelLua(state);
+    RegisterDigitDynamicChangeLabelControlLua(state);
+    RegisterDrag3dObjLua(state);
+    RegisterFloatWidgetLua(state);
     RegisterUniWebRootLua(state);
 }
 

@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 15 scripts of the file list run",
+    "^LuaManager: 16 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -436,6 +436,18 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     };
     ExpectRoad(r, coins);
     EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
+    // In the hall the count-down (3, 2, 1, its text) and then the ready-go
+    // run once each, and the wrap grid's first fill binds its six items.
+    const std::vector<std::string> lists = {
+        "^HallPanel\\.OnShow",
+        "^Lists: count-down from 3",
+        "^Lists: count-down ended",
+        "^Lists: ready-go ended",
+    };
+    ExpectRoad(r, lists);
+    EXPECT_EQ(r.Count("Lists: wrap grid filled entries 0,1,2,3,4,5 of 50"), 1);
+    EXPECT_EQ(r.Count("Lists: count-down ended"), 1);
+    EXPECT_EQ(r.Count("Lists: ready-go ended"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {

@@ -47,14 +47,14 @@ TEST(RankNetMsgProcessorTest, TheRouterPassesEveryMessageToTheRankingsFirst) {
 // them once its translation tables are in: the next read takes the table again.
 TEST(LoadingTipsTest, TheKeptTableIsDroppedByTheLocalisationAndReadAgain) {
     std::map<std::string, std::string> tables = {
-        {"loadingTipsCfg", R"(<root><item id="1" tips="first"/><item id="2" tips="second"/></root>)"}};
+        {"loadingTipsCfg", R"(<root><item id="1" text="first"/><item id="2" text="second"/></root>)"}};
     XmlCfgUtil::SetTableTextProvider([&](bool, const std::string& name) {
         auto it = tables.find(name);
         return it == tables.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);
     });
     LoadingTips::DropCache();
     EXPECT_EQ(LoadingTips::Tips(), (std::vector<std::string>{"first", "second"}));
-    tables["loadingTipsCfg"] = R"(<root><item id="1" tips="translated"/></root>)";
+    tables["loadingTipsCfg"] = R"(<root><item id="1" text="translated"/></root>)";
     EXPECT_EQ(LoadingTips::Tips(), (std::vector<std::string>{"first", "second"})) << "kept";
 
     auto& l10n = LocalizationMgr::instance();

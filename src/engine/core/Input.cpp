@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <set>
+#include <string_view>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ struct State {
     std::set<int> buttons, buttonsDown, buttonsUp;
     std::set<KeyCode> keys, keysDown, keysUp;
     Vector2 scroll;
+    // Where the mouse stood when the last frame ended.
+    Vector3 mouseAtFrameEnd;
 };
 State& S() {
     static State s;
@@ -93,6 +96,19 @@ void Input::EndFrame() {
     S().keysDown.clear();
     S().keysUp.clear();
     S().scroll = Vector2();
+    S().mouseAtFrameEnd = S().mouse;
+}
+
+float Input::GetAxis(std::string_view name) {
+    const bool x = name == "Mouse X";
+    if (!x && name != "Mouse Y") return 0;
+    Vector2 delta;
+    if (!S().touches.empty()) {
+        delta = S().touches.front().deltaPosition;
+    } else {
+        delta = Vector2(S().mouse.x - S().mouseAtFrameEnd.x, S().mouse.y - S().mouseAtFrameEnd.y);
+    }
+    return (x ? delta.x : delta.y) * kPointerAxisPerPixel;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -59,6 +60,12 @@ public:
     static bool anyKeyDown();
     // The mouse wheel's movement this frame (y: up is positive).
     static Vector2 mouseScrollDelta();
+    // The pointer axes "Mouse X" and "Mouse Y": this frame's movement of the
+    // first touch (its delta), else of the mouse since the last frame ended,
+    // one unit for every ten pixels (kPointerAxisPerPixel). Other
+    // names read 0.
+    static float GetAxis(std::string_view name);
+    static constexpr float kPointerAxisPerPixel = 0.1f;
     // The keys that went down this frame, in KeyCode order.
     static std::vector<KeyCode> keysDown();
 

@@ -208,6 +208,12 @@ TweenHandle Tweens::Path(Transform& target, std::vector<Vector3> points, float d
                                        [&target, path](float t) { target.SetPosition(path->PointAt(t)); }));
 }
 
+TweenHandle Tweens::LocalScalePath(Transform& target, std::vector<Vector3> points, float duration, PathType type) {
+    auto path = std::make_shared<TweenPath>(std::move(points), type);
+    return Add(std::make_shared<Tween>(Ref<Object>(&target), duration, nullptr,
+                                       [&target, path](float t) { target.SetLocalScale(path->PointAt(t)); }));
+}
+
 int Tweens::Kill(const Object* target, bool complete) {
     int n = 0;
     // Copied: a completion may make or kill tweens.

@@ -131,6 +131,9 @@ public:
                                  PathType type = PathType::Linear);
     static TweenHandle Path(Transform& target, std::vector<Vector3> points, float duration,
                             PathType type = PathType::Linear);
+    // The local scale through the points, the same way.
+    static TweenHandle LocalScalePath(Transform& target, std::vector<Vector3> points, float duration,
+                                      PathType type = PathType::Linear);
 
     // Kills every tween of a target (completing them first when asked).
     static int Kill(const Object* target, bool complete = false);

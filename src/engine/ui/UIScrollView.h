@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // Local units per screen pixel of a drag.
     float dragScale = 1.0f;
     std::vector<std::function<void()>> onClipMove;
+    // Whether a release pulls content that was dragged past its ends back
+    // inside the visible area.
+    bool restrictWithinPanel = true;
 
     // The centre of the visible area in the object's local units.
     Vector2 clipCenter() const { return Vector2(clipRegion.x + clipOffset.x, clipRegion.y + clipOffset.y); }
@@ -38,6 +42,20 @@ public:
     void MoveRelative(const Vector3& delta);
     // A drag of `screenDelta` pixels.
     void Drag(const Vector2& screenDelta);
+    // The finger down or up; lifting it restricts the content when asked.
+    void Press(bool pressed);
+    bool pressed() const { return pressed_; }
+    // Moves the content so that it covers the visible area along the
+    // movement's axes (content smaller than the area goes to its top, left).
+    void RestrictWithinBounds();
+    // Bounds are measured afresh whenever they are read; kept for callers
+    // that ask for a new measure.
+    void InvalidateBounds() {}
+    // Back to where the content stood when the view started.
+    void ResetPosition();
+    // The world corners of the visible area: bottom left, top left, top
+    // right, bottom right.
+    std::array<Vector3, 4> worldCorners() const;
 
     // The rectangle (x, y: bottom left; z, w: size) of every active widget
     // below the object, in the object's local units; zero without one.
@@ -48,6 +66,18 @@ public:
     // view has no scroll bars of its own, so `updateScrollbars` changes
     // nothing further.
     void SetDragAmount(float x, float y, bool updateScrollbars);
+
+protected:
+    void Awake() override;
+
+private:
+    static void RunClipMove(std::vector<std::function<void()>>& callbacks);
+
+    bool pressed_ = false;
+    bool notifying_ = false;
+    std::vector<std::function<void()>> clipMoveCopy_;
+    Vector3 startPosition_;
+    Vector2 startClipOffset_;
 };
 
 }  // namespace engine

@@ -52,8 +52,8 @@
 #include "startup/lua/AppConst.h"
 #include "startup/lua/LuaManager.h"
 #include "startup/res/ResourceManager.h"
-#include "ui/CountDownToStartCtrl.h"
-#include "ui/ReadyGoAnimationCtrl.h"
+#include "ui/panels/CountDownToStartCtrl.h"
+#include "ui/panels/ReadyGoAnimationCtrl.h"
 #include "ui/panels/ClickOutsideDetector.h"
 
 namespace client {

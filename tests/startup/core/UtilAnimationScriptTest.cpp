@@ -17,7 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "startup/res/ResourceManager.h"
 #include "ui/panels/ClickOutsideDetector.h"
-#include "ui/CountDownToStartCtrl.h"
+#include "ui/panels/CountDownToStartCtrl.h"
 
 using namespace client;
 using client::luatest::ScriptCaseTest;
@@ -31,10 +31,11 @@ constexpr const char* kTable = R"(<root>
   <item id="81" editorPath="Prefab/UI/ReadyGo.prefab" resType="UIPrefab"/>
 </root>)";
 
-// 2 s of "CountDown", 0.5 s of "Begin" (each at speed 1 in the template).
+// 2 s a pass of the looping "CountDown", 0.5 s of "Begin" (each at speed 1
+// in the template).
 constexpr const char* kCountDown = R"({ "name": "CountDownToStart", "active": false,
     "components": [ { "type": "UIPanel", "depth": 3 }, { "type": "CountDownToStartCtrl" },
-                    { "type": "Animation", "clips": [ { "name": "CountDown", "length": 2 },
+                    { "type": "Animation", "clips": [ { "name": "CountDown", "length": 2, "loop": true },
                                                       { "name": "Fade", "length": 1 } ] } ],
     "children": [ { "name": "Num", "components": [ { "type": "UILabel" } ] } ] })";
 constexpr const char* kReadyGo = R"({ "name": "ReadyGo", "active": false,
@@ -85,12 +86,14 @@ TEST_F(UtilAnimationScriptTest, CountDownAndReadyGoCallBackWhenTheirClipsEnd) {
     for (const auto& s : cd->GetComponent<engine::Animation>()->states())
         EXPECT_FLOAT_EQ(s.speed, 2.0f) << s.name;
 
-    // Ready-go ends after 0.5 s; the count-down at twice its speed after 1 s.
+    // Ready-go ends after 0.5 s; the count-down at twice its speed shows 3,
+    // 2, 1 and the text for 1 s each.
     frames.Step(24);
     Run("afterShow", {Value(0), Value(0)});
     frames.Step();
     Run("afterShow", {Value(0), Value(1)});
-    frames.Step(24);
+    frames.Step(174);
+    EXPECT_EQ(cd->Find("Num")->GetComponent<engine::UILabel>()->text, "Get ready");
     Run("afterShow", {Value(0), Value(1)});
     frames.Step();
     Run("afterShow", {Value(1), Value(1)});

@@ -15,6 +15,7 @@ function HallPanel.OnShow(panelObj)
     ZQSystem.ZQAudioMgr.instance:PlayMusic(kHallMusic, true, true, false)
     -- No room to sit in yet: the hall stands in for the seat.
     Coins.OnSeated(panelObj)
+    Lists.OnHallShown(panelObj)
 end
 
 function HallPanel.Update()

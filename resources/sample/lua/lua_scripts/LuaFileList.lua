@@ -13,3 +13,4 @@ Fish.lua
 FishAi.lua
 Coins.lua
 Shot.lua
+Lists.lua
