@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 #include "foundation/log/GameLogger.h"

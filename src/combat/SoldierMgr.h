@@ -32,6 +32,8 @@ public:
     // Avatar changes of the local player, taken under the avatar lock.
     void SelectAvatar(std::int32_t id);
     void SetMyAvatar(const Avatar& avatar);
+    // My soldier's factor ("FACTOR_CHANGE").
+    void SetFactor(std::int32_t factor) { mySoldier_.SetCurFactor(factor); }
     void RefreshMyAvatarLeftTimeByServer(std::int32_t avatarId, std::int32_t leftTime);
 
     // The local player's soldier for its chair, else the seated player of

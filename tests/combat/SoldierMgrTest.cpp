@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "foundation/events/EventDispatcher.h"
 

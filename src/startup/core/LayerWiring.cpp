@@ -2,7 +2,7 @@
 
 #include "combat/AttackCommander.h"
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "combat/SoldierMgr.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
