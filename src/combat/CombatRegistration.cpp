@@ -10,6 +10,7 @@ void RegisterMyInfoMgrLua(engine::LuaState& state);
 void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
+void RegisterSoldierMgrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {}
 
@@ -19,6 +20,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterClassicRoomMgrLua(state);
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
+    RegisterSoldierMgrLua(state);
 }
 
 }  // namespace client

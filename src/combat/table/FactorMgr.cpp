@@ -4,7 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "combat/SoldierMgr.h"
+#include "combat/fire/SoldierMgr.h"
 #include "combat/table/BaseRoomMgr.h"
 #include "combat/table/MyInfoMgr.h"
 #include "foundation/config/GData.h"

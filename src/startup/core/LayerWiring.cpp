@@ -3,7 +3,7 @@
 #include "combat/AttackCommander.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
-#include "combat/SoldierMgr.h"
+#include "combat/fire/SoldierMgr.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "fish/world/FishCombatPort.h"

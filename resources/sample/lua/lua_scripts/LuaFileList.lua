@@ -13,3 +13,4 @@ FishAi.lua
 Coins.lua
 Shot.lua
 Room.lua
+Cannon.lua

@@ -33,15 +33,31 @@ function Room.OnRoomList(rooms)
     SeatManager.instance.myChairId = kChair
     factors.curFactor = factors:GetRoomCurFactor(Room.cell, factors:GetRoomDefaultFactor(Room.cell))
     Network.Request("get_avatar_info", {})
+    Room.WaitForAvatars()
+end
+
+-- The avatar answer is the client's own; the cannon is shown once it has
+-- picked the selected avatar.
+function Room.WaitForAvatars()
+    if SoldierMgr.instance:GetMyCurAvatarId() ~= -1 then
+        SoldierMgr.instance:ShowMyCurWeapon()
+        return
+    end
+    DelayCallMgr.Call(Room.WaitForAvatars, 0.1)
 end
 
 function Room.OnSitDown(uid, openId, chair)
     if uid ~= MyInfoMgr.instance.uid then
         return
     end
-    GameLogger.Log("Room: seated at chair " .. tostring(chair) .. " of room " .. tostring(Room.cell) ..
-        ", multiple " .. tostring(FactorMgr.instance.curFactor) .. ", playing " ..
-        tostring(ClassicRoomMgr.instance.playing))
+    -- The room manager hears the sit-down after the scripts: read it a
+    -- moment later.
+    DelayCallMgr.Call(function()
+        GameLogger.Log("Room: seated at chair " .. tostring(chair) .. " of room " .. tostring(Room.cell) ..
+            ", multiple " .. tostring(FactorMgr.instance.curFactor) .. ", playing " ..
+            tostring(ClassicRoomMgr.instance.playing))
+        Cannon.FireSome()
+    end, 0.01)
 end
 
 if not Room.listening then
