@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/AttackCommander.h"
+#include "combat/fire/GunFireTalentHelper.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,7 @@ void SoldierMgr::Init() {
     AvatarCfg::instance().Init();
     if (WeaponCfg::instance().m_cfgs.empty()) WeaponCfg::instance().Init();
     WeaponResCfg::instance().Init();
+    GunFireTalentHelper::instance().Init();
     auto& d = EventDispatcher::instance();
     d.Regist(std::string(GameEventNames::RELOGIN), MyEventHandler::Bind(this, &SoldierMgr::OnRelogin));
     d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM),

@@ -1,3 +1,5 @@
+#include "combat/ScreenBorder.h"
+#include "combat/fire/GunFireTalentHelper.h"
 #include "combat/fire/SoldierMgr.h"
 #include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
@@ -46,6 +48,22 @@ void RegisterSoldierMgrLua(engine::LuaState& state) {
         .Property("uid", [](const Soldier& s) { return s.uid; })
         .Property("curAvatarId", [](const Soldier& s) { return s.curAvatarId(); })
         .Property("isUiTopSeat", [](const Soldier& s) { return s.isUiTopSeat(); });
+
+    using G = GunFireTalentHelper;
+    engine::LuaClass<G>(state, "GunFireTalentHelper")
+        .StaticProperty("instance", [] { return &G::instance(); })
+        .Method("Init", &G::Init)
+        .Method("SetPlayerData", &G::SetPlayerData)
+        .Method("GetPlayerFireTalent", &G::GetPlayerFireTalent)
+        .Method("Reset", &G::Reset);
+    engine::LuaClass<ScreenBorder>(state, "ScreenBorder")
+        .Static("InitBorder", [] { ScreenBorder::InitBorder(); })
+        .Static("adjustBorder", [](const engine::Vector4& v) { ScreenBorder::adjustBorder(v); })
+        .Static("resetBorder", [] { ScreenBorder::resetBorder(); })
+        .StaticProperty("bdMinY", &ScreenBorder::bdMinY)
+        .StaticProperty("bdMaxY", &ScreenBorder::bdMaxY)
+        .StaticProperty("bdMinX", &ScreenBorder::bdMinX)
+        .StaticProperty("bdMaxX", &ScreenBorder::bdMaxX);
 
     using M = SoldierMgr;
     engine::LuaClass<M>(state, "SoldierMgr")

@@ -2,6 +2,7 @@
 // from the client's own Lua state.
 #include <gtest/gtest.h>
 
+#include "combat/fire/GunFireTalentHelper.h"
 #include "combat/fire/SoldierMgr.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
@@ -22,13 +23,7 @@ protected:
     void SetUp() override {
         ScriptCaseTest::SetUp();
         saved_ = WeaponCfg::instance().m_cfgs;
-        WeaponCfg::instance().m_cfgs.clear();
-        WeaponCfgItem row;
-        row.avatarId = kAvatar;
-        row.xnMin = 1;
-        row.xnMax = 10;
-        row.fireFreq = 2;
-        WeaponCfg::instance().m_cfgs.emplace(kAvatar, std::vector<WeaponCfgItem>{row});
+        SetWeaponRow(2);
         lua().DoString(R"(
             Shots = {}
             Shown = {}
@@ -54,6 +49,16 @@ protected:
         SeatManager::instance().Reset();
         WeaponCfg::instance().m_cfgs = saved_;
         ScriptCaseTest::TearDown();
+    }
+    // The avatar's one weapon row: multiples 1 to 10 at that rate.
+    static void SetWeaponRow(float fireFreq) {
+        WeaponCfg::instance().m_cfgs.clear();
+        WeaponCfgItem row;
+        row.avatarId = kAvatar;
+        row.xnMin = 1;
+        row.xnMax = 10;
+        row.fireFreq = fireFreq;
+        WeaponCfg::instance().m_cfgs.emplace(kAvatar, std::vector<WeaponCfgItem>{row});
     }
     int Shots() { return lua().DoString("return #Shots").at(0).AsInt(); }
     Weapon& weapon() { return SoldierMgr::instance().mySoldier().curAvatar()->weapon; }
@@ -146,13 +151,7 @@ TEST_F(CannonTest, AFactorWithoutRowFallsBackToFactorOne) {
 }
 
 TEST_F(CannonTest, ANonPositiveFireRateNeverFires) {
-    WeaponCfg::instance().m_cfgs.clear();
-    WeaponCfgItem row;
-    row.avatarId = kAvatar;
-    row.xnMin = 1;
-    row.xnMax = 10;
-    row.fireFreq = 0;
-    WeaponCfg::instance().m_cfgs.emplace(kAvatar, std::vector<WeaponCfgItem>{row});
+    SetWeaponRow(0);
     SoldierMgr::instance().mySoldier().SetCurWeapon();
     testsupport::LogCapture log;
     EXPECT_FALSE(SoldierMgr::instance().MyFire());
@@ -190,6 +189,20 @@ TEST_F(CannonTest, AvatarAnswerBuildsAvatarsAndPicksTheWeapon) {
     EXPECT_EQ(m.GetMyAvatarData(2)->leftTime, 0);
     EXPECT_NE(weapon().cfg, nullptr);
     EXPECT_EQ(m.mySoldier().uid, "me");
+}
+
+TEST_F(CannonTest, FireTalentsByChairAndExactName) {
+    auto r = lua().DoString(R"(
+        local h = GunFireTalentHelper.instance
+        h:SetPlayerData({ chair_id = 2, lightning = 5, follow = 1 })
+        return h:GetPlayerFireTalent(2, "lightning"), h:GetPlayerFireTalent(2, "target"),
+               h:GetPlayerFireTalent(2, "Follow"), h:GetPlayerFireTalent(2, nil), h:GetPlayerFireTalent(3, "follow")
+    )");
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0].AsInt(), 5);
+    for (size_t i = 1; i < r.size(); ++i) EXPECT_EQ(r[i].AsInt(), 0) << i;
+    EventDispatcher::instance().DispatchEvent("RELOGIN");
+    EXPECT_EQ(GunFireTalentHelper::instance().GetPlayerFireTalent(2, std::string("lightning")), 0);
 }
 
 }  // namespace
