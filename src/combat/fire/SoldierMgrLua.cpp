@@ -1,6 +1,8 @@
 #include "combat/ScreenBorder.h"
 #include "combat/fire/GunFireTalentHelper.h"
 #include "combat/fire/SoldierMgr.h"
+#include "combat/fire/WeaponFireLight.h"
+#include "engine/core/SceneObject.h"
 #include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/config/WeaponCfg.h"
@@ -64,6 +66,13 @@ void RegisterSoldierMgrLua(engine::LuaState& state) {
         .StaticProperty("bdMaxY", &ScreenBorder::bdMaxY)
         .StaticProperty("bdMinX", &ScreenBorder::bdMinX)
         .StaticProperty("bdMaxX", &ScreenBorder::bdMaxX);
+
+    engine::LuaClass<WeaponFireLight>(state, "WeaponFireLight")
+        .Static("AddWeaponFireLight",
+                [](engine::SceneObject* model, std::int32_t chair) {
+                    return WeaponFireLight::AddWeaponFireLight(model, chair);
+                })
+        .Property("chairId", &WeaponFireLight::chairId);
 
     using M = SoldierMgr;
     engine::LuaClass<M>(state, "SoldierMgr")
