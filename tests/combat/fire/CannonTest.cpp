@@ -6,9 +6,12 @@
 #include "combat/fire/SoldierMgr.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/config/WeaponCfg.h"
 #include "foundation/events/EventDispatcher.h"
+#include "net/socket/ClientNet.h"
 #include "support/FrameDriver.h"
+#include "support/GameServerFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptCaseFixture.h"
 
@@ -189,6 +192,35 @@ TEST_F(CannonTest, AvatarAnswerBuildsAvatarsAndPicksTheWeapon) {
     EXPECT_EQ(m.GetMyAvatarData(2)->leftTime, 0);
     EXPECT_NE(weapon().cfg, nullptr);
     EXPECT_EQ(m.mySoldier().uid, "me");
+}
+
+TEST_F(CannonTest, LoopbackAvatarAnswerAndTheTimedAvatarRunsOutOnceAfterThreeTicks) {
+    testsupport::GameServerFixture server;
+    ASSERT_TRUE(server.Start());
+    ClientNet::Initialize();
+    ClientNet* net = ClientNet::instance();
+    net->Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(driver.StepUntilAnswered([&] { return net->IsConnected(); }));
+    auto& m = SoldierMgr::instance();
+    m.Init();
+    std::vector<int> timedOut;
+    auto h = MyEventHandler::Lambda(this, "timeout",
+                                    [&](const engine::ValueList& a) { timedOut.push_back(a.at(1).AsInt()); });
+    EventDispatcher::instance().Regist("AVATAR_TIME_OUT", h);
+    testsupport::LogCapture log;
+    net->Send("get_avatar_info");
+    ASSERT_TRUE(driver.StepUntilAnswered([&] { return log.Contains("OnGetAvatarInfo"); }));
+    const int timed = gameserver::GameServer::kTimedAvatar;
+    EXPECT_EQ(m.GetMyCurAvatarId(), timed);
+    ASSERT_NE(m.GetMyAvatarData(timed), nullptr);
+    EXPECT_EQ(m.GetMyAvatarData(timed)->avatarState, 1);
+    for (int tick = 0; tick < gameserver::GameServer::kTimedAvatarSeconds + 2; ++tick) {
+        m.FixedUpdatePerSecond();  // the connection is up: ClientNet's own test
+        m.Update();
+    }
+    EventDispatcher::instance().UnRegist("AVATAR_TIME_OUT", h);
+    EXPECT_EQ(timedOut, std::vector<int>{timed});
+    engine::DestroyImmediate(net->sceneObject());
 }
 
 TEST_F(CannonTest, FireTalentsByChairAndExactName) {
