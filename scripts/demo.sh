@@ -172,6 +172,21 @@ road=(
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
 )
+# The platform SDK's roads: each must appear, in any order against the road
+# above (the SDK answers and the connection race each other).
+sdk_road=(
+  "sdk login|^Login: platform SDK login$"
+  "sdk login|^Login: platform SDK login succeeded"
+  "google pay|^order_id:O[0-9]+ product_id"
+  "google pay|^getOrderMessage:"
+  "google pay|^receipt_data ok"
+  "google pay|^Shop: GooglePay purchase done, isOk true"
+  "kirip pay|^KiripPay OnServerPayBegin order_id:K[0-9]+"
+  "kirip pay|^UniWebRoot.OnReceivedMessage close"
+  "kirip pay|^KiripPay kirip_pay_end order_id:K[0-9]+"
+  "kirip pay|^Kirip Pay Finished!!"
+  "kirip pay|^Shop: KiripPay purchase done, isOk true"
+)
 # The waves, in any order besides the road: the scripted wave's fish leave
 # the table under the tags the server counts (1000, 1005, ... and the special
 # fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
@@ -210,7 +225,7 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 
 label_of() {
   local line="$1" entry
-  for entry in "${road[@]}"; do
+  for entry in "${road[@]}" "${sdk_road[@]}"; do
     if [[ "$line" =~ ${entry#*|} ]]; then
       echo "${entry%%|*}"
       return
@@ -239,7 +254,8 @@ label_of() {
 
 echo "demo: running fishclient for $seconds s"
 "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" "$@" --log-level info 2>&1 |
+  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+  --log-level info 2>&1 |
   tee "$work/client.log" |
   while IFS= read -r line; do
     label="$(label_of "$line")"
@@ -266,9 +282,14 @@ if [ "$next" -lt "${#road[@]}" ]; then
   why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
   fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
 fi
-for entry in "${waves[@]}"; do
+for entry in "${sdk_road[@]}" "${waves[@]}"; do
   grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
 done
+# The screen capture of the last frame, as the scripts' capture makes it.
+[ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
+capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
+  awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
+printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

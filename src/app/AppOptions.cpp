@@ -28,7 +28,8 @@ bool ParseDouble(const std::string& s, double& out) {
 const char* UsageText() {
     return "usage: fishclient [--data DIR] [--streaming DIR] [--builtin DIR] [--settings FILE]\n"
            "                  [--frames N | --seconds S] [--fps F] [--realtime | --paced]\n"
-           "                  [--log-level error|warning|info|off]\n";
+           "                  [--log-level error|warning|info|off] [--android-profile FILE]\n"
+           "                  [--capture FILE]\n";
 }
 
 std::string DefaultDataDir() {
@@ -67,7 +68,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--paced") {
             o.paced = true;
         } else if (a == "--data" || a == "--streaming" || a == "--builtin" || a == "--settings" ||
-                   a == "--frames" || a == "--seconds" || a == "--fps" || a == "--log-level") {
+                   a == "--android-profile" || a == "--frames" || a == "--seconds" || a == "--fps" ||
+                   a == "--log-level" || a == "--capture") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--data") {
                 if (v.empty()) return fail("--data needs a folder");
@@ -82,6 +84,13 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             } else if (a == "--settings") {
                 if (v.empty()) return fail("--settings needs a file");
                 o.settingsFile = v;
+            } else if (a == "--capture") {
+                if (v.empty()) return fail("--capture needs a file");
+                o.captureFile = v;
+            } else if (a == "--android-profile") {
+                if (v.empty()) return fail("--android-profile needs a file");
+                o.androidProfile = v;
+                o.androidProfileGiven = true;
             } else if (a == "--frames") {
                 long long n = 0;
                 if (!ParseLong(v, n) || n < 0)
@@ -120,6 +129,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.realtime && o.paced) return fail("give --realtime or --paced, not both");
     if (!o.dataDirGiven) o.dataDir = DefaultDataDir();
     if (o.settingsFile.empty()) o.settingsFile = o.builtinDir + "/settings.json";
+    if (o.androidProfile.empty()) o.androidProfile = o.builtinDir + "/android_profile.json";
     return o;
 }
 

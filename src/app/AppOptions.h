@@ -19,7 +19,9 @@ struct AppOptions {
     bool dataDirGiven = false;  // a missing folder given on the command line is an error
     std::string streamingDir;   // read-only streaming-assets folder; the built-in folder when not given
     std::string builtinDir = "resources/builtin";
-    std::string settingsFile;  // <builtin>/settings.json when not given
+    std::string settingsFile;          // <builtin>/settings.json when not given
+    std::string androidProfile;        // the phone's Java side; <builtin>/android_profile.json when not given
+    bool androidProfileGiven = false;  // a missing profile given on the command line is an error
     std::optional<long long> frames;
     std::optional<double> seconds;
     double fps = 30;
@@ -29,6 +31,8 @@ struct AppOptions {
     // real time.
     bool paced = false;
     engine::Console::Level logLevel = engine::Console::Level::Info;
+    // Where the screen capture of the last frame goes as PNG; none when empty.
+    std::string captureFile;
     bool help = false;
 };
 

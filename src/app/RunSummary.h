@@ -24,6 +24,7 @@ public:
     static constexpr int kExitCannotStart = 1;  // folders, settings or the start scene
     static constexpr int kExitUsage = 2;        // the command line
     static constexpr int kExitMainNotReached = 3;
+    static constexpr int kExitCaptureNotWritten = 4;
 
     // Counts wall time from `processStart` and listens for the login event
     // and for the first error logged.

@@ -19,6 +19,8 @@
 
 #include "app/AppOptions.h"
 #include "app/RunSummary.h"
+#include "effects/ScreenCapture.h"
+#include "engine/android/JavaSide.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -26,6 +28,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/imgui/Gui.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
@@ -114,6 +117,31 @@ long long RunLoop(const client::AppOptions& o, client::RunSummary& summary) {
     return frames;
 }
 
+// The capture of the cameras as they stand after the last frame, written
+// beside its file and moved over it; empty when done, else why not.
+std::string WriteCapture(const std::string& file) {
+    auto picture = client::ScreenCapture::StartScreenCapture();
+    if (!picture) return "the screen has no pixels";
+    const engine::Bytes png = picture->EncodeToPNG();
+    if (png.empty()) return "the picture could not be encoded";
+    const std::string part = file + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        fs::remove(part, ec);
+        return "the file could not be written";
+    }
+    fs::rename(part, file, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        return ec.message();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +201,15 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(o.dataDir);
     engine::Application::SetTemporaryCachePath((fs::temp_directory_path(ec) / "fishclient").string());
 
+    // The phone's Java side answers from its profile. One given on the
+    // command line must be there; a malformed one is logged and the client
+    // runs without a Java side, as it does when the built-in folder has none.
+    if (fs::is_regular_file(o.androidProfile, ec))
+        engine::android::JavaSide::LoadProfileFile(o.androidProfile);
+    else if (o.androidProfileGiven)
+        return Fail("Android profile not found: " + o.androidProfile);
+    else
+        engine::Console::Log("no Android profile in the built-in folder: the phone has no Java side");
     client::InstallClient();
     try {
         engine::Template::LoadScene(scenePath);
@@ -187,6 +224,8 @@ int main(int argc, char** argv) {
     const long long frames = RunLoop(o, summary);
     summary.StopListening();
     const std::string line = summary.Line(frames);
+    std::string captureProblem;
+    if (!o.captureFile.empty()) captureProblem = WriteCapture(o.captureFile);
 
     // A clean end: stop the timer threads before the scene and the services
     // go; what they log comes before the summary, which is the last line.
@@ -197,5 +236,10 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    if (!captureProblem.empty()) {
+        std::fprintf(stderr, "fishclient: cannot write the capture %s: %s\n", o.captureFile.c_str(),
+                     captureProblem.c_str());
+        return client::RunSummary::kExitCaptureNotWritten;
+    }
     return summary.ExitStatus();
 }

@@ -19,8 +19,7 @@ void UVAnimationBehaviour::Awake() {
 void UVAnimationBehaviour::Update() {
     if (!material) return;
     if (offset >= 1.0f) offset = 0.1f;
-    // The texture's horizontal offset (its vertical one stays 0); the
-    // engine's materials hold no textures to move, so the offset is kept here.
+    material->SetTextureOffset("_MainTex", engine::Vector2(offset, 0));
     offset += 0.1f;
 }
 

@@ -1,11 +1,19 @@
 #include "sdk/SdkRegistration.h"
 
+#include "sdk/game/TimerEventMono.h"
+
 namespace client {
 
-void RegisterSdkComponents() {}
+void RegisterPlatformSdkMgrLua(engine::LuaState& state);
+void RegisterAppMiscLua(engine::LuaState& state);
+
+void RegisterSdkComponents() {
+    TimerEventMono::RegisterType();
+}
 
 void RegisterSdkScripts(engine::LuaState& state) {
-    (void)state;
+    RegisterPlatformSdkMgrLua(state);
+    RegisterAppMiscLua(state);
 }
 
 }  // namespace client

@@ -29,6 +29,7 @@ void RegisterPanelMgrLua(engine::LuaState& state);
 void RegisterCommonUiLua(engine::LuaState& state);
 void RegisterTweenValueLua(engine::LuaState& state);
 void RegisterUIButtonExLua(engine::LuaState& state);
+void RegisterUniWebRootLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -76,6 +77,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterCommonUiLua(state);
     RegisterTweenValueLua(state);
     RegisterUIButtonExLua(state);
+    RegisterUniWebRootLua(state);
 }
 
 }  // namespace client

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "engine/core/Settings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Base64.h"
 #include "engine/runtime/Hash.h"
 #include "net/socket/ProtoEncrypt.h"
@@ -62,7 +65,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 16 scripts of the file list run",
+    "^LuaManager: 17 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -236,7 +239,8 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     auto requests = server->Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].name, "login_openid2");
-    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "guest");
+    // The platform SDK's open id: the built-in phone's Facebook account.
+    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "fb-10001");
     EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
     // Each step of the chain runs once.
     EXPECT_EQ(r.Count("Lua Main"), 1);
@@ -689,3 +693,33 @@ TEST_F(FirstRoadTest, TheServersWaveAndClusterSwimAndLeaveUnderTheServersTags) {
 }
 
 }  // namespace
+
+TEST_F(FirstRoadTest, TheCaptureOfTheLastFrameIsWrittenAsAPngAtTheScreenSize) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    const fs::path capture = dir / "capture.png";
+    std::vector<std::string> args = {"--data",      (dir / "data").string(),
+                                     "--streaming", (dir / "streaming").string(),
+                                     "--builtin",   (testsupport::SourceDir() / "resources/builtin").string(),
+                                     "--settings",  (dir / "settings.json").string(),
+                                     "--fps",       "60",
+                                     "--frames",    "150",
+                                     "--paced",     "--capture",
+                                     capture.string()};
+    auto r = testsupport::RunProcess(testsupport::BuildDir() / "src/app/fishclient", args, dir / "client.log");
+    ExpectCleanEnd(r);
+    std::ifstream in(capture, std::ios::binary);
+    ASSERT_TRUE(in) << r.Text();
+    engine::Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture2D picture;
+    std::string error;
+    ASSERT_TRUE(picture.LoadImage(png, "capture.png", &error)) << error;
+    EXPECT_EQ(picture.width(), 1280);
+    EXPECT_EQ(picture.height(), 720);
+    // The hall's widgets are on it: not one flat colour.
+    bool varied = false;
+    for (int y = 0; y < 720 && !varied; y += 8)
+        for (int x = 0; x < 1280 && !varied; x += 8) varied = picture.GetPixel(x, y) != picture.GetPixel(0, 0);
+    EXPECT_TRUE(varied) << r.Text();
+    EXPECT_FALSE(fs::exists(capture.string() + ".part"));
+}

@@ -68,6 +68,9 @@ void HttpServer::AddStockHandlers() {
         res.set_content("status " + std::string(req.matches[1]), "text/plain");
     });
     Get("/redirect", [](const Request&, Response& res) { res.set_redirect("/text"); });
+    Get("/notice", [](const Request&, Response& res) {
+        res.set_content("<html><body><h1>Notice</h1><p>The pool opens at noon.</p></body></html>", "text/html");
+    });
 }
 
 void HttpServer::Start() {

@@ -38,6 +38,7 @@ public:
     //  GET  /slow?ms=N       answers "slow" after N ms (cut short by Stop)
     //  GET  /status/N        answers status N with the body "status N"
     //  GET  /redirect        302 to /text
+    //  GET  /notice          a notice page (HTML, no close link)
     void AddStockHandlers();
 
     // Starts listening; returns once the server accepts connections.

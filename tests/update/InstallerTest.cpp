@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/android/JavaSide.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
 #include "foundation/config/GData.h"
 #include "pack/ZipWriter.h"
-#include "sdk/JavaCallRecord.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/SampleContent.h"
@@ -41,7 +41,7 @@ protected:
         dir.Write(fs::path("streaming") / VersionMgr::kStoredName, kInternal);
         fs::create_directories(dir / "persistent");
         VersionMgr::Initialize({}, std::string(kInternal));
-        client::JavaCallRecord::Clear();
+        engine::android::JavaSide::ClearCalls();
         engine::Settings::SetValue(client::UpdateFileUtil::kManifestKeySetting, "");
     }
     void TearDown() override { engine::Application::Reset(); }
@@ -120,7 +120,7 @@ TEST_F(InstallerTest, AnExtensionKeepsTheResourceVersionAndStillSavesTheFile) {
 TEST_F(InstallerTest, AFullPackageClearsTheStoredLoginHandsThePackageOverAndQuits) {
     for (bool withPackage : {true, false}) {
         SCOPED_TRACE(withPackage);
-        client::JavaCallRecord::Clear();
+        engine::android::JavaSide::ClearCalls();
         engine::Application::Reset();
         engine::Application::SetPersistentDataPath((dir / "persistent").string());
         client::GData::Set(client::GDataType::RefreshToken, "token");
@@ -140,10 +140,12 @@ TEST_F(InstallerTest, AFullPackageClearsTheStoredLoginHandsThePackageOverAndQuit
         EXPECT_TRUE(engine::Application::isQuitRequested());
         EXPECT_EQ(client::GData::Get(client::GDataType::RefreshToken, "x"), "");
         EXPECT_EQ(client::GData::Get(client::GDataType::CurServerEnvi, "x"), "");
-        const auto calls = client::JavaCallRecord::Calls();
+        const auto calls = engine::android::JavaSide::Calls();
         if (withPackage) {
             ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(calls[0], (client::JavaCallRecord::Call{"AppMisc", "InstallApk", "/dl/Brinx3d.apk"}));
+            EXPECT_EQ(calls[0].className, "com.kelvora.orbsdk.AppMiscHelper");
+            EXPECT_EQ(calls[0].method, "InstallApk");
+            EXPECT_EQ(calls[0].Arg(0), "/dl/Brinx3d.apk");
             EXPECT_TRUE(logs.Contains("install apk, /dl/Brinx3d.apk"));
         } else {
             EXPECT_TRUE(calls.empty());

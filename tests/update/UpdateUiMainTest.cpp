@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/android/JavaSide.h"
 #include "engine/assets/XmlDocument.h"
 #include "engine/core/Settings.h"
 #include "engine/runtime/Hash.h"
@@ -25,14 +26,13 @@
 #include "pack/UpdatePackage.h"
 #include "pack/ZipWriter.h"
 #include "packagehost/PackageHost.h"
-#include "sdk/JavaCallRecord.h"
 #include "startup/core/LoadingFixture.h"
 #include "startup/res/WidgetSlot.h"
 #include "support/GameServerFixture.h"
 #include "support/HttpServer.h"
 #include "support/SampleContent.h"
-#include "ui/panels/UIButtonEx.h"
 #include "ui/panels/PanelMgr.h"
+#include "ui/panels/UIButtonEx.h"
 #include "update/Downloader.h"
 #include "update/GameServerMgr.h"
 #include "update/MainUpdateHandler.h"
@@ -85,7 +85,7 @@ protected:
         VersionMgr::data().aResIdentifer = "1.0.0.0";
         UpdateSystem::instance().ResetForTests();
         UpdateUiMain::skipFlag = false;
-        JavaCallRecord::Clear();
+        engine::android::JavaSide::ClearCalls();
         engine::Settings::SetValue(UpdateFileUtil::kManifestKeySetting, std::string());
         const engine::Bytes zip = pack::WriteZip({{"res/fresh.txt", engine::ToBytes("fresh")}});
         package.assign(zip.begin(), zip.end());
@@ -417,11 +417,12 @@ TEST_F(UpdateUiMainTest, AFullPackageOffersTheStoreAndAStoreAddressTheSdkPage) {
     ASSERT_TRUE(Until([&] { return Showing(Screen().updateInfoPage()); }));
     EXPECT_EQ(Label(Screen().updateInfoPage(), "contentLbl"), "t1464");
     Press(Screen().updateInfoPage(), "okBtn");
-    EXPECT_EQ(JavaCallRecord::Calls(), (std::vector<JavaCallRecord::Call>{{"AppMisc", "GotoAppStore", ""}}));
+    // The store page of the app, asked of the phone's Java helper.
+    EXPECT_EQ(engine::android::JavaSide::CallCount("com.kelvora.orbsdk.AppMiscHelper", "GotoAppStore"), 1);
     UpdateUiMain::Hide();
     frames.Step();
 
-    JavaCallRecord::Clear();
+    engine::android::JavaSide::ClearCalls();
     Reply({{"error_code", 0}, {"attach_msg", Manifest(1)}, {"market_url", "https://store/fish"}});
     Show();
     ASSERT_TRUE(Until([&] { return Showing(Screen().updateInfoPage()); }));
@@ -429,8 +430,8 @@ TEST_F(UpdateUiMainTest, AFullPackageOffersTheStoreAndAStoreAddressTheSdkPage) {
     EXPECT_TRUE(log.Contains("JumStoreUrl, url: https://store/fish"));
     EXPECT_EQ(Downloader::Find(-1), nullptr) << "no download";
     Press(Screen().updateInfoPage(), "okBtn");
-    EXPECT_EQ(JavaCallRecord::Calls(),
-              (std::vector<JavaCallRecord::Call>{{"PlatformSdkMgr", "OpenSdkUpdate", "https://store/fish"}}));
+    // The SDK's update page opens the address through the platform.
+    EXPECT_EQ(engine::Application::lastOpenedURL(), "https://store/fish");
     Press(Screen().updateInfoPage(), "cancleBtn");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(UpdateUiMain::skipFlag);

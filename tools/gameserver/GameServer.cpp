@@ -310,6 +310,8 @@ done:
 SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
     if (r.name == "login_openid2" && mode == Mode::LoginError)
         return SpObject::Table({"errorCode", kLoginErrorCode, "errorMsg", kLoginErrorText});
+    if (r.name == "login_openid2" && SpObject::GetString(r.value, "openid").empty())
+        return SpObject::Table({"errorCode", kEmptyOpenIdCode, "errorMsg", "the login has no openid"});
     if (r.name == "login_openid2") {
         std::string openid = SpObject::GetString(r.value, "openid");
         return SpObject::Table({"errorCode", 0, "accountInfo",
@@ -320,6 +322,7 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
         return SpObject::Table({"error_code", 0});
     if (r.name == "select_classic_mode") return SpObject::Table({"error_code", 0, "num_classic", 3});
     if (r.name == "get_avatar_info") return AvatarInfo();
+    if (SpObjectPtr paid = pay_->Answer(r.name, r.value)) return paid;
     if (r.name == "gm")
         return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
     if (r.name == "get_update_info" || r.name == "request_popup_notice") {
@@ -391,7 +394,8 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     Write(c, Frame(c, package));
     if (r.name == "select_classic_mode")
         for (const auto& [name, value] : ClassicRoomList()) PushTo(c, name, value, "push " + name);
-    if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn) {
+    if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn &&
+        SpObject::GetInt(answer, "errorCode") == 0) {
         c.nextSpawn = std::chrono::steady_clock::now() +
                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                           std::chrono::duration<double>(std::max(0.0, spawnEvery_.load())));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/Bytes.h"
+#include "gameserver/PayDesk.h"
 #include "engine/runtime/Rsa.h"
 #include "net/sproto/SpObject.h"
 
@@ -171,6 +172,10 @@ public:
     static client::SpObjectPtr AvatarInfo();
     static constexpr int kTimedAvatar = 2;
     static constexpr int kTimedAvatarSeconds = 3;
+    // The payment orders (google_pay_*, kirip_pay_*) and the Kirip pages.
+    PayDesk& Pay() { return *pay_; }
+    // login_openid2 with an empty openid answers this.
+    static constexpr int kEmptyOpenIdCode = 2;
 
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
@@ -243,6 +248,7 @@ private:
     std::function<void(const std::string&)> log_;
     std::string updateInfo_ = "{}";
     std::string notice_ = "{}";
+    std::unique_ptr<PayDesk> pay_ = std::make_unique<PayDesk>();
 };
 
 }  // namespace gameserver

@@ -142,8 +142,9 @@ void ColliderManager::Awake() {
     } else {
         s_instance = engine::Ref<ColliderManager>(this);
     }
-    // From the screen as created, before any later resolution cap.
-    s_distanceMetricOnScreenFactor = ScreenFactor(engine::Screen::width(), engine::Screen::height());
+    // From the device's screen, as the scene light writes it: a resolution
+    // cap changes the rendering size, not the device's.
+    s_distanceMetricOnScreenFactor = ScreenFactor(engine::Screen::deviceWidth(), engine::Screen::deviceHeight());
     fish_.reserve(200);
     fishPool_.reserve(100);
     bullets_.reserve(20);

@@ -29,6 +29,8 @@ struct State {
     Application::SystemFacts systemFacts;
     Application::ProductFacts productFacts;
     int targetFrameRate = -1;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<NetworkInterfaceInfo> interfaces;
 };
 State& S() {
     static State s;
@@ -179,6 +181,19 @@ int Application::targetFrameRate() {
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
     S().targetFrameRate = framesPerSecond;
+}
+
+NetworkReachability Application::internetReachability() {
+    return S().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    S().reachability = reachability;
+}
+const std::vector<NetworkInterfaceInfo>& Application::networkInterfaces() {
+    return S().interfaces;
+}
+void Application::SetNetworkInterfaces(std::vector<NetworkInterfaceInfo> interfaces) {
+    S().interfaces = std::move(interfaces);
 }
 
 void Application::Reset() {

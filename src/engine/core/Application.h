@@ -1,8 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// How the device reaches the network.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+// One network interface of the device as the system lists it.
+struct NetworkInterfaceInfo {
+    struct Address {
+        std::string family;  // "InterNetwork" (IPv4), "InterNetworkV6", ...
+        std::string address;
+    };
+    std::string name;
+    bool supportsIPv4 = true;
+    std::vector<Address> unicastAddresses;
+};
 
 // Facts about the running application, set by the host (the app's start-up
 // or a test): its folders, the platform, the device; and the requests the
@@ -119,6 +134,13 @@ public:
     static void InjectFocus(bool focused);
     static bool isPaused();
     static bool isFocused();
+
+    // The network as the device reports it; a local area network with no
+    // interfaces listed unless the host (or the phone's profile) says otherwise.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+    static const std::vector<NetworkInterfaceInfo>& networkInterfaces();
+    static void SetNetworkInterfaces(std::vector<NetworkInterfaceInfo> interfaces);
 
     // Back to the defaults (tests).
     static void Reset();

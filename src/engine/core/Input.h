@@ -20,6 +20,13 @@ enum class KeyCode {
     RightArrow,
     Menu,
     Home,
+    // The desktop's camera keys.
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -7,6 +7,7 @@
 #include "engine/core/detail/Clock.h"
 #include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/SceneImpl.h"
+#include "engine/render/RenderPass.h"
 
 namespace engine {
 
@@ -94,6 +95,8 @@ void Player::Step(float dt) {
 
     g_phase = Phase::LateUpdate;
     each(Callback::LateUpdate, true);
+    // The cameras render after every late update has placed them.
+    RenderPass::Run();
 
     g_phase = Phase::EndOfFrame;
     scene.routines_->Run(detail::RoutineScheduler::Pass::EndOfFrame);
@@ -132,6 +135,7 @@ void Player::Reset() {
     MainThreadQueue::Clear();
     Input::Reset();
     Time::Reset();
+    RenderPass::Reset();
     g_paused = false;
     g_focused = true;
 }

@@ -5,6 +5,8 @@ namespace engine {
 namespace {
 struct State {
     int width = 1280, height = 720;
+    int deviceWidth = 1280, deviceHeight = 720;
+    bool fullScreen = true;
     float dpi = 320;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = -2;  // the system setting
@@ -24,9 +26,25 @@ int Screen::height() {
 }
 void Screen::SetResolution(int w, int h) {
     if (w > 0 && h > 0) {
+        S().width = S().deviceWidth = w;
+        S().height = S().deviceHeight = h;
+    }
+}
+void Screen::SetResolution(int w, int h, bool full) {
+    if (w > 0 && h > 0) {
         S().width = w;
         S().height = h;
+        S().fullScreen = full;
     }
+}
+int Screen::deviceWidth() {
+    return S().deviceWidth;
+}
+int Screen::deviceHeight() {
+    return S().deviceHeight;
+}
+bool Screen::fullScreen() {
+    return S().fullScreen;
 }
 float Screen::dpi() {
     return S().dpi;

@@ -18,7 +18,13 @@ class Screen {
 public:
     static int width();
     static int height();
+    // The device's screen (host and tests): the size and the device size.
     static void SetResolution(int width, int height);
+    // The game's request: the rendering size changes, the device size stays.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static int deviceWidth();
+    static int deviceHeight();
+    static bool fullScreen();
     static float dpi();
     static void SetDpi(float dpi);
     static ScreenOrientation orientation();

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/ComponentFields.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -40,6 +42,7 @@ void HalfExtents(const Camera& c, float& halfW, float& halfH) {
 }  // namespace
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (projectionSet_) return projection_;
     if (orthographic) {
         float halfH = orthographicSize, halfW = orthographicSize * aspect();
         return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
@@ -95,7 +98,65 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+namespace {
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cams;
+    return cams;
+}
+}  // namespace
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
+
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& cams = Enabled();
+    cams.erase(std::remove(cams.begin(), cams.end(), this), cams.end());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (worldToCameraSet_) return worldToCamera_;
+    // Camera space looks along its negative z, as the projections expect.
+    const Transform& t = transform();
+    return Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::Rotate(Quaternion::Inverse(t.rotation())) *
+           Matrix4x4::Translate(-t.position());
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
+    worldToCamera_ = m;
+    worldToCameraSet_ = true;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& m) {
+    projection_ = m;
+    projectionSet_ = true;
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
+    replacementShader_ = std::move(shader);
+    replacementTag_ = replacementShader_ ? std::move(tag) : std::string();
+}
+
+void Camera::Render() {
+    RenderPass::RenderCamera(*this, true);
+}
+
+void Camera::ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& direction) const {
+    Vector3 nearPoint = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));
+    Vector3 farPoint = ScreenToWorldPoint(Vector3(screen.x, screen.y, farClipPlane));
+    origin = orthographic ? nearPoint : transform().position();
+    direction = (farPoint - origin).normalized();
+}
+
 void Camera::RegisterType() {
+    ComponentRegistry::RegisterEnum<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                                       {"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
     ComponentRegistry::Register<Camera>("Camera", [](FieldList<Camera>& f) {
         f.Field("orthographic", &Camera::orthographic)
             .Field("orthographicSize", &Camera::orthographicSize)
@@ -104,7 +165,9 @@ void Camera::RegisterType() {
             .Field("farClipPlane", &Camera::farClipPlane)
             .Field("depth", &Camera::depth)
             .Field("rect", &Camera::rect)
-            .Field("cullingMask", &Camera::cullingMask);
+            .Field("cullingMask", &Camera::cullingMask)
+            .Field("backgroundColor", &Camera::backgroundColor)
+            .Field("clearFlags", &Camera::clearFlags);
     });
     // The other render components ride on the camera's registration, which
     // the registry runs on its first use.

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class RenderTexture;
+class Shader;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // A camera: projection, clip planes, draw order, viewport (in normalised
 // screen coordinates) and the layers it sees, with the conversions between
@@ -26,6 +36,35 @@ public:
     float depth = 0.0f;  // cameras with higher depth draw later
     Rect rect{0, 0, 1, 1};
     int cullingMask = -1;  // bit per layer; all layers by default
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
+    // Where the camera draws: a render texture, or the screen when null.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // World to camera space (camera looking along its negative z) and the
+    // projection to clip space: computed from the transform and the lens
+    // until set, and computed again once reset.
+    Matrix4x4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& m);
+    void ResetWorldToCameraMatrix() { worldToCameraSet_ = false; }
+    void SetProjectionMatrix(const Matrix4x4& m);
+    void ResetProjectionMatrix() { projectionSet_ = false; }
+    bool hasExplicitMatrices() const { return worldToCameraSet_ || projectionSet_; }
+
+    // Objects draw with the shader named by their shader's value of the
+    // tag (empty: every object); a null shader switches replacement off.
+    void SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag);
+    void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
+    const std::shared_ptr<Shader>& replacementShader() const { return replacementShader_; }
+    const std::string& replacementTag() const { return replacementTag_; }
+
+    // Renders the camera now, pixels included, into its target (the screen
+    // buffer without one), with its pre-render, post-render and image-effect
+    // hooks.
+    void Render();
+
+    // Ray from the camera through a screen point (pixels), its direction normalised.
+    void ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& direction) const;
 
     // The viewport in screen pixels (rect scaled by the screen size).
     Rect pixelRect() const;
@@ -36,7 +75,8 @@ public:
 
     // The projection to clip space in the usual form (eye space looking
     // along its negative z): for a perspective camera P(1,1) is
-    // 1 / tan(half the vertical field of view) and P(0,0) that over the aspect.
+    // 1 / tan(half the vertical field of view) and P(0,0) that over the
+    // aspect; computed from the lens until set (SetProjectionMatrix).
     Matrix4x4 projectionMatrix() const;
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
@@ -50,6 +90,21 @@ public:
     // mesh filter, particle system) with the ComponentRegistry (done on its
     // first use).
     static void RegisterType();
+
+    // Enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& allCameras();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Matrix4x4 worldToCamera_;
+    Matrix4x4 projection_;
+    bool worldToCameraSet_ = false;
+    bool projectionSet_ = false;
+    std::shared_ptr<Shader> replacementShader_;
+    std::string replacementTag_;
 };
 
 }  // namespace engine

@@ -21,4 +21,24 @@ float Material::GetFloat(std::string_view name) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+Vector4 Material::GetVector(std::string_view name) const {
+    auto it = vectors_.find(name);
+    return it == vectors_.end() ? Vector4() : it->second;
+}
+
+std::shared_ptr<Object> Material::GetTexture(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    auto it = offsets_.find(name);
+    return it == offsets_.end() ? Vector2() : it->second;
+}
+
+std::string Material::GetTag(std::string_view tag, std::string_view fallback) const {
+    std::string v = shader_ ? shader_->GetTag(tag) : std::string();
+    return v.empty() ? std::string(fallback) : v;
+}
+
 }  // namespace engine

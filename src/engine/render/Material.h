@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -43,12 +46,26 @@ public:
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
+    // Vectors (zero when unknown), textures (null when unknown) and texture
+    // offsets ((0, 0) when unknown) by property name.
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, const Vector4& v) { vectors_[std::string(name)] = v; }
+    std::shared_ptr<Object> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Object> t) { textures_[std::string(name)] = std::move(t); }
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, const Vector2& o) { offsets_[std::string(name)] = o; }
+    // The shader's value of the tag, else the fallback.
+    std::string GetTag(std::string_view tag, std::string_view fallback = {}) const;
+
 private:
     std::string name_;
     std::shared_ptr<Shader> shader_;
     int renderQueue_ = -1;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Vector4, std::less<>> vectors_;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> textures_;
+    std::map<std::string, Vector2, std::less<>> offsets_;
 };
 
 }  // namespace engine

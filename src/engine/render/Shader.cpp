@@ -38,7 +38,12 @@ bool Shader::AddFromFile(const std::string& path, std::string* error) {
     text << in.rdbuf();
     nlohmann::json list = JsonReader::Parse(text.str(), path);
     if (list.is_discarded() || !list.is_array()) return fail(path + " is not a JSON array");
-    std::vector<std::pair<std::string, int>> found;
+    struct Entry {
+        std::string name;
+        int queue;
+        nlohmann::json tags;
+    };
+    std::vector<Entry> found;
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
             entry["name"].get<std::string>().empty())
@@ -46,9 +51,18 @@ bool Shader::AddFromFile(const std::string& path, std::string* error) {
         const auto& queue = entry.value("renderQueue", nlohmann::json(2000));
         if (!queue.is_number_integer())
             return fail(path + ": the render queue of " + entry["name"].dump() + " is not a whole number");
-        found.emplace_back(entry["name"].get<std::string>(), queue.get<int>());
+        const auto& tags = entry.value("tags", nlohmann::json::object());
+        if (!tags.is_object())
+            return fail(path + ": the tags of " + entry["name"].dump() + " are not an object");
+        for (const auto& [tag, value] : tags.items())
+            if (!value.is_string())
+                return fail(path + ": the tag " + tag + " of " + entry["name"].dump() + " is not a text");
+        found.push_back({entry["name"].get<std::string>(), queue.get<int>(), tags});
     }
-    for (auto& [name, queue] : found) Add(std::move(name), queue);
+    for (auto& f : found) {
+        auto shader = Add(std::move(f.name), f.queue);
+        for (const auto& [tag, value] : f.tags.items()) shader->SetTag(tag, value.get<std::string>());
+    }
     return true;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <climits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -41,10 +46,38 @@ public:
     static int globalMaximumLOD();
     static void SetGlobalMaximumLOD(int lod);
 
+    // Tags ("RenderType", "FlowTag"): empty for a tag the shader lacks.
+    std::string GetTag(std::string_view tag) const;
+    void SetTag(std::string tag, std::string value) { tags_[std::move(tag)] = std::move(value); }
+    // Whether the device runs it (every shader here unless a test says not).
+    bool isSupported = true;
+
+    // The values every shader reads. Each set is counted per name, so that
+    // a test can tell a value sent every frame from one sent once; a value
+    // never set reads as zero (a null texture).
+    static void SetGlobalFloat(std::string_view name, float v);
+    static void SetGlobalVector(std::string_view name, const Vector4& v);
+    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& m);
+    static void SetGlobalTexture(std::string_view name, std::shared_ptr<Object> texture);
+    static float GetGlobalFloat(std::string_view name);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static Matrix4x4 GetGlobalMatrix(std::string_view name);
+    static std::shared_ptr<Object> GetGlobalTexture(std::string_view name);
+    static int GlobalSetCount(std::string_view name);
+    static void EnableKeyword(std::string_view keyword);
+    static void DisableKeyword(std::string_view keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
+    // Prepares every known shader so none is prepared during play; counted.
+    static void WarmupAll();
+    static int warmupCount();
+    // Forgets the global values, keywords and counts (tests).
+    static void ClearGlobals();
+
 private:
     std::string name_;
     int renderQueue_;
     int maximumLOD_ = INT_MAX;
+    std::map<std::string, std::string, std::less<>> tags_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <jerror.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/render/RenderTexture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -240,6 +242,46 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture2D(width, height) {
+    format_ = format;
+    if (format_ == TextureFormat::RGB24)
+        for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const std::shared_ptr<RenderTexture>& from = RenderTexture::active ? RenderTexture::active : RenderTexture::screen();
+    const int sw = from->width(), sh = from->height();
+    const int x0 = static_cast<int>(std::lround(source.x)), y0 = static_cast<int>(std::lround(source.y));
+    const int w = static_cast<int>(std::lround(source.width)), h = static_cast<int>(std::lround(source.height));
+    const std::uint8_t* src = from->hasPixels() ? from->pixelData().data() : nullptr;
+    for (int row = 0; row < h; ++row) {
+        const int sy = y0 + row, dy = destY + row;
+        if (sy < 0 || sy >= sh || dy < 0 || dy >= height_) continue;
+        // Both pictures keep their rows from the top.
+        std::uint8_t* out = &pixels_[static_cast<size_t>(height_ - 1 - dy) * width_ * 4];
+        const std::uint8_t* in = src ? src + static_cast<size_t>(sh - 1 - sy) * sw * 4 : nullptr;
+        for (int col = 0; col < w; ++col) {
+            const int sx = x0 + col, dx = destX + col;
+            if (sx < 0 || sx >= sw || dx < 0 || dx >= width_) continue;
+            std::uint8_t* o = out + static_cast<size_t>(dx) * 4;
+            if (in)
+                std::memcpy(o, in + static_cast<size_t>(sx) * 4, 4);
+            else
+                std::memset(o, 0, 4);
+            if (format_ == TextureFormat::RGB24) o[3] = 255;
+        }
+    }
+}
+
+const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
+    static const std::shared_ptr<Texture2D> black = [] {
+        auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGB24);
+        t->name = "Black";
+        return t;
+    }();
+    return black;
+}
 
 std::uint32_t Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

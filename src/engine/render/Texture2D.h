@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/math/Rect.h"
 #include "engine/runtime/Bytes.h"
 
 namespace engine {
+
+enum class TextureFormat { RGBA32, RGB24 };
 
 // A picture held in memory as 8-bit RGBA pixels, rows from the top. Nothing
 // is drawn; the texture keeps its size and pixels so that code can decode,
@@ -44,6 +48,19 @@ public:
     // The picture as a PNG file; empty for a texture without pixels.
     Bytes EncodeToPNG() const;
 
+    // A picture of the format; RGB24 keeps every alpha at 255.
+    Texture2D(int width, int height, TextureFormat format);
+    TextureFormat format() const { return format_; }
+    // Copies the rectangle `source` (pixels, y up from the bottom as on the
+    // screen) of the active render texture (the screen buffer without one)
+    // into this picture with its bottom-left corner at (destX, destY), y up
+    // too. Parts outside either picture are left out.
+    void ReadPixels(const Rect& source, int destX, int destY);
+    // Uploads the pixels; nothing to do here.
+    void Apply() {}
+    // The engine's 4 x 4 opaque black texture, one for the process.
+    static const std::shared_ptr<Texture2D>& blackTexture();
+
     // Frees the pixels and makes every handle read as gone.
     void Destroy();
 
@@ -52,6 +69,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA32;
     Bytes pixels_;
 };
 

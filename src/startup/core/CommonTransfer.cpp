@@ -14,8 +14,8 @@
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/log/GameLogger.h"
 #include "rewards/AddScoreShowMgr.h"
-#include "sdk/AppMisc.h"
-#include "sdk/PlatformSdkMgr.h"
+#include "sdk/game/AppMisc.h"
+#include "sdk/game/PlatformSdkMgr.h"
 
 namespace client {
 

@@ -23,7 +23,7 @@
 #include "foundation/log/Logger.h"
 #include "foundation/util/GlobalObjs.h"
 #include "net/socket/ClientNet.h"
-#include "sdk/PlatformSdkMgr.h"
+#include "sdk/game/PlatformSdkMgr.h"
 #include "startup/core/AppFacade.h"
 #include "startup/core/GamePreloader.h"
 #include "startup/core/Gm.h"

@@ -6,6 +6,7 @@
 #include "combat/fire/SoldierMgr.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
+#include "effects/scene/HitScreenFactor.h"
 #include "fish/world/FishCombatPort.h"
 #include "fish/world/FishRewardsPort.h"
 #include "foundation/config/FestivalFishCfg.h"
@@ -22,8 +23,10 @@
 #include "net/socket/NetMsgDispatcher.h"
 #include "rewards/FishScatteringCfg.h"
 #include "rewards/SpecialMonsterDieLogic.h"
-#include "sdk/AppMisc.h"
-#include "sdk/PlatformSdkMgr.h"
+#include "sdk/bridge/SdkPay.h"
+#include "sdk/bridge/SdkSettings.h"
+#include "sdk/game/AppMisc.h"
+#include "sdk/game/PlatformSdkMgr.h"
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
@@ -32,6 +35,7 @@
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/screens/UniWebRoot.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
 #include "update/UpdatePlatform.h"
@@ -155,9 +159,25 @@ void WireFishWorld() {
     };
 }
 
+// The web view's page closes reach the channel payment's open order; the
+// view's build settings come from the SDK's settings.
+void WirePlatformSdk() {
+    UniWebRoot::onPageClosed = [] {
+        if (auto* kirip = OrbSdk::KiripPayAndroid::existing()) kirip->PayEnd();
+    };
+    UniWebRoot::activityClass = [] { return OrbSdk::SdkSettings::Get().activityClass; };
+    UniWebRoot::fileProviderAuthority = [] { return OrbSdk::SdkSettings::Get().fileProviderAuthority; };
+}
+
 }  // namespace
 
+// The scene light tells the hit detector how large the screen is.
+void WireHitScreenFactor() {
+    HitScreenFactor::SetWriter([](float factor) { ColliderManager::s_distanceMetricOnScreenFactor = factor; });
+}
+
 void WireLayers() {
+    WireHitScreenFactor();
     WireDeviceFacts();
     WireAppParams();
     WireDownloads();
@@ -165,6 +185,7 @@ void WireLayers() {
     WireUserInterface();
     WireFestival();
     WireFishWorld();
+    WirePlatformSdk();
     // The avatar count-down of the seated players joins the per-second tick
     // once per process.
     static const int perSecondTick =

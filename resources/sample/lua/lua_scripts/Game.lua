@@ -14,3 +14,8 @@ end
 function Game.GetFlyCoinAudioSwitch()
     return true
 end
+
+-- The client is no co-operation (joint operation) edition.
+function Game.IsLianYun()
+    return false
+end

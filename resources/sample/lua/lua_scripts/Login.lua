@@ -1,10 +1,13 @@
--- Logs in to the game server named by the server list: connects through
--- LoginMgr, sends login_openid2 once connected and reads its answer.
+-- Logs in to the game server named by the server list: logs in with the
+-- platform SDK (Facebook), connects through LoginMgr, sends login_openid2
+-- with the SDK's open id and token once both are there, and reads its answer.
 Login = Login or {}
 
 local LoginCfg = require "LoginCfg"
 
 local kConnectSuccess, kConnectFail, kDisconnect, kError = 1, 2, 3, 7
+-- The login platform: Facebook.
+Login.kGamePlatform = 4
 -- The panel the login answer opens.
 Login.kHallPanelId = 2
 
@@ -23,29 +26,38 @@ function Login.Start()
     Login.ip, Login.port = ip, port
     if not Login.listening then
         EventDispatcher.Regist(LoginMgr.kStateEvent, Login.OnNetState)
+        EventDispatcher.Regist("ON_SDK_LOGIN_SUCCESS", Login.OnSdkLogin)
+        EventDispatcher.Regist("ON_SDK_LOGIN_FAILED", Login.OnSdkLoginFailed)
         Login.listening = true
     end
+    Login.sdkReady, Login.connected = false, false
+    GameLogger.Log("Login: platform SDK login")
+    PlatformSdkMgr.instance:Login(Login.kGamePlatform)
     GameLogger.Log("Login: connecting to the game server " .. Where())
     LoginMgr.instance:Connect(ip, port)
 end
 
+function Login.OnSdkLogin()
+    -- The identity stays out of the log.
+    GameLogger.Log("Login: platform SDK login succeeded")
+    Login.sdkReady = true
+    if Login.connected then Login.Send() end
+end
+
+function Login.OnSdkLoginFailed(desc, code)
+    GameLogger.LogError("Login: platform SDK login failed: " .. tostring(code) .. " " .. tostring(desc))
+end
+
 function Login.OnNetState(state)
     if state == kConnectSuccess then
-        Login.Send()
+        Login.connected = true
+        if Login.sdkReady then Login.Send() end
     elseif state == kConnectFail then
         GameLogger.LogError("Login: cannot connect to the game server " .. Where())
     elseif (state == kDisconnect or state == kError) and Login.loggedIn then
         Login.loggedIn = false
         GameLogger.LogWarning("Login: the connection to the game server " .. Where() .. " ended")
     end
-end
-
--- The first remembered account, else a guest.
-local function Account()
-    for account in pairs(LoginMgr.instance:GetAccountDic()) do
-        return account
-    end
-    return "guest"
 end
 
 function Login.Send()
@@ -55,13 +67,15 @@ function Login.Send()
         GameLogger.LogWarning("Login: the connection to the game server " .. Where() .. " is gone; not sending")
         return
     end
-    local openid = Account()
-    -- The account stays out of the log.
+    local me = MyInfoMgr.instance
+    local openid = me.sdkOpenId or ""
+    -- The account and its token stay out of the log.
     GameLogger.Log("Login: login_openid2 request")
     Network.Request("login_openid2", {
         accountPlatform = LoginCfg.accountPlatform,
         phonePlatform = LoginCfg.phonePlatform,
         openid = openid,
+        token = me.accessToken or "",
         guest_id = openid,
         login_mode = LoginCfg.login_mode,
     }, Login.OnResponse)
@@ -83,6 +97,7 @@ function Login.OnResponse(body)
     EventDispatcher.DispatchEvent("LOGIN_OPENID2_SUCC")
     EventDispatcher.DispatchEvent("GAME_PRELOADER_DESTROY_PANEL")
     PanelMgr.instance:ShowPanelForLua(Login.kHallPanelId, "HallPanel")
+    Shop.BuySamples()
 end
 
 -- The local player as the server knows it; panels follow the announcements

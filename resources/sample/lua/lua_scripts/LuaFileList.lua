@@ -1,5 +1,6 @@
 Sproto.lua
 Network.lua
+Shop.lua
 Login.lua
 LoginPanel.lua
 HallPanel.lua

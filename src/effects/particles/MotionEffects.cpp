@@ -1,0 +1,89 @@
+#include "effects/particles/MotionEffects.h"
+
+#include "engine/assets/ComponentFields.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIRoot.h"
+
+namespace client {
+
+using engine::Vector3;
+
+void SelfRotate::Update() {
+    const float dt = engine::Time::deltaTime();
+    transform().Rotate(Vector3(x * dt, y * dt, z * dt));
+}
+
+void AroundObj::Update() {
+    engine::Transform* c = center.Get();
+    if (!c) return;
+    // Around the centre's position, about its forward axis.
+    const engine::Quaternion q = engine::Quaternion::AngleAxis(speed, c->forward());
+    transform().SetPosition(c->position() + q * (transform().position() - c->position()));
+    transform().SetRotation(q * transform().rotation());
+}
+
+void ArrowLine::Start() {
+    if (auto* lr = LR.Get()) lr->positions.resize(townarray.size());
+}
+
+void ArrowLine::Update() {
+    auto* lr = LR.Get();
+    if (!lr) return;
+    for (size_t i = 0; i < townarray.size() && i < lr->positions.size(); ++i)
+        if (engine::Transform* t = townarray[i].Get()) lr->positions[i] = t->position();
+}
+
+void EffectClip::Start() {
+    if (!base_panel) base_panel = sceneObject()->GetComponentInParent<engine::UIPanel>();
+    if (m_materialList.empty())
+        for (auto* r : GetComponents<engine::Renderer>())
+            if (auto* m = r->material()) m_materialList.push_back(m);
+}
+
+void EffectClip::Update() {
+    if (clipped) return;
+    waited += engine::Time::deltaTime();
+    if (waited >= 0.5f) {
+        clipped = true;
+        Clip();
+    }
+}
+
+void EffectClip::Clip() {
+    engine::UIPanel* panel = base_panel.Get();
+    if (!panel) return;
+    // A panel without a clip region spans the screen.
+    engine::UIRoot* root = panel->sceneObject()->GetComponentInParent<engine::UIRoot>();
+    if (!root) return;
+    const Vector3 bl = root->ScreenToWorldPoint({0, 0});
+    const Vector3 tr = root->ScreenToWorldPoint(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    for (auto* m : m_materialList) m->SetVector("_Area", engine::Vector4(bl.x, bl.y, tr.x, tr.y));
+}
+
+void SelfRotate::RegisterType() {
+    engine::ComponentRegistry::Register<SelfRotate>("SelfRotate", [](engine::FieldList<SelfRotate>& f) {
+        f.Field("x", &SelfRotate::x).Field("y", &SelfRotate::y).Field("z", &SelfRotate::z);
+    });
+}
+
+void AroundObj::RegisterType() {
+    engine::ComponentRegistry::Register<AroundObj>("AroundObj", [](engine::FieldList<AroundObj>& f) {
+        f.Field("center", &AroundObj::center).Field("speed", &AroundObj::speed);
+    });
+}
+
+void ArrowLine::RegisterType() {
+    engine::ComponentRegistry::Register<ArrowLine>("ArrowLine", [](engine::FieldList<ArrowLine>& f) {
+        f.Field("LR", &ArrowLine::LR).Field("townarray", &ArrowLine::townarray);
+    });
+}
+
+void EffectClip::RegisterType() {
+    engine::ComponentRegistry::Register<EffectClip>(
+        "EffectClip", [](engine::FieldList<EffectClip>& f) { f.Field("base_panel", &EffectClip::base_panel); });
+}
+
+}  // namespace client

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "effects/particles/MotionEffects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRoot.h"
+#include "support/FrameDriver.h"
+
+using engine::Vector3;
+
+TEST(MotionEffects, SpinOrbitAndLine) {
+    testsupport::FrameDriver frames(0.25f);
+    auto* spin = engine::SceneObject::Create("Spin")->AddComponent<client::SelfRotate>();
+    spin->y = 90;
+    auto* centre = engine::SceneObject::Create("Centre");
+    auto* orbit = engine::SceneObject::Create("Orbit")->AddComponent<client::AroundObj>();
+    orbit->transform().SetPosition(Vector3(1, 0, 0));
+    orbit->center = &centre->transform();
+    orbit->speed = 90;  // per frame, whatever the frame's length
+    auto* lineGo = engine::SceneObject::Create("Line");
+    auto* lr = lineGo->AddComponent<engine::LineRenderer>();
+    auto* arrow = lineGo->AddComponent<client::ArrowLine>();
+    arrow->LR = lr;
+    auto* a = engine::SceneObject::Create("A");
+    a->transform().SetPosition(Vector3(2, 3, 4));
+    arrow->townarray = {&a->transform(), &centre->transform()};
+    frames.Step();
+    EXPECT_NEAR(spin->transform().eulerAngles().y, 22.5f, 1e-3);
+    EXPECT_NEAR(orbit->transform().position().x, 0, 1e-5);
+    EXPECT_NEAR(orbit->transform().position().y, 1, 1e-5);
+    ASSERT_EQ(lr->positionCount(), 2);
+    EXPECT_EQ(lr->positions[0], Vector3(2, 3, 4));
+}
+
+TEST(MotionEffects, ParticlesAreClippedToTheirPanelAfterHalfASecond) {
+    testsupport::FrameDriver frames(0.1f);
+    auto* root = engine::SceneObject::Create("UI Root");
+    root->AddComponent<engine::UIRoot>();
+    auto* panel = engine::SceneObject::Create("Panel", root);
+    panel->AddComponent<engine::UIPanel>();
+    auto* fx = engine::SceneObject::Create("Fx", panel);
+    auto* r = fx->AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(std::make_shared<engine::Material>());
+    fx->AddComponent<client::EffectClip>();
+    frames.Step(4);
+    EXPECT_FALSE(r->material()->GetVector("_Area").z != 0);
+    frames.Step(2);
+    auto area = r->material()->GetVector("_Area");
+    EXPECT_FLOAT_EQ(area.x, -640);
+    EXPECT_FLOAT_EQ(area.y, -360);
+    EXPECT_FLOAT_EQ(area.z, 640);
+    EXPECT_FLOAT_EQ(area.w, 360);
+
+    // Without a panel above it the clip does nothing.
+    auto* lone = engine::SceneObject::Create("Lone");
+    auto* lr = lone->AddComponent<engine::MeshRenderer>();
+    lr->SetSharedMaterial(std::make_shared<engine::Material>());
+    lone->AddComponent<client::EffectClip>();
+    frames.Step(6);
+    EXPECT_EQ(lr->material()->GetVector("_Area").z, 0);
+}
