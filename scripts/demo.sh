@@ -210,6 +210,15 @@ done
 waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
 waves+=("lists|^Lists: count-down ended")
 waves+=("lists|^Lists: ready-go ended")
+# The rooms, the sit-down and the cannon, besides the road: they race the
+# hall and the fish. The selected avatar is timed (3 s) and runs out once.
+waves+=("rooms|^Room: the room list holds cells 1, 2, 3$")
+waves+=("avatars|^OnGetAvatarInfo$")
+waves+=("seat|^Room: seated at chair 1 of room 1, multiple 1, playing true$")
+waves+=("cannon|^Cannon: chair 1 shows avatar 2's weapon at multiple 1$")
+waves+=("cannon|^Cannon: chair 1 fires shot [0-9]+ at multiple 1")
+waves+=("cannon|^Cannon: chair 1 fires shot 3 at multiple 1")
+waves+=("avatars|^Cannon: avatar 2 timed out, current avatar 2$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -224,6 +233,8 @@ shown="$shown|^Lists: "
 shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
 # The hit detector's probe shot, and the local player.
 shown="$shown|^Hit: |^Player: "
+# The rooms, the seat and the cannon.
+shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 
 label_of() {
   local line="$1" entry

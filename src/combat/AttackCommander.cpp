@@ -1,7 +1,7 @@
 #include "combat/AttackCommander.h"
 
 #include "combat/BulletMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "fish/world/Victim.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"

@@ -7,12 +7,20 @@ namespace client {
 // Each beside its class, in <Class>Lua.cpp.
 void RegisterColliderManagerLua(engine::LuaState& state);
 void RegisterMyInfoMgrLua(engine::LuaState& state);
+void RegisterClassicRoomMgrLua(engine::LuaState& state);
+void RegisterSeatManagerLua(engine::LuaState& state);
+void RegisterFactorMgrLua(engine::LuaState& state);
+void RegisterSoldierMgrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
     RegisterMyInfoMgrLua(state);
+    RegisterClassicRoomMgrLua(state);
+    RegisterSeatManagerLua(state);
+    RegisterFactorMgrLua(state);
+    RegisterSoldierMgrLua(state);
 }
 
 }  // namespace client

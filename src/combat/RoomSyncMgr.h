@@ -12,11 +12,11 @@ public:
     // Once per frame; does nothing outside a room.
     void Update();
     // Whether the local player is in a room.
-    bool playing() const { return playing_; }
+    // Whether the local player sits in a room (the room manager's record).
+    bool playing() const;
 
 private:
     bool inited_ = false;
-    bool playing_ = false;
 };
 
 }  // namespace client

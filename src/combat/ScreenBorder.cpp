@@ -1,5 +1,6 @@
 #include "combat/ScreenBorder.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "foundation/util/GlobalObjs.h"
 
@@ -15,9 +16,22 @@ void ScreenBorder::InitBorder() {
     if (s_set) return;
     engine::Camera* cam = GlobalObjs::s_mainCam.Get();
     if (!cam) return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    constexpr float kDepth = 2.0f;
+    bdMinY = cam->ScreenToWorldPoint({w / 2, 0, kDepth}).y;
+    bdMaxY = cam->ScreenToWorldPoint({w / 2, h, kDepth}).y;
+    bdMinX = cam->ScreenToWorldPoint({0, h / 2, kDepth}).x;
+    bdMaxX = cam->ScreenToWorldPoint({w, h / 2, kDepth}).x;
     s_set = true;
-    // The camera gives no world conversions yet; the play field keeps its
-    // default edges until it does.
+}
+
+void ScreenBorder::adjustBorder(const engine::Vector4& v) {
+    bdMinY = v.x;
+    bdMaxY = v.y;
+    bdMinX = v.z;
+    bdMaxX = v.w;
+    s_set = true;
 }
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector4.h"
+
 namespace client {
 
 // World coordinates of the play field's edges as seen through the main camera.
@@ -11,8 +13,12 @@ public:
     static float bdMaxX;
     static bool isSet() { return s_set; }
 
-    // Once per process: records the edges through the main camera.
+    // Unless set: records the edges through the main camera at depth 2.
     static void InitBorder();
+    // The edges given as (min y, max y, min x, max x); marks them set.
+    static void adjustBorder(const engine::Vector4& v);
+    // The next InitBorder measures again; the edges stay until then.
+    static void resetBorder() { s_set = false; }
 
 private:
     static bool s_set;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "fish/paths/PathCtrler.h"
 #include "foundation/events/EventDispatcher.h"
 

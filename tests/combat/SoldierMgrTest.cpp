@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
-#include "combat/SoldierMgr.h"
+#include "combat/table/SeatManager.h"
+#include "combat/fire/SoldierMgr.h"
 #include "foundation/events/EventDispatcher.h"
 
 using client::Avatar;
@@ -57,7 +57,7 @@ TEST_F(SoldierFixture, TimedAvatarTimesOutOnceAfterTickAndFrame) {
     m.Update();
     ASSERT_EQ(timeOuts.size(), 1u);
     EXPECT_EQ(timeOuts[0], std::make_pair(7, 7));
-    EXPECT_EQ(m.mySoldier().GetAvatar(8)->state, 2);
+    EXPECT_EQ(m.mySoldier().GetAvatar(8)->avatarState, 2);
 }
 
 TEST_F(SoldierFixture, NoCountdownWhileDisconnected) {
@@ -97,7 +97,7 @@ TEST_F(SoldierFixture, TickFromTimerThreadWhileMainThreadChangesAvatars) {
     std::lock_guard lock(m.avatarLock());
     for (auto& [id, a] : m.mySoldier().avatars()) {
         EXPECT_GE(a.leftTime, 0);
-        EXPECT_FALSE(a.timeOutFlag) << "every mark was announced by the last frame";
+        EXPECT_FALSE(a.postTimeOutEvent) << "every mark was announced by the last frame";
     }
 }
 

@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 16 scripts of the file list run",
+    "^LuaManager: 18 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -270,6 +270,14 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
     // The hall opens once, through its module's hooks.
     EXPECT_EQ(r.Count("HallPanel.RegistEvent"), 1);
     EXPECT_EQ(r.Count("HallPanel.OnShow"), 1);
+    // After the login the room list comes in once, sorted; the avatar answer
+    // seats the local player, who fires at the room's first multiple.
+    ExpectRoad(r, {"^Room: the room list holds cells 1, 2, 3$", "^OnGetAvatarInfo$",
+                   "^Cannon: chair 1 shows avatar 2's weapon at multiple 1$",
+                   "^Room: seated at chair 1 of room 1, multiple 1, playing true$",
+                   "^Cannon: chair 1 fires shot 1 at multiple 1, fire rate 2$"});
+    EXPECT_EQ(r.Count("Room: the room list holds"), 1);
+    EXPECT_EQ(server->RequestCount("select_classic_mode"), 1);
 }
 
 // A package that lists a first resource: the start fetches it from the

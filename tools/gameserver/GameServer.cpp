@@ -326,6 +326,8 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
     }
     if (r.name == "get_freeflow_info" || r.name == "heartbeat_pause" || r.name == "heartbeat_resume")
         return SpObject::Table({"error_code", 0});
+    if (r.name == "select_classic_mode") return SpObject::Table({"error_code", 0, "num_classic", 3});
+    if (r.name == "get_avatar_info") return AvatarInfo();
     if (SpObjectPtr paid = pay_->Answer(r.name, r.value)) return paid;
     if (r.name == "gm")
         return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
@@ -408,6 +410,8 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         }
     }
     Write(c, Frame(c, package));
+    if (r.name == "select_classic_mode")
+        for (const auto& [name, value] : ClassicRoomList()) PushTo(c, name, value, "push " + name);
     if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn &&
         SpObject::GetInt(answer, "errorCode") == 0) {
         c.nextSpawn = std::chrono::steady_clock::now() +
@@ -472,6 +476,56 @@ void GameServer::SpawnLoop() {
                 std::chrono::duration<double>(every));
         }
     }
+}
+
+// ---- Rooms and avatars
+
+const std::vector<int32_t>& GameServer::RoomCellLimit() {
+    static const std::vector<int32_t> limit = {1, 2, 5, 10};
+    return limit;
+}
+
+SpObjectPtr GameServer::ClassicInfo(int32_t cell, const std::string& name) {
+    auto limit = SpObject::NewArray(static_cast<int>(RoomCellLimit().size()));
+    for (int32_t f : RoomCellLimit()) limit->Append(SpObject::NewInt(f));
+    return SpObject::Table({"cell", cell, "name", name, "unlocked", true, "cell_limit", limit,
+                            "newhand_factor", 20, "gold_limit", SpObject::NewLong(kRoomGoldLimit),
+                            "room_type", 1, "day_s", "08:00:00", "day_e", "23:00:00"});
+}
+
+std::vector<std::pair<std::string, SpObjectPtr>> GameServer::ClassicRoomList() {
+    auto first = SpObject::NewArray(2);
+    first->Append(ClassicInfo(3, "room 3"));
+    first->Append(ClassicInfo(1, "room 1"));
+    auto second = SpObject::NewArray(2);
+    second->Append(ClassicInfo(2, "room 2"));
+    second->Append(ClassicInfo(1, "room 1 again"));
+    return {{"classic_list_start", nullptr},
+            {"classic_list", SpObject::Table({"classics", first})},
+            {"classic_list", SpObject::Table({"classics", second})},
+            {"classic_list_end", nullptr}};
+}
+
+SpObjectPtr GameServer::ClassicListWithoutOptionalFields(int32_t cell) {
+    auto list = SpObject::NewArray(1);
+    list->Append(SpObject::Table({"cell", cell, "name", "bare room"}));
+    return SpObject::Table({"classics", list});
+}
+
+SpObjectPtr GameServer::ClassicListWithHugeGoldLimit(int32_t cell, int64_t goldLimit) {
+    auto row = ClassicInfo(cell, "rich room");
+    row->Insert("gold_limit", SpObject::NewLong(goldLimit));
+    auto list = SpObject::NewArray(1);
+    list->Append(row);
+    return SpObject::Table({"classics", list});
+}
+
+SpObjectPtr GameServer::AvatarInfo() {
+    auto avatars = SpObject::NewArray(2);
+    avatars->Append(SpObject::Table({"id", 1, "time_left", 0, "status", 2, "dmode", 0, "dmode_energy", 0}));
+    avatars->Append(SpObject::Table(
+        {"id", kTimedAvatar, "time_left", kTimedAvatarSeconds, "status", 0, "dmode", 0, "dmode_energy", 0}));
+    return SpObject::Table({"avatars", avatars, "avatar_selected", kTimedAvatar});
 }
 
 // ---- Fish messages

@@ -158,6 +158,24 @@ public:
         Push(name, value);
     }
 
+    // The classic room list that follows each select_classic_mode answer:
+    // classic_list_start, a classic_list of cells 3 and 1, one of cell 2 and
+    // another cell 1 (which the client drops), classic_list_end. Each row
+    // has kRoomCellLimit as its multiples and gold limit kRoomGoldLimit.
+    static std::vector<std::pair<std::string, client::SpObjectPtr>> ClassicRoomList();
+    static client::SpObjectPtr ClassicInfo(int32_t cell, const std::string& name);
+    static constexpr int64_t kRoomGoldLimit = 1000000;
+    static const std::vector<int32_t>& RoomCellLimit();
+    // A classic_list row lacking cell_limit, newhand_factor and day_s; and
+    // one whose gold_limit is above 2^31 - 1.
+    static client::SpObjectPtr ClassicListWithoutOptionalFields(int32_t cell);
+    static client::SpObjectPtr ClassicListWithHugeGoldLimit(int32_t cell, int64_t goldLimit);
+    // The get_avatar_info answer: avatar 1 permanent (status 2) and the
+    // selected avatar kTimedAvatar, timed with kTimedAvatarSeconds left in
+    // status 0.
+    static client::SpObjectPtr AvatarInfo();
+    static constexpr int kTimedAvatar = 2;
+    static constexpr int kTimedAvatarSeconds = 3;
     // The payment orders (google_pay_*, kirip_pay_*) and the Kirip pages.
     PayDesk& Pay() { return *pay_; }
     // login_openid2 with an empty openid answers this.

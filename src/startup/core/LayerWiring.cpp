@@ -2,8 +2,8 @@
 
 #include "combat/AttackCommander.h"
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
-#include "combat/SoldierMgr.h"
+#include "combat/table/SeatManager.h"
+#include "combat/fire/SoldierMgr.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "effects/scene/HitScreenFactor.h"

@@ -8,7 +8,7 @@
 #include "combat/table/MyInfoMgr.h"
 #include "combat/RoomSyncMgr.h"
 #include "combat/ScreenBorder.h"
-#include "combat/SoldierMgr.h"
+#include "combat/fire/SoldierMgr.h"
 #include "effects/Fps.h"
 #include "effects/ScreenCapture.h"
 #include "effects/ShakeCamera.h"

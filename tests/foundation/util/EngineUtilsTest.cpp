@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/table/MyInfoMgr.h"
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

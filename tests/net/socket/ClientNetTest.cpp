@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NetTestUtil.h"
-#include "combat/SoldierMgr.h"
+#include "combat/fire/SoldierMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/runtime/KeyStore.h"

@@ -14,3 +14,5 @@ FishAi.lua
 Coins.lua
 Shot.lua
 Lists.lua
+Room.lua
+Cannon.lua

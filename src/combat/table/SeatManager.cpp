@@ -1,4 +1,4 @@
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 
 #include "combat/table/MyInfoMgr.h"
 #include "fish/paths/PathCtrler.h"
@@ -24,6 +24,10 @@ std::optional<std::string> SeatManager::GetUidByChairId(int chair) const {
 }
 
 void SeatManager::SetChairId(const std::string& uid, int chair) {
+    // One player per chair: whoever sat there before has left, and must not
+    // be named by GetUidByChairId any more.
+    if (chair >= 0)
+        std::erase_if(seats_, [&](const auto& entry) { return entry.second == chair && entry.first != uid; });
     seats_[uid] = chair;
 }
 

@@ -1,0 +1,68 @@
+-- The classic rooms and the sit-down. Once logged in the scripts ask for the
+-- room list; with the list the local player takes chair 1 of the first room
+-- it may enter, at the multiple it last used there, and asks for its
+-- avatars, whose answer seats its cannon.
+Room = Room or {}
+
+local kChair = 1
+local kMaxFactor = 10
+
+function Room.OnLogin()
+    FactorMgr.instance.maxFactor = kMaxFactor
+    EventDispatcher.DispatchEvent("REQ_GET_CLASSIC_ROOM_LIST")
+end
+
+function Room.OnRoomList(rooms)
+    local cells = rooms:Cells()
+    GameLogger.Log("Room: the room list holds cells " .. table.concat(cells, ", "))
+    if Room.cell then
+        return
+    end
+    local rooms_mgr = ClassicRoomMgr.instance
+    for _, cell in ipairs(cells) do
+        if rooms_mgr:CanComeIntoRoom(cell) then
+            Room.cell = cell
+            break
+        end
+    end
+    if not Room.cell then
+        GameLogger.Log("Room: no room to enter")
+        return
+    end
+    local factors = FactorMgr.instance
+    SeatManager.instance.myChairId = kChair
+    factors.curFactor = factors:GetRoomCurFactor(Room.cell, factors:GetRoomDefaultFactor(Room.cell))
+    Network.Request("get_avatar_info", {})
+    Room.WaitForAvatars()
+end
+
+-- The avatar answer is the client's own; the cannon is shown once it has
+-- picked the selected avatar.
+function Room.WaitForAvatars()
+    if SoldierMgr.instance:GetMyCurAvatarId() ~= -1 then
+        SoldierMgr.instance:ShowMyCurWeapon()
+        return
+    end
+    DelayCallMgr.Call(Room.WaitForAvatars, 0.1)
+end
+
+function Room.OnSitDown(uid, openId, chair)
+    if uid ~= MyInfoMgr.instance.uid then
+        return
+    end
+    -- The room manager hears the sit-down after the scripts: read it a
+    -- moment later.
+    DelayCallMgr.Call(function()
+        GameLogger.Log("Room: seated at chair " .. tostring(chair) .. " of room " .. tostring(Room.cell) ..
+            ", multiple " .. tostring(FactorMgr.instance.curFactor) .. ", playing " ..
+            tostring(ClassicRoomMgr.instance.playing))
+        Cannon.FireSome()
+    end, 0.01)
+end
+
+if not Room.listening then
+    EventDispatcher.Regist("LOGIN_OPENID2_SUCC", Room.OnLogin)
+    EventDispatcher.Regist("ON_GET_CLASSIC_ROOM_LIST", Room.OnRoomList)
+    EventDispatcher.Regist("CLASSIC_PLAYER_SIT_DOWN", Room.OnSitDown)
+    Room.listening = true
+end
