@@ -14,6 +14,7 @@ namespace client {
 void RegisterFpsLua(engine::LuaState& state);
 void RegisterZQAudioMgrLua(engine::LuaState& state);
 void RegisterParticleManagerLua(engine::LuaState& state);
+void RegisterShakeCameraLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -30,6 +31,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterFpsLua(state);
     RegisterZQAudioMgrLua(state);
     RegisterParticleManagerLua(state);
+    RegisterShakeCameraLua(state);
 }
 
 }  // namespace client
