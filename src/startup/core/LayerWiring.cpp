@@ -21,7 +21,7 @@
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
 #include "rewards/FishScatteringCfg.h"
-#include "rewards/SpecialMonsterDieLogic.h"
+#include "rewards/deaths/SpecialMonsterDieLogic.h"
 #include "sdk/AppMisc.h"
 #include "sdk/PlatformSdkMgr.h"
 #include "startup/res/PackedRes.h"
