@@ -184,6 +184,20 @@ done
 for tag in 2000 2005 2010; do
   waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
 done
+# The special deaths once the first fish is on the table: a bomb without
+# the death roots kills its fish at once, a bomb with them leaves its death
+# object and takes the server's result for its net; a score pop-up and a
+# camera shake that reports its end.
+deaths=(
+  "deaths|SpecialMonsterDieLogic\\.ActSpecialFishDie Begin"
+  "deaths|^AttackCommander KillMonster: fish 9901 of kind 3, chair 1, bonus 300"
+  "deaths|^SpecialMonsterDieLogic: BombFishDie made under SpFishDieMg"
+  "deaths|^Deaths: two bombs started, the second with the death roots"
+  "deaths|^AttackCommander KillMonster: fish 9903 of kind 3, chair 1, bonus 120"
+  "pop-up|^Deaths: score pop-up \\+300 shown"
+  "shake|^Deaths: camera shake bomb_explode ended"
+)
+waves+=("${deaths[@]}")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -196,6 +210,8 @@ shown="$shown|^Coins: "
 shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
 # The hit detector's probe shot, and the local player.
 shown="$shown|^Hit: |^Player: "
+# The special deaths, the score pop-up and the camera shake.
+shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 
 label_of() {
   local line="$1" entry

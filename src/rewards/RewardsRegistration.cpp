@@ -7,6 +7,7 @@
 #include "rewards/coins/FlyCoinConfig.h"
 #include "rewards/coins/NumberAccumulateAniCtrl.h"
 #include "rewards/coins/RollNumEff.h"
+#include "rewards/coins/TweenScoreRoll.h"
 
 namespace client {
 
@@ -23,6 +24,7 @@ void RegisterRewardsComponents() {
     RollNumEff::RegisterType();
     AniEventScrollNum::RegisterType();
     NumberAccumulateAniCtrl::RegisterType();
+    TweenScoreRoll::RegisterType();
 }
 
 void RegisterRewardsScripts(engine::LuaState& state) {

@@ -58,6 +58,7 @@ template <class D>
 D* SpecialMonsterDieLogic::MakeDie(const char* name) {
     engine::SceneObject* obj = SpecialUiFactory::MakePanel(uiRoot_.Get(), name, engine::Vector3(0, 0, 0), true);
     if (!obj) return nullptr;
+    GameLogger::Log(std::string("SpecialMonsterDieLogic: ") + name + " made under SpFishDieMg");
     return obj->AddComponent<D>();
 }
 

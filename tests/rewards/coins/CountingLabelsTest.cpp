@@ -9,6 +9,7 @@
 #include "rewards/coins/AniEventScrollNum.h"
 #include "rewards/coins/NumberAccumulateAniCtrl.h"
 #include "rewards/coins/RollNumEff.h"
+#include "rewards/coins/TweenScoreRoll.h"
 #include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
@@ -156,6 +157,33 @@ TEST(NumberAccumulateAniCtrlTest, DigitsCountToTheTargetAndANewTargetGoesOnFromT
     EXPECT_GE(ctrl->shownValue(), midway) << "a new target goes on from the shown value";
     frames.Step(10);
     EXPECT_EQ(digits(), "0000002050");
+}
+
+TEST(TweenScoreRollTest, ATweenRollsTheLabelAndRestartsAndNoLabelIsNamed) {
+    testsupport::FrameDriver frames(0.1f);
+    testsupport::LogCapture logs;
+    engine::UILabel* label = MakeLabel("score");
+    label->color.a = 0;
+    TweenScoreRoll* roll = TweenScoreRoll::Begin(label->sceneObject(), 1000);
+    frames.Step(5);
+    const std::int64_t midway = std::stoll(label->text);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1000);
+    EXPECT_FLOAT_EQ(label->alpha(), 1.0f) << "a zero alpha rises once the roll shows a score";
+    frames.Step(10);
+    EXPECT_EQ(label->text, "1000");
+    roll->PlayTo(500, 2000, 1.0f, 0.0f);
+    frames.Step(12);
+    EXPECT_EQ(label->text, "2000");
+    roll->mRollToggle = false;
+    roll->PlayTo(7);
+    EXPECT_EQ(label->text, "7");
+
+    auto* bare = engine::SceneObject::Create("bare");
+    TweenScoreRoll::Begin(bare, 5);
+    EXPECT_TRUE(logs.Contains("Error ! 分数滚动对应的Label没有赋值 bare"));
+    frames.Step(12);
+    EXPECT_TRUE(logs.Contains("Error！分数滚动功能 mScoreLabel = null ! prefabName = bare --KD"));
 }
 
 TEST(CountingLabelsLuaTest, ScriptsChainARollAndScrollDigits) {
