@@ -4,9 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/script/LuaState.h"
-#include "startup/lua/LuaManager.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/util/GlobalObjs.h"
+#include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/PackedContent.h"
@@ -139,7 +139,8 @@ TEST_F(ShakeTest, ScriptsShakeWithAnEndCallback) {
     lua.DoString(R"(
         ended = 0
         ShakeCamera.instance:ShakeWithKey("a", OnShakeEnd(function() ended = ended + 1 end))
-    )", "=shake");
+    )",
+                 "=shake");
     frames.Step(6);
     EXPECT_EQ(lua.DoString("return ended", "=shake").at(0).AsInt(), 1);
     client::LuaManager::Close();
@@ -147,9 +148,8 @@ TEST_F(ShakeTest, ScriptsShakeWithAnEndCallback) {
 
 TEST(ShakeCamera, AMissingTableIsLoggedAndEveryKeyIsUnknown) {
     testsupport::LogCapture logs;
-    XmlCfgUtil::SetTableTextProvider([](bool, const std::string&) -> std::optional<std::string> {
-        return std::nullopt;
-    });
+    XmlCfgUtil::SetTableTextProvider(
+        [](bool, const std::string&) -> std::optional<std::string> { return std::nullopt; });
     ShakeCamera* shake = ShakeCamera::instance();
     shake->InitCfg();
     EXPECT_TRUE(shake->parmsById().empty());

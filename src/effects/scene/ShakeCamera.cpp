@@ -112,8 +112,8 @@ void ShakeCamera::InitCfg() {
             std::string why;
             p.mAniClipParm = LoadClip(p.animtion_res_id, why);
             if (!p.mAniClipParm)
-                GameLogger::LogError("ShakeCamera InitCfg clip " + std::to_string(p.animtion_res_id) + " of " +
-                                     p.id + ": " + why + ", the shake plays nothing");
+                GameLogger::LogError("ShakeCamera InitCfg clip " + std::to_string(p.animtion_res_id) +
+                                     " of " + p.id + ": " + why + ", the shake plays nothing");
         }
         parmsById_.emplace(p.id, std::move(p));
     });
@@ -127,7 +127,8 @@ const ShakeParms* ShakeCamera::GetParms(const std::string& key) const {
 void ShakeCamera::ShakeWithKey(const std::string& key, OnShakeEnd onEnd) {
     const ShakeParms* row = GetParms(key);
     if (!row) {
-        GameLogger::LogFormatError("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}", {engine::Value(key)});
+        GameLogger::LogFormatError("ShakeCamera Shake id not exist in shake_camera.bytes id = {0}",
+                                   {engine::Value(key)});
         return;
     }
     lastShakeKey_ = key;

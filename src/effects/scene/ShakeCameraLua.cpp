@@ -14,9 +14,12 @@ void RegisterShakeCameraLua(engine::LuaState& state) {
         .StaticProperty("instance", [] { return S::instance(); })
         .Method("InitCfg", &S::InitCfg)
         .Method("Shake", [](S& s, std::string key) { s.Shake(key); })
-        .Method("ShakeWithKey", [](S& s, std::string key,
-                                   engine::ScriptValue fn) { s.ShakeWithKey(key, engine::LuaCallback<>(fn)); })
-        .Method("SetShakeAniSpeed", [](S& s, std::string key, float speed) { s.SetShakeAniSpeed(key, speed); })
+        .Method("ShakeWithKey",
+                [](S& s, std::string key, engine::ScriptValue fn) {
+                    s.ShakeWithKey(key, engine::LuaCallback<>(fn));
+                })
+        .Method("SetShakeAniSpeed",
+                [](S& s, std::string key, float speed) { s.SetShakeAniSpeed(key, speed); })
         .Method("Stop", &S::Stop)
         .Property("mAnimation", [](S& s) { return s.mAnimation(); });
 }

@@ -81,7 +81,11 @@ bool AddScoreShowMgr::MakeItem(bool isSelf, AddScoreItem& out) {
     auto* label = slot ? slot->GetObj<engine::UILabel>("lbl") : nullptr;
     auto* animator = slot ? slot->GetObj<engine::Animator>("ani") : nullptr;
     auto* recver = slot ? slot->GetObj<AnimationEventReceive>("aniRecver") : nullptr;
-    const char* missing = !slot ? "WidgetSlot" : !label ? "lbl" : !animator ? "ani" : !recver ? "aniRecver" : nullptr;
+    const char* missing = !slot       ? "WidgetSlot"
+                          : !label    ? "lbl"
+                          : !animator ? "ani"
+                          : !recver   ? "aniRecver"
+                                      : nullptr;
     if (missing) {
         GameLogger::LogError("AddScoreShowMgr template " + std::to_string(id) + " lacks " + missing +
                              ", no score pop-up");
@@ -102,7 +106,8 @@ bool AddScoreShowMgr::MakeItem(bool isSelf, AddScoreItem& out) {
         if (!warnedNoEvent_) {
             warnedNoEvent_ = true;
             GameLogger::LogError("AddScoreShowMgr template " + std::to_string(id) + ": state " +
-                                 AddScoreItem::kAniState + " raises no integer event, pop-ups park at its end");
+                                 AddScoreItem::kAniState +
+                                 " raises no integer event, pop-ups park at its end");
         }
         engine::Ref<engine::Animator> ani(animator);
         AddScoreItem item = out;

@@ -54,7 +54,8 @@ public:
     // Listens to "SELF_LEAVE_ROOM".
     void Init();
     // A score of 0 shows nothing.
-    void ShowAddScore(const engine::Vector3& worldPos, std::int64_t score, bool isSelf, std::int32_t multiple);
+    void ShowAddScore(const engine::Vector3& worldPos, std::int64_t score, bool isSelf,
+                      std::int32_t multiple);
     // Destroys the root with every pop-up and forgets both pools.
     void ClearAll();
     engine::SceneObject* scoreRoot();

@@ -51,7 +51,8 @@ void AniEventScrollNum::AniScrollMsg(std::int32_t n) {
     sectionTarget_ = static_cast<std::int32_t>(std::floor(share * static_cast<float>(totalScore) + 0.5f));
     section_ = n;
     sectionStart_ = engine::Time::realtimeSinceStartup();
-    sectionAmount_ = static_cast<std::int32_t>(std::ceil(sections[n - 1].increase * static_cast<float>(totalScore)));
+    sectionAmount_ =
+        static_cast<std::int32_t>(std::ceil(sections[n - 1].increase * static_cast<float>(totalScore)));
     if (sections[n - 1].duration <= 0) {
         // A section without time reaches its target at once.
         GameLogger::LogError("AniEventScrollNum section " + std::to_string(n) + " duration " +
@@ -77,7 +78,8 @@ void AniEventScrollNum::Update() {
     if (!scrolling_) return;
     const float elapsed = engine::Time::realtimeSinceStartup() - sectionStart_;
     const float duration = sections[section_ - 1].duration;
-    const auto add = static_cast<std::int32_t>(std::floor(elapsed / duration * static_cast<float>(sectionAmount_)));
+    const auto add =
+        static_cast<std::int32_t>(std::floor(elapsed / duration * static_cast<float>(sectionAmount_)));
     value_ = std::min(sectionTarget_, sectionStartValue_ + add);
     Show();
 }

@@ -37,8 +37,9 @@ void NumberAccumulateAniCtrl::Update() {
 
 void NumberAccumulateAniCtrl::Advance() {
     // No time to count over: the target at once.
-    progress_ = duration_ > 0 ? std::min(progress_ + engine::Time::deltaTime() / static_cast<float>(duration_), 1.0f)
-                              : 1.0f;
+    progress_ = duration_ > 0
+                    ? std::min(progress_ + engine::Time::deltaTime() / static_cast<float>(duration_), 1.0f)
+                    : 1.0f;
     if (progress_ >= 1) {
         value_ = target_;
     } else {

@@ -9,8 +9,8 @@ namespace client {
 void RegisterRollNumEffLua(engine::LuaState& state) {
     using R = RollNumEff;
     engine::LuaClass<R>(state, "RollNumEff")
-        .Property("numLbl", [](R& r) { return r.numLbl.Get(); },
-                  [](R& r, engine::UILabel* l) { r.numLbl = l; })
+        .Property(
+            "numLbl", [](R& r) { return r.numLbl.Get(); }, [](R& r, engine::UILabel* l) { r.numLbl = l; })
         .Property("startNum", &R::startNum)
         .Property("targetNum", &R::targetNum)
         .Property("comma", &R::comma)
@@ -18,8 +18,9 @@ void RegisterRollNumEffLua(engine::LuaState& state) {
         .Property("rollCnt", &R::rollCnt)
         .Property("withComma", &R::withComma)
         .Property("isAdjustMiddle", &R::isAdjustMiddle)
-        .Property("finishCallback", [](R&) { return engine::Value(); },
-                  [](R& r, engine::ScriptValue fn) { r.finishCallback = engine::LuaCallback<>(fn); })
+        .Property(
+            "finishCallback", [](R&) { return engine::Value(); },
+            [](R& r, engine::ScriptValue fn) { r.finishCallback = engine::LuaCallback<>(fn); })
         .Method("ResetData", [](R& r, std::int64_t target) { r.ResetData(target); })
         .Method("Reset", &R::Reset);
 }

@@ -8,12 +8,13 @@
 namespace client {
 
 void TweenScoreRoll::RegisterType() {
-    engine::ComponentRegistry::Register<TweenScoreRoll>("TweenScoreRoll", [](engine::FieldList<TweenScoreRoll>& f) {
-        f.Field("mScoreLabel", &TweenScoreRoll::mScoreLabel)
-            .Field("mRollToggle", &TweenScoreRoll::mRollToggle)
-            .Field("mDuration", &TweenScoreRoll::mDuration)
-            .Field("mDelay", &TweenScoreRoll::mDelay);
-    });
+    engine::ComponentRegistry::Register<TweenScoreRoll>(
+        "TweenScoreRoll", [](engine::FieldList<TweenScoreRoll>& f) {
+            f.Field("mScoreLabel", &TweenScoreRoll::mScoreLabel)
+                .Field("mRollToggle", &TweenScoreRoll::mRollToggle)
+                .Field("mDuration", &TweenScoreRoll::mDuration)
+                .Field("mDelay", &TweenScoreRoll::mDelay);
+        });
 }
 
 TweenScoreRoll* TweenScoreRoll::GetOrAdd(engine::SceneObject* object) {
@@ -31,7 +32,8 @@ TweenScoreRoll* TweenScoreRoll::Begin(engine::SceneObject* object, std::int64_t 
 bool TweenScoreRoll::EnsureLabel() {
     if (!mScoreLabel.Get()) mScoreLabel = sceneObject()->GetComponent<engine::UILabel>();
     if (mScoreLabel.Get()) return true;
-    GameLogger::LogFormatError("Error ! 分数滚动对应的Label没有赋值 {0} ", {engine::Value(sceneObject()->name())});
+    GameLogger::LogFormatError("Error ! 分数滚动对应的Label没有赋值 {0} ",
+                               {engine::Value(sceneObject()->name())});
     return false;
 }
 

@@ -11,8 +11,8 @@ namespace client {
 // die as the server reports them, and the settlement closes it.
 class BlackHoleFishDieLogic : public SpecialMonsterDie {
 public:
-    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list, bool opponent,
-                    std::int32_t index) override {
+    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
+                    bool opponent, std::int32_t index) override {
         SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
         fishType = SpecialFishType::Fish_HeiDong;
         victims = {ownVictim};

@@ -8,8 +8,8 @@ namespace client {
 // result of the fish the blast hit (net type -1).
 class BombFishDieLogic : public SpecialMonsterDie {
 public:
-    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list, bool opponent,
-                    std::int32_t index) override {
+    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
+                    bool opponent, std::int32_t index) override {
         SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
         fishType = SpecialFishType::Fish_Bomb;
         KillMonsters();
@@ -23,7 +23,6 @@ public:
         KillMonsters();
         DestroySelf();
     }
-
 
 private:
     bool hasServerResult_ = false;

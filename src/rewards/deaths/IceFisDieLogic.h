@@ -11,8 +11,8 @@ namespace client {
 // a new ice death while frozen starts the same one over.
 class IceFisDieLogic : public SpecialMonsterDie {
 public:
-    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list, bool opponent,
-                    std::int32_t index) override {
+    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
+                    bool opponent, std::int32_t index) override {
         SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
         fishType = SpecialFishType::Fish_Ice;
         KillMonsters();

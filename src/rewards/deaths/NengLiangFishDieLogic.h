@@ -9,7 +9,8 @@ namespace client {
 // leaving an empty object under the death root for the session.
 class NengLiangFishDieLogic : public SpecialMonsterDie {
 public:
-    void ActFishDie(engine::SceneObject*, std::int32_t, const std::vector<Victim>&, bool, std::int32_t) override {
+    void ActFishDie(engine::SceneObject*, std::int32_t, const std::vector<Victim>&, bool,
+                    std::int32_t) override {
         fishType = SpecialFishType::Fish_NengLiang;
         GameLogger::LogError("NengLiangFishDieLogic ActFishDie not imp!!!");
         engine::Destroy(sceneObject());

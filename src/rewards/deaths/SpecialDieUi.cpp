@@ -89,7 +89,8 @@ void SpecialDieUi::ShowValue(std::int64_t gold) {
     engine::SceneObject* scoreObj = group ? group->Find("score") : nullptr;
     engine::UILabel* label = scoreObj ? scoreObj->GetComponent<engine::UILabel>() : nullptr;
     if (!label) {
-        GameLogger::LogError("SpecialDieUi ShowValue: the panel lacks getScore_c/score with a label, the panel ends");
+        GameLogger::LogError(
+            "SpecialDieUi ShowValue: the panel lacks getScore_c/score with a label, the panel ends");
         EndNow();
         return;
     }
@@ -114,7 +115,8 @@ void SpecialDieUi::StartRoll() {
     shownValue = 0;
     phaseTarget = totalGold / 3;
     rollTimer = 0;
-    if (auto* g = scoreGroup.Get()) g->transform().SetLocalScale(engine::Vector3(startScale, startScale, startScale));
+    if (auto* g = scoreGroup.Get())
+        g->transform().SetLocalScale(engine::Vector3(startScale, startScale, startScale));
 }
 
 void SpecialDieUi::Update() {
@@ -144,7 +146,8 @@ void SpecialDieUi::Update() {
             rollState = 4;
         }
         if (scale > 0)
-            if (auto* g = scoreGroup.Get()) g->transform().SetLocalScale(engine::Vector3(scale, scale, scale));
+            if (auto* g = scoreGroup.Get())
+                g->transform().SetLocalScale(engine::Vector3(scale, scale, scale));
     }
     if (auto* l = scoreLabel.Get()) l->text = std::to_string(shownValue);
 }

@@ -31,8 +31,8 @@ public:
 
     // The base sequence: the record, the container, the bonus, the own
     // victim, the score panel. The caller has checked the own index.
-    virtual void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
-                            bool opponent, std::int32_t index);
+    virtual void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair,
+                            const std::vector<Victim>& list, bool opponent, std::int32_t index);
     virtual void OnNetResult(std::int32_t netType, const std::vector<Victim>& list, bool flag);
 
 protected:
@@ -46,6 +46,19 @@ protected:
     virtual void KillMonsters();
     void DestroySelf();
     void DestroyContainer();
+};
+
+// A death without a show of its own yet: its fish die at once and it goes.
+template <SpecialFishType kType>
+class KillAtOnceDie : public SpecialMonsterDie {
+public:
+    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
+                    bool opponent, std::int32_t index) override {
+        SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
+        fishType = kType;
+        KillMonsters();
+        DestroySelf();
+    }
 };
 
 }  // namespace client

@@ -26,7 +26,8 @@ SpecialMonsterDieLogic& SpecialMonsterDieLogic::instance() {
 
 void SpecialMonsterDieLogic::RegisterLogicFun(engine::SceneObject* uiParent) {
     if (!uiParent) {
-        GameLogger::LogError("SpecialMonsterDieLogic RegisterLogicFun: no UI parent, special fish die at once");
+        GameLogger::LogError(
+            "SpecialMonsterDieLogic RegisterLogicFun: no UI parent, special fish die at once");
         return;
     }
     auto* world = engine::SceneObject::Create("SpContainter");
@@ -56,23 +57,25 @@ void SpecialMonsterDieLogic::KillNow(const std::vector<Victim>& victims) {
 
 template <class D>
 D* SpecialMonsterDieLogic::MakeDie(const char* name) {
-    engine::SceneObject* obj = SpecialUiFactory::MakePanel(uiRoot_.Get(), name, engine::Vector3(0, 0, 0), true);
+    engine::SceneObject* obj =
+        SpecialUiFactory::MakePanel(uiRoot_.Get(), name, engine::Vector3(0, 0, 0), true);
     if (!obj) return nullptr;
     GameLogger::Log(std::string("SpecialMonsterDieLogic: ") + name + " made under SpFishDieMg");
     return obj->AddComponent<D>();
 }
 
-void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, std::int32_t type, const engine::Value& value,
-                                               bool isOpponent, std::int32_t ownIndex) {
+void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, std::int32_t type,
+                                               const engine::Value& value, bool isOpponent,
+                                               std::int32_t ownIndex) {
     auto list = Victim::ListFromValue(value);
     if (!list || list->empty()) {
-        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: no victims (type " + std::to_string(type) +
-                             "), nothing dies");
+        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: no victims (type " +
+                             std::to_string(type) + "), nothing dies");
         return;
     }
     if (type < 0 || type >= kSpecialFishTypeCount) {
-        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: unknown type " + std::to_string(type) +
-                             ", the fish die at once");
+        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: unknown type " +
+                             std::to_string(type) + ", the fish die at once");
         KillNow(*list);
         return;
     }
@@ -93,8 +96,9 @@ void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishTy
     if (!makesDeath) return;
     if (ownIndex < 0 || ownIndex >= static_cast<std::int32_t>(victims.size())) {
         // Without its own record the death has nothing to start from.
-        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: own index " + std::to_string(ownIndex) +
-                             " outside " + std::to_string(victims.size()) + " victims, the fish die at once");
+        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: own index " +
+                             std::to_string(ownIndex) + " outside " + std::to_string(victims.size()) +
+                             " victims, the fish die at once");
         KillNow(victims);
         return;
     }
@@ -150,12 +154,14 @@ void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishTy
     if (die) {
         die->ActFishDie(world, chair, victims, isOpponent, ownIndex);
     } else {
-        GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: no death object, the fish die at once");
+        GameLogger::LogError(
+            "SpecialMonsterDieLogic ActSpecialFishDie: no death object, the fish die at once");
         KillNow(victims);
     }
 }
 
-void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const engine::Value& value, bool flag) {
+void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const engine::Value& value,
+                                                  bool flag) {
     auto list = Victim::ListFromValue(value);
     if (!list) {
         GameLogger::LogError("SpecialMonsterDieLogic ActNetSpecialFishDie: not a list of victims (net type " +

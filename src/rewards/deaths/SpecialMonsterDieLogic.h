@@ -35,8 +35,8 @@ public:
 
     // The scripts' forms: the victims as a list value; bad input is logged
     // and its fish die at once.
-    void ActSpecialFishDie(std::int32_t chair, std::int32_t type, const engine::Value& victims, bool isOpponent,
-                           std::int32_t ownIndex);
+    void ActSpecialFishDie(std::int32_t chair, std::int32_t type, const engine::Value& victims,
+                           bool isOpponent, std::int32_t ownIndex);
     void ActNetSpecialFishDie(std::int32_t netType, const engine::Value& victims, bool flag);
     void ActSpecialFishDie(std::int32_t chair, SpecialFishType type, const std::vector<Victim>& victims,
                            bool isOpponent, std::int32_t ownIndex);

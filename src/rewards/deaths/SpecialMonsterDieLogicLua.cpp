@@ -14,12 +14,14 @@ void RegisterSpecialMonsterDieLogicLua(engine::LuaState& state) {
         .Method("RegisterLogicFun", [](L& l, engine::SceneObject* parent) { l.RegisterLogicFun(parent); })
         .Method("CancelLogicFun", &L::CancelLogicFun)
         .Method("PlayerLeave", &L::PlayerLeave)
-        .Method("ActSpecialFishDie",
-                [](L& l, std::int32_t chair, std::int32_t type, engine::Value victims, bool isOpponent,
-                   std::int32_t ownIndex) { l.ActSpecialFishDie(chair, type, victims, isOpponent, ownIndex); })
+        .Method(
+            "ActSpecialFishDie",
+            [](L& l, std::int32_t chair, std::int32_t type, engine::Value victims, bool isOpponent,
+               std::int32_t ownIndex) { l.ActSpecialFishDie(chair, type, victims, isOpponent, ownIndex); })
         .Method("ActNetSpecialFishDie", [](L& l, std::int32_t netType, engine::Value victims,
                                            bool flag) { l.ActNetSpecialFishDie(netType, victims, flag); })
-        .Method("FadeBlackHole", [](L& l, std::string uid, std::int64_t score) { l.FadeBlackHole(uid, score); });
+        .Method("FadeBlackHole",
+                [](L& l, std::string uid, std::int64_t score) { l.FadeBlackHole(uid, score); });
 }
 
 }  // namespace client

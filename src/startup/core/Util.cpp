@@ -1,7 +1,5 @@
 #include "startup/core/Util.h"
 
-#include "foundation/util/EngineUtils.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,6 +46,7 @@
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/EngineUtils.h"
 #include "foundation/util/FindUtil.h"
 #include "foundation/util/GlobalObjs.h"
 #include "foundation/util/ReflectUtil.h"

@@ -23,8 +23,10 @@ class AddScoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto sample = testsupport::SourceDir() / "resources/sample/res/uiprefab/Common";
-        content.File("res/uiprefab/Common/AddScoreSelf.prefab", testsupport::ReadText(sample / "AddScoreSelf.prefab"));
-        content.File("res/uiprefab/Common/AddScoreOther.prefab", testsupport::ReadText(sample / "AddScoreOther.prefab"));
+        content.File("res/uiprefab/Common/AddScoreSelf.prefab",
+                     testsupport::ReadText(sample / "AddScoreSelf.prefab"));
+        content.File("res/uiprefab/Common/AddScoreOther.prefab",
+                     testsupport::ReadText(sample / "AddScoreOther.prefab"));
         content.File("res/uiprefab/Common/NoLabel.prefab",
                      R"({ "name": "NoLabel", "components": [ { "type": "WidgetSlot", "items": [] } ] })");
         content.File("res/uiprefab/Common/NoEvent.prefab", R"({ "name": "NoEvent", "components": [
@@ -48,8 +50,9 @@ protected:
         GlobalObjs::s_gamePanel = nullptr;
     }
     static std::string Rows(const std::string& self, const std::string& other) {
-        return "<root><item id=\"42\" editorPath=\"" + self + "\" resType=\"UIPrefab\"/><item id=\"43\" editorPath=\"" +
-               other + "\" resType=\"UIPrefab\"/></root>";
+        return "<root><item id=\"42\" editorPath=\"" + self +
+               "\" resType=\"UIPrefab\"/><item id=\"43\" editorPath=\"" + other +
+               "\" resType=\"UIPrefab\"/></root>";
     }
     static AddScoreShowMgr& mgr() { return AddScoreShowMgr::instance(); }
     std::vector<engine::SceneObject*> Shown() const {
@@ -71,8 +74,8 @@ protected:
 };
 
 TEST(AddScoreItemTest, FontSizeFollowsTheMultiple) {
-    for (auto [multiple, size] : std::vector<std::pair<int, int>>{{-5, 41}, {0, 41}, {2, 40}, {9, 40}, {100, 50},
-                                                                  {300, 65}})
+    for (auto [multiple, size] :
+         std::vector<std::pair<int, int>>{{-5, 41}, {0, 41}, {2, 40}, {9, 40}, {100, 50}, {300, 65}})
         EXPECT_EQ(AddScoreItem::FontSize(multiple), size) << multiple;
     EXPECT_EQ(AddScoreItem::ScoreText(500), "+500");
 }
@@ -108,7 +111,8 @@ TEST_F(AddScoreTest, APopUpShowsParksOnItsEventAndIsReusedOnItsOwnSide) {
 }
 
 TEST_F(AddScoreTest, TheDepthCounterWrapsAfterAThousand) {
-    for (int i = 0; mgr().depth() != 999 && i < 2000; ++i) mgr().ShowAddScore(engine::Vector3(), 1, i % 2 == 0, 1);
+    for (int i = 0; mgr().depth() != 999 && i < 2000; ++i)
+        mgr().ShowAddScore(engine::Vector3(), 1, i % 2 == 0, 1);
     ASSERT_EQ(mgr().depth(), 999);
     std::vector<int> seen;
     for (int i = 0; i < 3; ++i) {

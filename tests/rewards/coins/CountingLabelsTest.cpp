@@ -47,7 +47,9 @@ TEST(RollNumEffTest, TenStepsUpCappedAtTheTargetThenTheCallback) {
     roll->ResetData(123456);
     roll->withComma = true;
     frames.Step(10);
-    EXPECT_EQ(label->text, "123\xEF\xBC\x8C" "456");
+    EXPECT_EQ(label->text,
+              "123\xEF\xBC\x8C"
+              "456");
     roll->ResetData(12345);
     frames.Step(10);
     EXPECT_EQ(label->text, "12345");
@@ -96,8 +98,10 @@ TEST(AniEventScrollNumTest, TheClipsEventsPaceTheSectionsInRealTime) {
     clip.length = 10;
     // Clip time runs twice as fast as real time: the events at 2 and 6
     // come after 1 s and 3 s of real time.
-    clip.events = {{0.0f, "AniScrollMsg", "", 1, 0}, {2.0f, "AniStopMsg", "", 0, 0},
-                   {2.0f, "AniScrollMsg", "", 2, 0}, {6.0f, "AniStopMsg", "", 0, 0}};
+    clip.events = {{0.0f, "AniScrollMsg", "", 1, 0},
+                   {2.0f, "AniStopMsg", "", 0, 0},
+                   {2.0f, "AniScrollMsg", "", 2, 0},
+                   {6.0f, "AniStopMsg", "", 0, 0}};
     anim->AddClip(clip, "roll");
     auto* scroll = obj->AddComponent<AniEventScrollNum>();
     scroll->scoreLbl = label;
@@ -196,7 +200,8 @@ TEST(CountingLabelsLuaTest, ScriptsChainARollAndScrollDigits) {
     frames.Step(12);
     auto& lua = LuaManager::GetInstance().state();
     lua.SetGlobal("roll", engine::Value(static_cast<engine::Object*>(roll)));
-    lua.DoString("done = false; roll.finishCallback = function() done = true end; roll:ResetData(20)", "=roll");
+    lua.DoString("done = false; roll.finishCallback = function() done = true end; roll:ResetData(20)",
+                 "=roll");
     frames.Step(12);
     EXPECT_EQ(label->text, "20");
     EXPECT_TRUE(lua.DoString("return done", "=roll").at(0).AsBool());

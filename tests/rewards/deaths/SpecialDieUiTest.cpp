@@ -51,7 +51,8 @@ Counted Count(std::int64_t gold, float phaseTime, float dt) {
 TEST(SpecialDieUiTest, ThreePhasesGrowAndTheEndComesAfterTheHold) {
     Counted c = Count(10, 0.5f, 0.1f);
     ASSERT_GE(c.peaks.size(), 3u);
-    EXPECT_EQ(std::vector<std::int64_t>(c.peaks.begin(), c.peaks.begin() + 3), (std::vector<std::int64_t>{3, 6, 10}));
+    EXPECT_EQ(std::vector<std::int64_t>(c.peaks.begin(), c.peaks.begin() + 3),
+              (std::vector<std::int64_t>{3, 6, 10}));
     EXPECT_FLOAT_EQ(c.scales[0], 0.5f);
     EXPECT_FLOAT_EQ(c.scales[1], 1.0f);
     EXPECT_FLOAT_EQ(c.scales[2], 1.5f);
@@ -59,7 +60,8 @@ TEST(SpecialDieUiTest, ThreePhasesGrowAndTheEndComesAfterTheHold) {
     EXPECT_NEAR(c.endedAfter, 2.5f, 0.21f);
 
     Counted two = Count(2, 0.5f, 0.1f);
-    EXPECT_EQ(std::vector<std::int64_t>(two.peaks.begin(), two.peaks.begin() + 3), (std::vector<std::int64_t>{0, 0, 2}));
+    EXPECT_EQ(std::vector<std::int64_t>(two.peaks.begin(), two.peaks.begin() + 3),
+              (std::vector<std::int64_t>{0, 0, 2}));
     // Short phases still reach each target, and gold past 2^31 counts in 64 bits.
     Counted big = Count(9000000000LL, 0.3f, 0.05f);
     EXPECT_EQ(std::vector<std::int64_t>(big.peaks.begin(), big.peaks.begin() + 3),

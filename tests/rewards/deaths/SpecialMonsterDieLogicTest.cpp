@@ -84,8 +84,8 @@ TEST_F(SpecialDeathTest, EachTypeMakesItsObjectKeepsItsEntryKillsAtOnceOrDoesNot
             SCOPED_TRACE("type " + std::to_string(type) + (opponent ? " opponent" : " own"));
             if (makes) {
                 EXPECT_EQ(DeathNames(), std::vector<std::string>{row->object});
-                const bool inMap = logic().SingleDie(static_cast<SpecialFishType>(type)) ||
-                                   !logic().BombDies().empty();
+                const bool inMap =
+                    logic().SingleDie(static_cast<SpecialFishType>(type)) || !logic().BombDies().empty();
                 EXPECT_EQ(inMap, row->kept);
             } else {
                 EXPECT_TRUE(DeathNames().empty());
@@ -192,7 +192,8 @@ TEST_F(SpecialDeathTest, DestroyingTheRootsEmptiesTheMapsAndScriptsDriveItAll) {
         l:ActSpecialFishDie(1, 7, victims, false, 0)
         l:ActSpecialFishDie(1, 6, victims, false, 1)
         l:ActSpecialFishDie(1, 99, nil, false, 0)
-    )", "=deaths");
+    )",
+                 "=deaths");
     EXPECT_EQ(logic().BombDies().size(), 1u);
     EXPECT_NE(logic().SingleDie(SpecialFishType::Fish_HeiDong), nullptr);
     lua.DoString("SpecialMonsterDieLogic.instance:CancelLogicFun()", "=deaths");
