@@ -219,6 +219,20 @@ waves+=("cannon|^Cannon: chair 1 shows avatar 2's weapon at multiple 1$")
 waves+=("cannon|^Cannon: chair 1 fires shot [0-9]+ at multiple 1")
 waves+=("cannon|^Cannon: chair 1 fires shot 3 at multiple 1")
 waves+=("avatars|^Cannon: avatar 2 timed out, current avatar 2$")
+# The special deaths once the first fish is on the table: a bomb without
+# the death roots kills its fish at once, a bomb with them leaves its death
+# object and takes the server's result for its net; a score pop-up and a
+# camera shake that reports its end.
+deaths=(
+  "deaths|SpecialMonsterDieLogic\\.ActSpecialFishDie Begin"
+  "deaths|^AttackCommander KillMonster: fish 9901 of kind 3, chair 1, bonus 300"
+  "deaths|^SpecialMonsterDieLogic: BombFishDie made under SpFishDieMg"
+  "deaths|^Deaths: two bombs started, the second with the death roots"
+  "deaths|^AttackCommander KillMonster: fish 9903 of kind 3, chair 1, bonus 120"
+  "pop-up|^Deaths: score pop-up \\+300 shown"
+  "shake|^Deaths: camera shake bomb_explode ended"
+)
+waves+=("${deaths[@]}")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -235,6 +249,8 @@ shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^Han
 shown="$shown|^Hit: |^Player: "
 # The rooms, the seat and the cannon.
 shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
+# The special deaths, the score pop-up and the camera shake.
+shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 
 label_of() {
   local line="$1" entry

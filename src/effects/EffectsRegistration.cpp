@@ -28,6 +28,7 @@ void RegisterScreenCaptureLua(engine::LuaState& state);
 void RegisterShaderCtrlerLua(engine::LuaState& state);
 void RegisterRavoCtrlLightLua(engine::LuaState& state);
 void RegisterCityBuildingShadeCtrlLua(engine::LuaState& state);
+void RegisterShakeCameraLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -70,6 +71,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterShaderCtrlerLua(state);
     RegisterRavoCtrlLightLua(state);
     RegisterCityBuildingShadeCtrlLua(state);
+    RegisterShakeCameraLua(state);
 }
 
 }  // namespace client

@@ -2,23 +2,37 @@
 
 #include "engine/script/LuaState.h"
 #include "foundation/util/ReflectUtil.h"
+#include "rewards/coins/AniEventScrollNum.h"
 #include "rewards/coins/FlyCoinAnimate.h"
 #include "rewards/coins/FlyCoinConfig.h"
+#include "rewards/coins/NumberAccumulateAniCtrl.h"
+#include "rewards/coins/RollNumEff.h"
+#include "rewards/coins/TweenScoreRoll.h"
 
 namespace client {
 
 // Each beside its class, in <Class>Lua.cpp.
 void RegisterSpecialMonsterDieLogicLua(engine::LuaState& state);
 void RegisterFlyCoinMgrLua(engine::LuaState& state);
+void RegisterRollNumEffLua(engine::LuaState& state);
+void RegisterAniEventScrollNumLua(engine::LuaState& state);
+void RegisterNumberAccumulateAniCtrlLua(engine::LuaState& state);
 
 void RegisterRewardsComponents() {
     FlyCoinAnimate::RegisterType();
     ReflectUtil::RegisterType<FlyCoinConfigItem, ConfigItem>("FlyCoinConfigItem");
+    RollNumEff::RegisterType();
+    AniEventScrollNum::RegisterType();
+    NumberAccumulateAniCtrl::RegisterType();
+    TweenScoreRoll::RegisterType();
 }
 
 void RegisterRewardsScripts(engine::LuaState& state) {
     RegisterSpecialMonsterDieLogicLua(state);
     RegisterFlyCoinMgrLua(state);
+    RegisterRollNumEffLua(state);
+    RegisterAniEventScrollNumLua(state);
+    RegisterNumberAccumulateAniCtrlLua(state);
 }
 
 }  // namespace client

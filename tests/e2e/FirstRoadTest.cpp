@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 18 scripts of the file list run",
+    "^LuaManager: 19 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -456,6 +456,23 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     EXPECT_EQ(r.Count("Lists: wrap grid filled entries 0,1,2,3,4,5 of 50"), 1);
     EXPECT_EQ(r.Count("Lists: count-down ended"), 1);
     EXPECT_EQ(r.Count("Lists: ready-go ended"), 1);
+    // The first fish also starts the scripts' special deaths: a bomb
+    // without the death roots kills its fish at once; with them it leaves
+    // its death object and its net's result kills the blast's fish; then a
+    // score pop-up and a camera shake that reports its end.
+    const std::vector<std::string> deaths = {
+        "^Fish: fish 100 of kind 1 on the table",
+        "SpecialMonsterDieLogic\\.ActSpecialFishDie Begin",
+        "^AttackCommander KillMonster: fish 9901 of kind 3, chair 1, bonus 300",
+        "^SpecialMonsterDieLogic: BombFishDie made under SpFishDieMg",
+        "^Deaths: two bombs started, the second with the death roots",
+        "^AttackCommander KillMonster: fish 9903 of kind 3, chair 1, bonus 120",
+        "^Deaths: score pop-up \\+300 shown",
+        "^Deaths: camera shake bomb_explode ended",
+    };
+    ExpectRoad(r, deaths);
+    EXPECT_EQ(r.Count("AttackCommander KillMonster: fish 9903"), 1) << "one result pays once";
+    EXPECT_EQ(r.Count("Deaths: camera shake bomb_explode ended"), 1);
     // Nothing failed once the fish came: no error or warning after the login.
     bool loggedIn = false;
     for (const auto& line : r.lines) {

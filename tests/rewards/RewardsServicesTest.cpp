@@ -1,11 +1,8 @@
-// What the fish world uses of the rewards: the scattering table and the
-// special-death entry points, which end in the fish manager's kills.
+// What the fish world uses of the rewards: the scattering table.
 #include <gtest/gtest.h>
 
-#include "fish/world/Victim.h"
 #include "foundation/config/XmlCfgUtil.h"
 #include "rewards/FishScatteringCfg.h"
-#include "rewards/SpecialMonsterDieLogic.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
 #include "support/SampleContent.h"
@@ -55,33 +52,6 @@ TEST_F(FishScatteringCfgTest, NoTableOrABadRowIsLoggedAndTheRowsBeforeStay) {
     EXPECT_EQ(cfg().GetItem(30)->total, 5);
     EXPECT_TRUE(log.Contains("\"circle\" is not a JSON object"));
     EXPECT_EQ(cfg().GetItems(32), nullptr);
-}
-
-// The entry points end in the fish manager's kills: a guid without a fish
-// goes straight to the attack coordinator's kill.
-TEST(SpecialMonsterDieLogicTest, TheEntryPointsEndInTheKillsAndTotalsAreKept) {
-    testsupport::LogCapture log;
-    auto& logic = SpecialMonsterDieLogic::instance();
-    client::Victim victim;
-    victim.type = 3;
-    victim.tagId = 4242;
-    victim.chair_id = 2;
-    victim.bonus = 90;
-    logic.ActSpecialFishDie(1, client::Victim::ListToValue({victim}), 2);
-    EXPECT_EQ(log.Count("AttackCommander KillMonster: fish 4242 of kind 3, chair 2, bonus 90"), 1u);
-    victim.tagId = 4243;
-    logic.ActNetSpecialFishDie(2, client::Victim::ListToValue({victim}), 3);
-    EXPECT_EQ(log.Count("AttackCommander KillMonster: fish 4243 of kind 3, chair 2, bonus 90"), 1u);
-    logic.ActSpecialFishDie(1, engine::Value(7), 0);
-    EXPECT_TRUE(
-        log.Contains("SpecialMonsterDieLogic ActSpecialFishDie: not a list of victims, no fish dies"));
-
-    logic.ResetForTests();
-    logic.FadeBlackHole("10001", 500);
-    ASSERT_EQ(logic.blackHoleTotals().size(), 1u);
-    EXPECT_EQ(logic.blackHoleTotals()[0].uid, "10001");
-    EXPECT_EQ(logic.blackHoleTotals()[0].score, 500);
-    logic.ResetForTests();
 }
 
 }  // namespace

@@ -47,6 +47,20 @@ AnimationState* Animation::GetState(std::string_view name) {
     return nullptr;
 }
 
+AnimationState& Animation::AddClip(const AnimationState& clip, const std::string& name) {
+    AnimationState copy = clip;
+    copy.name = name;
+    copy.time = 0;
+    for (size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i].name != name) continue;
+        if (playing_ == static_cast<int>(i)) Stop();
+        clips[i] = std::move(copy);
+        return clips[i];
+    }
+    clips.push_back(std::move(copy));
+    return clips.back();
+}
+
 bool Animation::Play() {
     return !clip.empty() && Play(clip);
 }

@@ -91,6 +91,9 @@ public:
     const std::vector<AnimationState>& states() const { return clips; }
     // The state of that name, or null.
     AnimationState* GetState(std::string_view name);
+    // Adds a copy of the clip under the name (replacing a state of that
+    // name, which stops if it was playing) and gives its state.
+    AnimationState& AddClip(const AnimationState& clip, const std::string& name);
 
     // Plays the default clip; false when there is none.
     bool Play();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -146,6 +147,9 @@ public:
     // and fraction, or a date alone; anything else raises client::Error.
     static int DateStrConvertToInt(const std::string& text);
     static std::string Second2Time(int seconds, const std::string& separator);
+    // Digits grouped by three from the right when there are more than 5; the
+    // sign stays in front of the digits.
+    static std::string FormatNumberStringWithComma(std::int64_t value, std::string_view separator);
     static std::string GetCurTime();
     static std::int64_t GetCurTimeStamp();
     static void ResetRandomSeed();

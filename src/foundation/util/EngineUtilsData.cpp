@@ -148,6 +148,25 @@ int EngineUtils::DateStrConvertToInt(const std::string& text) {
     return static_cast<int>(DateTimeConvertToUTC(d) + frac);
 }
 
+std::string EngineUtils::FormatNumberStringWithComma(std::int64_t value, std::string_view separator) {
+    std::string digits = std::to_string(value);
+    std::string sign;
+    // The sign is no digit: grouping it would put a separator after it.
+    if (!digits.empty() && digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    if (digits.size() <= 5) return sign + digits;
+    std::string out = sign;
+    std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out += digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); i += 3) {
+        out += separator;
+        out += digits.substr(i, 3);
+    }
+    return out;
+}
+
 std::string EngineUtils::Second2Time(int seconds, const std::string& separator) {
     int s = std::max(seconds, 0);
     return fmt::format("{:02}{}{:02}{}{:02}", s / 3600, separator, (s % 3600) / 60, separator, s % 60);

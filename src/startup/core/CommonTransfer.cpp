@@ -13,7 +13,7 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/log/GameLogger.h"
-#include "rewards/AddScoreShowMgr.h"
+#include "rewards/coins/AddScoreShowMgr.h"
 #include "sdk/game/AppMisc.h"
 #include "sdk/game/PlatformSdkMgr.h"
 

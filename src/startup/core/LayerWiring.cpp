@@ -22,7 +22,7 @@
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
 #include "rewards/FishScatteringCfg.h"
-#include "rewards/SpecialMonsterDieLogic.h"
+#include "rewards/deaths/SpecialMonsterDieLogic.h"
 #include "sdk/bridge/SdkPay.h"
 #include "sdk/bridge/SdkSettings.h"
 #include "sdk/game/AppMisc.h"

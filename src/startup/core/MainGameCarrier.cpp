@@ -26,7 +26,7 @@
 #include "net/socket/ClientNet.h"
 #include "net/socket/Criterion.h"
 #include "net/socket/HeartbeatSender.h"
-#include "rewards/AddScoreShowMgr.h"
+#include "rewards/coins/AddScoreShowMgr.h"
 #include "rewards/FishScatteringCfg.h"
 #include "rewards/coins/FlyCoinConfig.h"
 #include "rewards/coins/FlyCoinMgr.h"

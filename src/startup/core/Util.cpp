@@ -46,6 +46,7 @@
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/I18NS.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/EngineUtils.h"
 #include "foundation/util/FindUtil.h"
 #include "foundation/util/GlobalObjs.h"
 #include "foundation/util/ReflectUtil.h"
@@ -253,22 +254,7 @@ std::vector<std::int32_t> Util::SperateIntToNumbers(std::int64_t value, std::int
 }
 
 std::string Util::FormatNumberStringWithComma(std::int64_t value, std::string_view separator) {
-    std::string digits = std::to_string(value);
-    std::string sign;
-    // The sign is no digit: grouping it would put a separator after it.
-    if (!digits.empty() && digits[0] == '-') {
-        sign = "-";
-        digits.erase(0, 1);
-    }
-    if (digits.size() <= 5) return sign + digits;
-    std::string out = sign;
-    std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    out += digits.substr(0, first);
-    for (std::size_t i = first; i < digits.size(); i += 3) {
-        out += separator;
-        out += digits.substr(i, 3);
-    }
-    return out;
+    return EngineUtils::FormatNumberStringWithComma(value, separator);
 }
 
 void Util::WriteLuaCfgFile(const std::string& name, const std::string& text) {

@@ -163,6 +163,9 @@ ResInstance ResourceManager::Instantiate(const std::string& assetPath, std::int3
         case ResKind::AudioClip:
             if (asset->kind() == engine::AssetKind::AudioClip) out.asset = asset;
             break;
+        case ResKind::AnimationClip:
+            if (asset->kind() == engine::AssetKind::AnimationClip) out.asset = asset;
+            break;
         case ResKind::SceneObject:
             if (tmpl) out.object = tmpl->Instantiate();
             break;

@@ -63,6 +63,7 @@ enum class ResKind {
     UIFont,       // the shared font (no copy)
     Material,     // the shared material asset
     AudioClip,    // the shared sound asset
+    AnimationClip,  // the shared ".anim" clip
 };
 
 // The result of Instantiate: a new scene object (SceneObject kind) or a

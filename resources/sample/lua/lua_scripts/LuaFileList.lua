@@ -16,3 +16,4 @@ Shot.lua
 Lists.lua
 Room.lua
 Cannon.lua
+Deaths.lua

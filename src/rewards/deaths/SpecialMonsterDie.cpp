@@ -1,0 +1,61 @@
+#include "rewards/deaths/SpecialMonsterDie.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "fish/world/MonsterMgr.h"
+
+namespace client {
+
+void SpecialMonsterDie::ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair,
+                                   const std::vector<Victim>& list, bool opponent, std::int32_t index) {
+    isOpponent = opponent;
+    chairId = chair;
+    victims = list;
+    ownIndex = index;
+    if (index >= 0 && index < static_cast<std::int32_t>(victims.size())) ownVictim = victims[index];
+    CreateContainer(worldRoot);
+    CollectBonus();
+    PickOwnVictim();
+    CreateScoreUi();
+}
+
+void SpecialMonsterDie::OnNetResult(std::int32_t, const std::vector<Victim>&, bool) {}
+
+void SpecialMonsterDie::CreateContainer(engine::SceneObject* worldRoot) {
+    // A death started again keeps one container.
+    DestroyContainer();
+    auto* c = engine::SceneObject::Create("container", worldRoot);
+    c->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
+    c->transform().SetLocalScale(engine::Vector3(1, 1, 1));
+    container = c;
+}
+
+void SpecialMonsterDie::CollectBonus() {
+    for (const Victim& v : victims) totalGold += v.bonus;
+}
+
+void SpecialMonsterDie::KillMonsters() {
+    MonsterMgr::instance().KillMonsters(victims);
+}
+
+void SpecialMonsterDie::DestroySelf() {
+    engine::Destroy(sceneObject(), destroyDelay);
+    DestroyContainer();
+}
+
+void SpecialMonsterDie::DestroyContainer() {
+    if (auto* c = container.Get()) engine::Destroy(c);
+    container = nullptr;
+}
+
+void SpecialMonsterDie::OnDestroy() {
+    DestroyContainer();
+    if (onDieLogicEnd) {
+        // Called once: the callback may let go of this death.
+        auto end = std::move(onDieLogicEnd);
+        onDieLogicEnd = nullptr;
+        end(fishType, this);
+    }
+}
+
+}  // namespace client
