@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UITweener.h"

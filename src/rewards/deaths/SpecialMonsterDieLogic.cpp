@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "effects/scene/ShakeCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

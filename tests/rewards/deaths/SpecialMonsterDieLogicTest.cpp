@@ -3,7 +3,7 @@
 // log line shows each fish dying.
 #include <gtest/gtest.h>
 
-#include "combat/SeatManager.h"
+#include "combat/table/SeatManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
