@@ -21,6 +21,7 @@ void RegisterMonsterSpawnMgrLua(engine::LuaState& state);
 void RegisterMonsterColorTypeStatisticsLua(engine::LuaState& state);
 void RegisterStoryManagerLua(engine::LuaState& state);
 void RegisterAIEventDefLua(engine::LuaState& state);
+void RegisterFishKingManagerLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
@@ -41,6 +42,7 @@ void RegisterFishScripts(engine::LuaState& state) {
     RegisterMonsterColorTypeStatisticsLua(state);
     RegisterStoryManagerLua(state);
     RegisterAIEventDefLua(state);
+    RegisterFishKingManagerLua(state);
 }
 
 }  // namespace client

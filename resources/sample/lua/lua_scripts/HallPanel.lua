@@ -15,6 +15,8 @@ function HallPanel.OnShow(panelObj)
     ZQSystem.ZQAudioMgr.instance:PlayMusic(kHallMusic, true, true, false)
     -- No room to sit in yet: the hall stands in for the seat.
     Coins.OnSeated(panelObj)
+    GunPanel.OnSeated(panelObj)
+    FishKingManager.instance:SetRootPanel(panelObj)
 end
 
 function HallPanel.Update()

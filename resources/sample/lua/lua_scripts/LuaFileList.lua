@@ -12,3 +12,4 @@ Fish.lua
 FishAi.lua
 Coins.lua
 Shot.lua
+GunPanel.lua

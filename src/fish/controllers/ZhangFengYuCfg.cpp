@@ -1,4 +1,4 @@
-#include "fish/ZhangFengYuCfg.h"
+#include "fish/controllers/ZhangFengYuCfg.h"
 
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/log/GameLogger.h"
