@@ -442,6 +442,37 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
 
 namespace {
 
+// A net result that kills a fish king (kind 20) and one of its people: the
+// scripts cache the victims and play the king's show before the kills, and
+// both fish leave the table, with no failure on the way.
+TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth) {
+    server->SetFishSpawnEvery(0.5);
+    server->SetKingKill(true);
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    auto r = RunClient(480, true);
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^Fish: fish 115 of kind 20 on the table",
+        "^Fish: fish 120 of kind 1 on the table",
+        "^Fish: net result of chair 0: 2 victims",
+        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0",
+    };
+    ExpectRoad(r, road);
+    EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();
+    EXPECT_EQ(r.Count("Fish: fish 120 of kind 1 left the table"), 1) << r.Text();
+    EXPECT_FALSE(r.Has("DispatchEvent Error")) << r.Text();
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (loggedIn) EXPECT_EQ(line.rfind("LogError: ", 0) == 0 || line.rfind("LogWarning: ", 0) == 0, false) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The hot update as a user meets it at the start: the update server offers
 // the sample's resource update 1.0.0.1 (signed with the server's key, which
 // the client's settings hold), the package host serves it, and the client

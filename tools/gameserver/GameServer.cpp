@@ -439,10 +439,11 @@ void GameServer::SpawnLoop() {
         for (auto& c : conns) {
             if (!c->ready || c->closed || !c->loggedIn) continue;
             if (c->peopleTag > 0 && now >= c->kingKillAt) {
-                PushTo(*c, "table_fish_net_result",
-                       FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
-                       "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
-                           std::to_string(c->peopleTag));
+                PushTo(
+                    *c, "table_fish_net_result",
+                    FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
+                    "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
+                        std::to_string(c->peopleTag));
                 c->kingTag = c->peopleTag = -1;
             }
             if (now < c->nextSpawn) continue;

@@ -42,17 +42,20 @@ engine::Transform* GunTrans(std::int32_t chair) {
     return nullptr;
 }
 
-// The bone the line ends on: "<first child>/Hips" under the fish, else the fish.
+// The bone the line ends on: "<first child>/Hips" under the fish, else the
+// model's "Hips" (the model sits below the fish's wrappers), else the fish.
 engine::Vector3 LineEnd(MonsterUnit* fish) {
     engine::SceneObject* go = fish->gameObject();
     if (go && go->childCount() > 0)
         if (engine::SceneObject* hips = go->Find(go->GetChild(0)->name() + "/Hips"))
             return hips->transform().position();
+    if (engine::Transform* hips = fish->hips()) return hips->position();
     return fish->selfTrans()->position();
 }
 }  // namespace
 
-void FishKingEffect::Play(MonsterUnit* king, const std::vector<Victim>* victims, bool flag, std::int32_t chairId) {
+void FishKingEffect::Play(MonsterUnit* king, const std::vector<Victim>* victims, bool flag,
+                          std::int32_t chairId) {
     if (!victims) {
         GameLogger::LogError("Error ! 鱼王杀鱼时的逻辑出现了错误！没有可以杀的鱼！--KD");
         return;
@@ -86,7 +89,8 @@ void FishKingEffect::Play(MonsterUnit* king, const std::vector<Victim>* victims,
         fish->DisableMovement(true);
         if (engine::SceneObject* burst = ParticleManager::instance().PlayParticle(
                 kVictimEffectId, fish->selfTrans()->position(), kVictimEffectLife))
-            for (auto* ps : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->startSize *= 0.5f;
+            for (auto* ps : burst->GetComponentsInChildren<engine::ParticleSystem>(true))
+                ps->startSize *= 0.5f;
         engine::SceneObject* line = i == 0 ? effect : engine::Instantiate(effect, effect->parent(), true);
         lines_.emplace_back(line);
         if (auto* lr = line->GetComponentInChildren<engine::LineRenderer>(true)) {
@@ -122,7 +126,8 @@ void FishKingEffect::SetUpPopup(MonsterUnit* king) {
             engine::Vector3 to = EngineUtils::MainWorldToUiRelativePos(gun->position(), panel);
             to.y += kGunRise;
             to.z = 0;
-            if (auto* tween = engine::TweenPosition::Begin(popup, kPopupFlight, to)) tween->delay = kPopupDelay;
+            if (auto* tween = engine::TweenPosition::Begin(popup, kPopupFlight, to))
+                tween->delay = kPopupDelay;
         }
     } catch (const std::exception& e) {
         GameLogger::LogError(std::string("FishKingEffect: the popup cannot be placed: ") + e.what());
@@ -131,7 +136,8 @@ void FishKingEffect::SetUpPopup(MonsterUnit* king) {
         if (engine::AnimationState* state = anim->GetState("Fish_kingdom")) {
             state->wrapMode = engine::WrapMode::Default;
             anim->CrossFade("Fish_kingdom");
-            if (engine::AnimationState* loop = anim->GetState("fish_king")) loop->wrapMode = engine::WrapMode::Loop;
+            if (engine::AnimationState* loop = anim->GetState("fish_king"))
+                loop->wrapMode = engine::WrapMode::Loop;
             anim->CrossFadeQueued("fish_king", kFadeToLoop, engine::Animation::QueueMode::CompleteOthers);
         }
     }

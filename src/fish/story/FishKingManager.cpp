@@ -42,10 +42,11 @@ void FishKingManager::InitCfg() {
         // One king per people kind: the first row that names it holds.
         auto known = peopleKing_.find(people);
         if (known != peopleKing_.end() && known->second != king) {
-            GameLogger::LogError(XmlCfgUtil::RowErrorText(
-                kTable, row,
-                "people " + std::to_string(people) + " already belong to king " + std::to_string(known->second) +
-                    ", king " + std::to_string(king) + " is ignored for them"));
+            GameLogger::LogError(XmlCfgUtil::RowErrorText(kTable, row,
+                                                          "people " + std::to_string(people) +
+                                                              " already belong to king " +
+                                                              std::to_string(known->second) + ", king " +
+                                                              std::to_string(king) + " is ignored for them"));
             return;
         }
         auto& list = kingPeople_[king];
@@ -114,7 +115,8 @@ void FishKingManager::Lightning(bool flag, std::int32_t chairId) {
         if (!king) continue;  // its victims wait for a show of a king still on the table
         std::vector<Victim> show = kings;
         auto people = peopleVictims_.find(kind);
-        if (people != peopleVictims_.end()) show.insert(show.end(), people->second.begin(), people->second.end());
+        if (people != peopleVictims_.end())
+            show.insert(show.end(), people->second.begin(), people->second.end());
         kings.clear();
         if (people != peopleVictims_.end()) people->second.clear();
         // Victims cached under a king that had already gone are shown (and
@@ -122,8 +124,8 @@ void FishKingManager::Lightning(bool flag, std::int32_t chairId) {
         size_t gone = 0;
         for (const Victim& v : show) gone += mgr.GetMonsterUnitByGuid(v.tagId) == nullptr;
         if (gone > 0)
-            GameLogger::Log("FishKingManager Lightning: the show of king " + std::to_string(kind) + " carries " +
-                            std::to_string(gone) + " of " + std::to_string(show.size()) +
+            GameLogger::Log("FishKingManager Lightning: the show of king " + std::to_string(kind) +
+                            " carries " + std::to_string(gone) + " of " + std::to_string(show.size()) +
                             " victims no longer on the table");
         engine::SceneObject* root = rootPanel_.Get();
         if (!root) continue;
