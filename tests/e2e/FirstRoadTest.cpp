@@ -91,6 +91,18 @@ std::string Failures(const testsupport::ProcessResult& r) {
     return failures;
 }
 
+// Nothing failed once the client had logged in: no error or warning line.
+void ExpectNoFailureAfterLogin(const testsupport::ProcessResult& r) {
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (loggedIn) {
+            EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
+            EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
+        }
+    }
+}
+
 // The index of the first road step that is missing, or the road's length.
 size_t FirstMissing(const std::vector<std::string>& lines, const std::vector<std::string>& road) {
     size_t next = 0;
@@ -371,15 +383,8 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     };
     ExpectRoad(r, coins);
     EXPECT_EQ(r.Count("Coins: chair 2 landed its win"), 1);
-    // Nothing failed once the fish came: no error or warning after the login.
-    bool loggedIn = false;
-    for (const auto& line : r.lines) {
-        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
-        if (loggedIn) {
-            EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
-            EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
-        }
-    }
+    // Nothing failed once the fish came.
+    ExpectNoFailureAfterLogin(r);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_NE(
         std::find(serverLines.begin(), serverLines.end(), "push spawn_fish_classic tag 100 kind 1 path 3"),
@@ -462,11 +467,7 @@ TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth
     EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();
     EXPECT_EQ(r.Count("Fish: fish 120 of kind 1 left the table"), 1) << r.Text();
     EXPECT_FALSE(r.Has("DispatchEvent Error")) << r.Text();
-    bool loggedIn = false;
-    for (const auto& line : r.lines) {
-        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
-        if (loggedIn) EXPECT_EQ(line.rfind("LogError: ", 0) == 0 || line.rfind("LogWarning: ", 0) == 0, false) << line;
-    }
+    ExpectNoFailureAfterLogin(r);
 }
 
 }  // namespace

@@ -35,13 +35,8 @@ bool ToUiWorld(const engine::Vector3& world, engine::Vector3& out) {
     return true;
 }
 
-engine::Transform* GunOf(std::int32_t chair) {
-    auto result = LuaCallHelper::CallLuaFunction("GunPanel.GetGunTrans", {engine::Value(chair)});
-    if (!result || result->empty()) return nullptr;
-    const engine::Value& first = result->front();
-    if (auto* t = first.As<engine::Transform>()) return t;
-    if (auto* go = first.As<engine::SceneObject>()) return &go->transform();
-    return nullptr;
+engine::Transform* GunPanelTrans(std::int32_t chair) {
+    return LuaCallHelper::CallLuaFunctionTransform("GunPanel.GetGunTrans", {engine::Value(chair)});
 }
 }  // namespace
 
@@ -150,7 +145,7 @@ void FollowBulletTargetUi::MarkerStep() {
 }
 
 void FollowBulletTargetUi::LineStep() {
-    if (!gun_) gun_ = engine::Ref<engine::Transform>(GunOf(MyChair()));
+    if (!gun_) gun_ = engine::Ref<engine::Transform>(GunPanelTrans(MyChair()));
     engine::LineRenderer* lr = lineRenderer_.Get();
     engine::SceneObject* panel = GlobalObjs::s_gamePanel.Get();
     if (!anchor_ || !gun_ || !lr || !panel) return;

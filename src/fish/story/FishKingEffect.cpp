@@ -31,17 +31,6 @@ MonsterUnit* LiveFish(std::int32_t tagId) {
     return dynamic_cast<MonsterUnit*>(MonsterMgr::instance().GetMonsterUnitByGuid(tagId));
 }
 
-// The gun's node of the chair as the scripts give it: a transform, or the
-// object that has it.
-engine::Transform* GunTrans(std::int32_t chair) {
-    auto result = LuaCallHelper::CallLuaFunction("GunPanel.GetGunTrans", {engine::Value(chair)});
-    if (!result || result->empty()) return nullptr;
-    const engine::Value& first = result->front();
-    if (auto* t = first.As<engine::Transform>()) return t;
-    if (auto* go = first.As<engine::SceneObject>()) return &go->transform();
-    return nullptr;
-}
-
 // The bone the line ends on: "<first child>/Hips" under the fish, else the
 // model's "Hips" (the model sits below the fish's wrappers), else the fish.
 engine::Vector3 LineEnd(MonsterUnit* fish) {
@@ -51,6 +40,9 @@ engine::Vector3 LineEnd(MonsterUnit* fish) {
             return hips->transform().position();
     if (engine::Transform* hips = fish->hips()) return hips->position();
     return fish->selfTrans()->position();
+}
+engine::Transform* GunPanelTrans(std::int32_t chair) {
+    return LuaCallHelper::CallLuaFunctionTransform("GunPanel.GetGunTrans", {engine::Value(chair)});
 }
 }  // namespace
 
@@ -122,7 +114,7 @@ void FishKingEffect::SetUpPopup(MonsterUnit* king) {
     try {
         popup->transform().SetLocalPosition(
             EngineUtils::MainWorldToUiRelativePos(king->selfTrans()->position(), panel));
-        if (engine::Transform* gun = GunTrans(chair_)) {
+        if (engine::Transform* gun = GunPanelTrans(chair_)) {
             engine::Vector3 to = EngineUtils::MainWorldToUiRelativePos(gun->position(), panel);
             to.y += kGunRise;
             to.z = 0;
