@@ -185,10 +185,10 @@ for tag in 2000 2005 2010; do
   waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
 done
 # The fish king: the server kills the king (tag 115) with one of its people
-# (tag 120); the king's show strikes both, and both leave the table.
+# (tag 105); the king's show strikes both, and both leave the table.
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
-waves+=("fish king|^Fish: fish 120 of kind 1 left the table")
+waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.

@@ -458,14 +458,14 @@ TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth
     auto r = RunClient(480, true);
     ExpectCleanEnd(r);
     const std::vector<std::string> road = {
+        "^Fish: fish 105 of kind 2 on the table",
         "^Fish: fish 115 of kind 20 on the table",
-        "^Fish: fish 120 of kind 1 on the table",
         "^Fish: net result of chair 0: 2 victims",
         "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0",
     };
     ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();
-    EXPECT_EQ(r.Count("Fish: fish 120 of kind 1 left the table"), 1) << r.Text();
+    EXPECT_EQ(r.Count("Fish: fish 105 of kind 2 left the table"), 1) << r.Text();
     EXPECT_FALSE(r.Has("DispatchEvent Error")) << r.Text();
     ExpectNoFailureAfterLogin(r);
 }

@@ -37,7 +37,8 @@ struct GameServer::Conn {
     std::atomic<bool> loggedIn{false};
     std::chrono::steady_clock::time_point nextSpawn;
     int spawned = 0;
-    // The king kill: the last king's tag, and the kill waiting for its time.
+    // The king kill: the king's tag, the last of its people before it, and
+    // when the kill is due.
     int kingTag = 0;
     int peopleTag = 0;
     std::chrono::steady_clock::time_point kingKillAt;
@@ -438,7 +439,7 @@ void GameServer::SpawnLoop() {
         const auto now = std::chrono::steady_clock::now();
         for (auto& c : conns) {
             if (!c->ready || c->closed || !c->loggedIn) continue;
-            if (c->peopleTag > 0 && now >= c->kingKillAt) {
+            if (c->kingTag > 0 && now >= c->kingKillAt) {
                 PushTo(
                     *c, "table_fish_net_result",
                     FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
@@ -459,9 +460,9 @@ void GameServer::SpawnLoop() {
             PushTo(*c, "spawn_fish_classic", SpawnFishClassic(tag, kind, path),
                    "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
                        " path " + std::to_string(path));
-            if (kingKill_ && kind == kKingKind && c->kingTag == 0) c->kingTag = tag;
-            if (kind == kKingPeopleKind && c->kingTag > 0 && c->peopleTag == 0) {
-                c->peopleTag = tag;
+            if (kind == kKingPeopleKind && c->kingTag == 0) c->peopleTag = tag;
+            if (kingKill_ && kind == kKingKind && c->kingTag == 0 && c->peopleTag > 0) {
+                c->kingTag = tag;
                 c->kingKillAt = now + std::chrono::milliseconds(500);
             }
             c->nextSpawn += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

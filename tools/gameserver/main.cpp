@@ -14,7 +14,7 @@
 //   --notice FILE  request_popup_notice's reply fields as a JSON object
 //   --update-manifest FILE  the update manifest, sent as get_update_info's
 //                  attach_msg (beside the fields of --update-info)
-//   --king-kill    kills the first fish king and the next fish of its people
+//   --king-kill    kills the first fish king and the last fish of its people before it
 //                  (see GameServer::SetKingKill)
 // After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
