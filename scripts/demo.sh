@@ -90,7 +90,7 @@ printf '{"error_code": 0, "update_text": "", "newest_res_version": "1.0.0.1"}\n'
 # the client's settings with its public key. It is the update server too.
 "$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
   --base-settings "$work/base-settings.json" --key "$work/server.pem" --update-info "$work/update-info.json" \
-  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 >"$work/port" 2>"$work/server.log" &
+  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 --king-kill >"$work/port" 2>"$work/server.log" &
 server_pid=$!
 wait_for_port "$work/port" "$server_pid"
 port="$(head -n1 "$work/port" 2>/dev/null)"
@@ -233,6 +233,11 @@ deaths=(
   "shake|^Deaths: camera shake bomb_explode ended"
 )
 waves+=("${deaths[@]}")
+# The fish king: the server kills the king (tag 115) with one of its people
+# (tag 105); the king's show strikes both, and both leave the table.
+waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
+waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
+waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -251,6 +256,8 @@ shown="$shown|^Hit: |^Player: "
 shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 # The special deaths, the score pop-up and the camera shake.
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
+# The fish king's show.
+shown="$shown|^FishKingManager "
 
 label_of() {
   local line="$1" entry

@@ -23,6 +23,14 @@ public:
     std::shared_ptr<engine::Material> material;
     float offset = 0.1f;
 
+    // A copied effect scrolls too (the copy takes its own renderer's
+    // material when it wakes).
+    std::unique_ptr<engine::Component> Clone() const override {
+        auto copy = std::make_unique<UVAnimationBehaviour>();
+        copy->offset = offset;
+        return copy;
+    }
+
 protected:
     void Awake() override;
     void Update() override;

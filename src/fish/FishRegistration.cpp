@@ -1,6 +1,8 @@
 #include "fish/FishRegistration.h"
 
 #include "engine/script/LuaState.h"
+#include "fish/controllers/AnimCtrl.h"
+#include "fish/controllers/BianSeFishBehaior.h"
 #include "fish/controllers/MonsterAiTasks.h"
 #include "fish/controllers/MultiFishComp.h"
 #include "fish/controllers/NormalMonsterVariationAni.h"
@@ -21,12 +23,16 @@ void RegisterMonsterSpawnMgrLua(engine::LuaState& state);
 void RegisterMonsterColorTypeStatisticsLua(engine::LuaState& state);
 void RegisterStoryManagerLua(engine::LuaState& state);
 void RegisterAIEventDefLua(engine::LuaState& state);
+void RegisterFishKingManagerLua(engine::LuaState& state);
+void RegisterAnimCtrlLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
     PathBinFile2CPath::RegisterType();
     MultiFishComp::RegisterType();
     NormalMonsterVariationAni::RegisterType();
+    BianSeFishBehaior::RegisterType();
+    AnimCtrl::RegisterType();
     RegisterMonsterAiTasks();
 }
 
@@ -41,6 +47,8 @@ void RegisterFishScripts(engine::LuaState& state) {
     RegisterMonsterColorTypeStatisticsLua(state);
     RegisterStoryManagerLua(state);
     RegisterAIEventDefLua(state);
+    RegisterFishKingManagerLua(state);
+    RegisterAnimCtrlLua(state);
 }
 
 }  // namespace client

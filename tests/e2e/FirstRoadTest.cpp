@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 19 scripts of the file list run",
+    "^LuaManager: 20 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -94,6 +94,18 @@ std::string Failures(const testsupport::ProcessResult& r) {
             line.rfind("LogException:", 0) == 0)
             failures += line + "\n";
     return failures;
+}
+
+// Nothing failed once the client had logged in: no error or warning line.
+void ExpectNoFailureAfterLogin(const testsupport::ProcessResult& r) {
+    bool loggedIn = false;
+    for (const auto& line : r.lines) {
+        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
+        if (loggedIn) {
+            EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
+            EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
+        }
+    }
 }
 
 // The index of the first road step that is missing, or the road's length.
@@ -473,15 +485,8 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectRoad(r, deaths);
     EXPECT_EQ(r.Count("AttackCommander KillMonster: fish 9903"), 1) << "one result pays once";
     EXPECT_EQ(r.Count("Deaths: camera shake bomb_explode ended"), 1);
-    // Nothing failed once the fish came: no error or warning after the login.
-    bool loggedIn = false;
-    for (const auto& line : r.lines) {
-        loggedIn = loggedIn || line.rfind("Login: login_openid2 response", 0) == 0;
-        if (loggedIn) {
-            EXPECT_NE(line.rfind("LogError: ", 0), 0u) << line;
-            EXPECT_NE(line.rfind("LogWarning: ", 0), 0u) << line;
-        }
-    }
+    // Nothing failed once the fish came.
+    ExpectNoFailureAfterLogin(r);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_NE(
         std::find(serverLines.begin(), serverLines.end(), "push spawn_fish_classic tag 100 kind 1 path 3"),
@@ -538,6 +543,33 @@ TEST_F(FirstRoadTest, ANetResultKillsALiveFishAndMalformedFishMessagesAreDropped
           "OnSpawnFishScript special_fish without tag_id, the entry is dropped",
           "OnSpawnSamllTroop spawn_small_troop without tag, dropped"})
         EXPECT_TRUE(r.Has(line)) << line << "\n" << r.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// A net result that kills a fish king (kind 20) and one of its people: the
+// scripts cache the victims and play the king's show before the kills, and
+// both fish leave the table, with no failure on the way.
+TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth) {
+    server->SetFishSpawnEvery(0.5);
+    server->SetKingKill(true);
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    auto r = RunClient(480, true);
+    ExpectCleanEnd(r);
+    const std::vector<std::string> road = {
+        "^Fish: fish 105 of kind 2 on the table",
+        "^Fish: fish 115 of kind 20 on the table",
+        "^Fish: net result of chair 0: 2 victims",
+        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0",
+    };
+    ExpectRoad(r, road);
+    EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();
+    EXPECT_EQ(r.Count("Fish: fish 105 of kind 2 left the table"), 1) << r.Text();
+    EXPECT_FALSE(r.Has("DispatchEvent Error")) << r.Text();
+    ExpectNoFailureAfterLogin(r);
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ struct GameServer::Conn {
     std::atomic<bool> loggedIn{false};
     std::chrono::steady_clock::time_point nextSpawn;
     int spawned = 0;
+    // The king kill: the king's tag, the last of its people before it, and
+    // when the kill is due.
+    int kingTag = 0;
+    int peopleTag = 0;
+    std::chrono::steady_clock::time_point kingKillAt;
 };
 
 namespace {
@@ -459,7 +464,16 @@ void GameServer::SpawnLoop() {
         }
         const auto now = std::chrono::steady_clock::now();
         for (auto& c : conns) {
-            if (!c->ready || c->closed || !c->loggedIn || now < c->nextSpawn) continue;
+            if (!c->ready || c->closed || !c->loggedIn) continue;
+            if (c->kingTag > 0 && now >= c->kingKillAt) {
+                PushTo(
+                    *c, "table_fish_net_result",
+                    FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
+                    "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
+                        std::to_string(c->peopleTag));
+                c->kingTag = c->peopleTag = -1;
+            }
+            if (now < c->nextSpawn) continue;
             if (c->spawned == 0)
                 PushTo(*c, "spawn_fish_classic",
                        SpawnFishClassic(kClusterTag, kClusterKind, kClusterPath, kClusterQuantity),
@@ -472,6 +486,11 @@ void GameServer::SpawnLoop() {
             PushTo(*c, "spawn_fish_classic", SpawnFishClassic(tag, kind, path),
                    "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
                        " path " + std::to_string(path));
+            if (kind == kKingPeopleKind && c->kingTag == 0) c->peopleTag = tag;
+            if (kingKill_ && kind == kKingKind && c->kingTag == 0 && c->peopleTag > 0) {
+                c->kingTag = tag;
+                c->kingKillAt = now + std::chrono::milliseconds(500);
+            }
             c->nextSpawn += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(every));
         }

@@ -106,6 +106,14 @@ public:
     static constexpr int kClusterTag = 2000;
     static constexpr int kClusterPath = 3;
     static constexpr int kClusterQuantity = 3;
+    // A fish king's kill: when on, half a second after a connection's
+    // first king (kind kKingKind) the server pushes that connection a
+    // table_fish_net_result of chair 0 killing the king and the last fish of
+    // kind kKingPeopleKind pushed before it
+    // ("push table_fish_net_result king 115 people 105").
+    static constexpr int kKingKind = 20;
+    static constexpr int kKingPeopleKind = 2;
+    void SetKingKill(bool on) { kingKill_ = on; }
 
     // Fish messages as the client reads them.
     struct NetVictim {
@@ -242,6 +250,7 @@ private:
     std::thread acceptThread_;
     std::thread spawnThread_;
     std::atomic<double> spawnEvery_{2.0};
+    std::atomic<bool> kingKill_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<std::shared_ptr<Conn>> conns_;

@@ -14,6 +14,8 @@
 //   --notice FILE  request_popup_notice's reply fields as a JSON object
 //   --update-manifest FILE  the update manifest, sent as get_update_info's
 //                  attach_msg (beside the fields of --update-info)
+//   --king-kill    kills the first fish king and the last fish of its people before it
+//                  (see GameServer::SetKingKill)
 // After answering a client's login it pushes that client a fish every 2 s.
 // The chosen port is printed on stdout. Logs name protocols and sessions,
 // never keys or request values.
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     int port = 0;
     double heartbeatEvery = 10;
     gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
+    bool kingKill = false;
     std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath, manifestPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
             noticePath = argv[++i];
         } else if (a == "--update-manifest" && i + 1 < argc) {
             manifestPath = argv[++i];
+        } else if (a == "--king-kill") {
+            kingKill = true;
         } else if (a == "--heartbeat-every" && i + 1 < argc) {
             heartbeatEvery = std::atof(argv[++i]);
             ok = heartbeatEvery > 0;
@@ -87,7 +92,8 @@ int main(int argc, char** argv) {
             std::cerr
                 << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
                    "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
-                   "                      [--update-info FILE] [--notice FILE] [--update-manifest FILE]\n";
+                   "                      [--update-info FILE] [--notice FILE] [--update-manifest FILE]\n"
+                   "                      [--king-kill]\n";
             return 2;
         }
     }
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
         }
         gameserver::GameServer server(std::move(key));
         server.SetMode(mode);
+        server.SetKingKill(kingKill);
         auto readAll = [](const std::string& path) {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("cannot read " + path);

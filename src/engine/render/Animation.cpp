@@ -265,3 +265,15 @@ void Animation::RegisterType() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode mode) {
+    if (!GetState(name)) return false;
+    if (mode == QueueMode::PlayNow || !isPlaying()) return CrossFade(name, fadeLength);
+    CallOnClipEnd(playingClip(),
+                  [this, clip = std::string(name), fadeLength] { CrossFade(clip, fadeLength); });
+    return true;
+}
+
+}  // namespace engine

@@ -104,6 +104,12 @@ public:
     // pose is blended); a clip already playing goes on where it is. False
     // for an unknown name.
     bool CrossFade(std::string_view name, float fadeLength = 0.3f);
+    // How a queued clip waits: for the clip playing now to end, or not at all.
+    enum class QueueMode { CompleteOthers = 0, PlayNow = 5 };
+    // Cross-fades to the named clip once the clip playing now has reached
+    // its end (at once when nothing plays, or for PlayNow). False for an
+    // unknown name.
+    bool CrossFadeQueued(std::string_view name, float fadeLength, QueueMode mode);
     // The fade of the last CrossFade.
     float lastFadeLength() const { return lastFade_; }
     // Stops playback; waiting callbacks keep waiting for their clip's end.

@@ -30,6 +30,8 @@ public:
     int renderQueue() const;
     // -1 goes back to the shader's queue.
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
+    // How often the main texture repeats across the surface.
+    Vector2 mainTextureScale{1, 1};
 
     bool HasProperty(std::string_view name) const;
     // Unknown colours read as black, unknown floats as 0.

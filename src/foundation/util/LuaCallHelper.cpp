@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/script/LuaState.h"
 #include "foundation/log/GameLogger.h"
 
@@ -37,6 +39,16 @@ std::int32_t LuaCallHelper::CallLuaFunctionInt(const std::string& funcName, cons
     if (std::isnan(d)) return 0;
     if (!(d >= INT32_MIN && d <= INT32_MAX)) return d > 0 ? INT32_MAX : INT32_MIN;
     return static_cast<std::int32_t>(d);
+}
+
+engine::Transform* LuaCallHelper::CallLuaFunctionTransform(const std::string& funcName,
+                                                          const engine::ValueList& args) {
+    auto result = CallLuaFunction(funcName, args);
+    if (!result || result->empty()) return nullptr;
+    const engine::Value& first = result->front();
+    if (auto* t = first.As<engine::Transform>()) return t;
+    if (auto* go = first.As<engine::SceneObject>()) return &go->transform();
+    return nullptr;
 }
 
 }  // namespace client

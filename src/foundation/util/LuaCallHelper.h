@@ -8,6 +8,7 @@
 
 namespace engine {
 class LuaState;
+class Transform;
 }
 
 namespace client {
@@ -30,6 +31,10 @@ public:
     // The first result as a 32-bit integer (halves to the even neighbour);
     // -1 and the error "error" when there is no result.
     static std::int32_t CallLuaFunctionInt(const std::string& funcName, const engine::ValueList& args = {});
+    // The first result as a transform: a transform, or the transform of a
+    // scene object; null for anything else or no result.
+    static engine::Transform* CallLuaFunctionTransform(const std::string& funcName,
+                                                       const engine::ValueList& args = {});
 };
 
 }  // namespace client

@@ -25,6 +25,10 @@ end
 -- The victims die (their special deaths included) as the dispatcher starts them.
 function Fish.OnFishNetResult(netType, chair, factor, victims)
     GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) .. " victims")
+    -- A king's show starts while its victims are still on the table.
+    local kings = FishKingManager.instance
+    kings:DieCache_2(victims)
+    kings:Lightning(false, chair)
     MonsterMgr.instance:KillMonsters(victims)
 end
 

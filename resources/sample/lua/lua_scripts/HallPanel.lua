@@ -16,6 +16,8 @@ function HallPanel.OnShow(panelObj)
     -- No room to sit in yet: the hall stands in for the seat.
     Coins.OnSeated(panelObj)
     Lists.OnHallShown(panelObj)
+    GunPanel.OnSeated(panelObj)
+    FishKingManager.instance:SetRootPanel(panelObj)
 end
 
 function HallPanel.Update()

@@ -17,3 +17,4 @@ Lists.lua
 Room.lua
 Cannon.lua
 Deaths.lua
+GunPanel.lua
