@@ -22,6 +22,7 @@
 #include "support/FrameDriver.h"
 #include "support/GameServerFixture.h"
 #include "support/LogCapture.h"
+#include "support/InProcessStart.h"
 #include "support/Paths.h"
 #include "support/SampleContent.h"
 #include "support/TempDir.h"
@@ -47,17 +48,7 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
     ASSERT_TRUE(server.Start());
     testsupport::GameServerFixture::ApplyClientSettings();
     testsupport::TempDir dir;
-    testsupport::CopySampleContent(dir / "source", server.port(), server.port());
-    client::pack::BuildStreamingAssets(dir / "source", dir / "streaming", client::pack::KeysFromSettings());
-    fs::create_directories(dir / "data");
-    engine::Application::SetDataPath(builtin.string());
-    engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
-    engine::Application::SetPersistentDataPath((dir / "data").string());
-    engine::Prefs::Reload();
-    const fs::path shaders = builtin / "shaders.json";
-    if (fs::exists(shaders)) {
-        ASSERT_TRUE(engine::Shader::AddFromFile(shaders.string(), &error)) << error;
-    }
+    ASSERT_TRUE(testsupport::PrepareInProcessStart(dir, builtin, server.port(), &error)) << error;
 
     testsupport::LogCapture log;
     engine::NullAudioBackend* audio = engine::NullAudioBackend::Active();

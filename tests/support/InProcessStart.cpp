@@ -1,0 +1,25 @@
+#include "support/InProcessStart.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/Shader.h"
+#include "pack/Pack.h"
+#include "support/SampleContent.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+bool PrepareInProcessStart(const TempDir& dir, const fs::path& builtin, int port, std::string* error) {
+    CopySampleContent(dir / "source", port, port);
+    client::pack::BuildStreamingAssets(dir / "source", dir / "streaming", client::pack::KeysFromSettings());
+    fs::create_directories(dir / "data");
+    engine::Application::SetDataPath(builtin.string());
+    engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
+    engine::Application::SetPersistentDataPath((dir / "data").string());
+    engine::Prefs::Reload();
+    const fs::path shaders = builtin / "shaders.json";
+    return !fs::exists(shaders) || engine::Shader::AddFromFile(shaders.string(), error);
+}
+
+}  // namespace testsupport
