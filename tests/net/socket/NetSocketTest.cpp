@@ -349,9 +349,11 @@ TEST_F(NetSocketTest, FramesTheConnectionSurvives) {
     server->Push("heartbeat");
     ASSERT_TRUE(WaitSeen(4));
     EXPECT_EQ(seen[3].name, "heartbeat");
+    // The server writes the answer of unknown session after it has taken the
+    // request, so the push can overtake it.
+    EXPECT_TRUE(StepUntil(driver, [&] { return logs.Contains("not contain session: "); }));
     EXPECT_TRUE(logs.Contains("does not decode"));
     EXPECT_TRUE(logs.Contains("not find sproto message id, 9999"));
-    EXPECT_TRUE(logs.Contains("not contain session: "));
     EXPECT_TRUE(socket->IsConnected());
     EXPECT_EQ(socket->PendingCount(), 1);  // the unanswered gm is still kept
     EXPECT_FALSE(states.Has(NetState::Error));
