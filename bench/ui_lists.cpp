@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "AllocCounter.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
@@ -17,21 +18,6 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/lists/UIWrapGrid.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/assets/HttpText.h"
 #include "engine/core/Settings.h"
 
 namespace engine {
@@ -26,17 +27,8 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string Trim(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    return s.substr(i);
-}
+using httptext::Lower;
+using httptext::Trim;
 
 const char* Cause(CURLcode code) {
     switch (code) {

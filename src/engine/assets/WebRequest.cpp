@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/assets/HttpText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -56,17 +57,8 @@ std::string PercentEncode(const std::string& s) {
     return out;
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string Trim(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    return s.substr(i);
-}
+using httptext::Lower;
+using httptext::Trim;
 
 }  // namespace
 
