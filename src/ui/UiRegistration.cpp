@@ -7,7 +7,7 @@
 #include "ui/panels/CountDownToStartCtrl.h"
 #include "ui/LoadingTips.h"
 #include "ui/panels/ReadyGoAnimationCtrl.h"
-#include "ui/ScreenAnchor.h"
+#include "ui/panels/ScreenAnchor.h"
 #include "ui/panels/BtnCircleParticle.h"
 #include "ui/panels/ButtonBaseBehaviour_mono.h"
 #include "ui/panels/MouseTouchChecker.h"
@@ -28,6 +28,9 @@
 #include "ui/panels/FloatWidget.h"
 #include "ui/panels/TimeCountDownLabel.h"
 #include "ui/panels/UiAppear.h"
+#include "ui/panels/UIFollowTarget.h"
+#include "ui/panels/UIFollower.h"
+#include "ui/panels/UILayoutAdj.h"
 
 namespace client {
 
@@ -49,6 +52,8 @@ void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
 void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
+void RegisterScreenAnchorLua(engine::LuaState& state);
+void RegisterUIFollowerLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -78,6 +83,9 @@ void RegisterUiComponents() {
     DigitDynamicChangeLabelControl::RegisterType();
     Drag3dObj::RegisterType();
     LoadingTips::RegisterType();
+    UIFollower::RegisterType();
+    UIFollowTarget::RegisterType();
+    UILayoutAdj::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -117,6 +125,8 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterDrag3dObjLua(state);
     RegisterFloatWidgetLua(state);
     RegisterUniWebRootLua(state);
+    RegisterScreenAnchorLua(state);
+    RegisterUIFollowerLua(state);
 }
 
 }  // namespace client

@@ -31,7 +31,7 @@
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
 #include "ui/RankNetMsgProcessor.h"
-#include "ui/ScreenAnchor.h"
+#include "ui/panels/ScreenAnchor.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/GameIcon.h"
+#include "ui/panels/GameIcon.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/events/EventDispatcher.h"
 #include "support/LogCapture.h"
-#include "ui/InputCtrler.h"
+#include "ui/panels/InputCtrler.h"
 
 using client::EventDispatcher;
 using client::InputCtrler;
