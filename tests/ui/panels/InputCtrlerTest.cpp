@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
+#include "engine/core/Input.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/LogCapture.h"
+#include "support/PackedContent.h"
+#include "support/Paths.h"
+#include "support/SampleContent.h"
+#include "ui/panels/CommonUi.h"
 #include "ui/panels/InputCtrler.h"
 
 using client::EventDispatcher;
@@ -32,3 +38,62 @@ TEST(InputCtrler, StopsListeningWhenGone) {
     EventDispatcher::instance().DispatchEvent("GM_CMD_SEND", {"after"});
     EXPECT_EQ(logs.Count("InputCtrler.OnGmCmdSend:"), 1u);
 }
+
+namespace client::paneltest {
+namespace {
+
+// The sample's wait-loading overlay and a quit confirmation that records itself.
+class BackKeyTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        const auto sample = testsupport::SourceDir() / "resources/sample";
+        content.File("res/uiprefab/Common/WaitLoadingPanel.prefab",
+                     testsupport::ReadText(sample / "res/uiprefab/Common/WaitLoadingPanel.prefab"));
+        content.Table("resources", testsupport::ReadText(sample / "config/essentialconfig/resources.xml"));
+        content.Pack();
+        CommonUi::DestroyWaitLoadingPanel();
+        engine::Input::Reset();
+        lua().DoString(R"lua(
+            ApplicationQuitConfirm = {}
+            function ApplicationQuitConfirm.Show(...) record("quit:" .. select("#", ...)) end
+        )lua");
+    }
+    void TearDown() override {
+        CommonUi::DestroyWaitLoadingPanel();
+        engine::Input::Reset();
+        PanelTest::TearDown();
+    }
+    // One frame of the carrier's loop: the controller first, then the frame.
+    void Frame() {
+        ctrl.Update();
+        frames.Step();
+    }
+    InputCtrler ctrl;
+    testsupport::PackedContent content;
+};
+
+TEST_F(BackKeyTest, BackRemovesTheOverlayAndAsksToQuitInTheSameFrame) {
+    engine::Ref<engine::SceneObject> overlay(CommonUi::CreateWaitLoadingPanel("Loading"));
+    ASSERT_TRUE(overlay);
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    ctrl.Update();
+    EXPECT_EQ(Take(), std::vector<std::string>{"quit:0"});
+    frames.Step();
+    EXPECT_FALSE(overlay) << "gone at the end of that frame";
+}
+
+TEST_F(BackKeyTest, EveryPressAsksAgainAndAHeldKeyOnce) {
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    for (int i = 0; i < 5; ++i) Frame();  // held
+    engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    Frame();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"quit:0", "quit:0"}));
+}
+
+}  // namespace
+}  // namespace client::paneltest
