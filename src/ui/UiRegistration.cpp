@@ -31,6 +31,8 @@
 #include "ui/panels/UIFollowTarget.h"
 #include "ui/panels/UIFollower.h"
 #include "ui/panels/UILayoutAdj.h"
+#include "ui/panels/AdjustParticleRenderQueue.h"
+#include "ui/panels/SpriteAdjustToHeadMask.h"
 
 namespace client {
 
@@ -54,6 +56,7 @@ void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
 void RegisterScreenAnchorLua(engine::LuaState& state);
 void RegisterUIFollowerLua(engine::LuaState& state);
+void RegisterGameIconLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -86,6 +89,8 @@ void RegisterUiComponents() {
     UIFollower::RegisterType();
     UIFollowTarget::RegisterType();
     UILayoutAdj::RegisterType();
+    SpriteAdjustToHeadMask::RegisterType();
+    AdjustParticleRenderQueue::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -127,6 +132,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUniWebRootLua(state);
     RegisterScreenAnchorLua(state);
     RegisterUIFollowerLua(state);
+    RegisterGameIconLua(state);
 }
 
 }  // namespace client
