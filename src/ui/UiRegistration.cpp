@@ -57,6 +57,7 @@ void RegisterUniWebRootLua(engine::LuaState& state);
 void RegisterScreenAnchorLua(engine::LuaState& state);
 void RegisterUIFollowerLua(engine::LuaState& state);
 void RegisterGameIconLua(engine::LuaState& state);
+void RegisterNewPlayerGuideCfgLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -133,6 +134,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterScreenAnchorLua(state);
     RegisterUIFollowerLua(state);
     RegisterGameIconLua(state);
+    RegisterNewPlayerGuideCfgLua(state);
 }
 
 }  // namespace client
