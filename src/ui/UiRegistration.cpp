@@ -33,6 +33,7 @@
 #include "ui/panels/UILayoutAdj.h"
 #include "ui/panels/AdjustParticleRenderQueue.h"
 #include "ui/panels/SpriteAdjustToHeadMask.h"
+#include "ui/screens/SaveByLinePointSerialize.h"
 
 namespace client {
 
@@ -92,6 +93,7 @@ void RegisterUiComponents() {
     UILayoutAdj::RegisterType();
     SpriteAdjustToHeadMask::RegisterType();
     AdjustParticleRenderQueue::RegisterType();
+    SaveByLinePointSerialize::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
