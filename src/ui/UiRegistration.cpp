@@ -34,6 +34,8 @@
 #include "ui/panels/AdjustParticleRenderQueue.h"
 #include "ui/panels/SpriteAdjustToHeadMask.h"
 #include "ui/screens/SaveByLinePointSerialize.h"
+#include "ui/screens/PublishInfoHelper.h"
+#include "ui/screens/SensitiveSwitch.h"
 
 namespace client {
 
@@ -59,6 +61,8 @@ void RegisterScreenAnchorLua(engine::LuaState& state);
 void RegisterUIFollowerLua(engine::LuaState& state);
 void RegisterGameIconLua(engine::LuaState& state);
 void RegisterNewPlayerGuideCfgLua(engine::LuaState& state);
+void RegisterQrcodeMakerLua(engine::LuaState& state);
+void RegisterPublishInfoHelperLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -94,6 +98,8 @@ void RegisterUiComponents() {
     SpriteAdjustToHeadMask::RegisterType();
     AdjustParticleRenderQueue::RegisterType();
     SaveByLinePointSerialize::RegisterType();
+    PublishInfoHelper::RegisterType();
+    SensitiveSwitch::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -137,6 +143,8 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUIFollowerLua(state);
     RegisterGameIconLua(state);
     RegisterNewPlayerGuideCfgLua(state);
+    RegisterQrcodeMakerLua(state);
+    RegisterPublishInfoHelperLua(state);
 }
 
 }  // namespace client

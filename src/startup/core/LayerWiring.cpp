@@ -35,6 +35,7 @@
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/screens/SensitiveSwitch.h"
 #include "ui/screens/UniWebRoot.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
@@ -107,6 +108,10 @@ void WireUserInterface() {
         PanelMgr::instance().hideAllPanel();
         CommonUi::DestroyWaitLoadingPanel();
         PanelMgr::instance().ShowPanelForLua(1, "LoginPanel");
+    };
+    // The sensitive switches hide what the current server's type asks.
+    SensitiveSwitch::currentServerType = [] {
+        return static_cast<int>(QUpdater::GameServerMgr::instance().serverType());
     };
 }
 
