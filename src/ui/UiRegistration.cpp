@@ -36,6 +36,7 @@
 #include "ui/screens/SaveByLinePointSerialize.h"
 #include "ui/screens/PublishInfoHelper.h"
 #include "ui/screens/SensitiveSwitch.h"
+#include "ui/screens/QJumpGameRunner.h"
 
 namespace client {
 
@@ -100,6 +101,8 @@ void RegisterUiComponents() {
     SaveByLinePointSerialize::RegisterType();
     PublishInfoHelper::RegisterType();
     SensitiveSwitch::RegisterType();
+    QJumpPlayerCtrler::RegisterType();
+    QJumpGameRunner::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     // Read freely; set through SetStartingRenderQueue so that listeners hear of it.
     int startingRenderQueue = 3000;
     int drawCallCount = 0;  // set by the layout; tests set it
+    // Where the clipped view looks, moved against the panel's position when
+    // its content scrolls.
+    Vector2 clipOffset{0, 0};
 
     // Sets the starting render queue; the listeners run when it changed
     // (also when list() hands an Automatic panel a new one).
