@@ -238,6 +238,9 @@ waves+=("${deaths[@]}")
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# The gold ranking the hall's script asks for after the login: the answer's
+# two rows and the pushes' six, handed to the rank panel's script.
+waves+=("rankings|^Rank: 8 rows for gold$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -258,6 +261,8 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 # The fish king's show.
 shown="$shown|^FishKingManager "
+# The rankings handed to the script.
+shown="$shown|^Rank: "
 
 label_of() {
   local line="$1" entry

@@ -64,6 +64,7 @@ void RegisterGameIconLua(engine::LuaState& state);
 void RegisterNewPlayerGuideCfgLua(engine::LuaState& state);
 void RegisterQrcodeMakerLua(engine::LuaState& state);
 void RegisterPublishInfoHelperLua(engine::LuaState& state);
+void RegisterGameRankMgrLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -148,6 +149,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterNewPlayerGuideCfgLua(state);
     RegisterQrcodeMakerLua(state);
     RegisterPublishInfoHelperLua(state);
+    RegisterGameRankMgrLua(state);
 }
 
 }  // namespace client

@@ -30,7 +30,7 @@
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
-#include "ui/RankNetMsgProcessor.h"
+#include "ui/screens/RankNetMsgProcessor.h"
 #include "ui/panels/ScreenAnchor.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
