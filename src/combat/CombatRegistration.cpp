@@ -1,5 +1,7 @@
 #include "combat/CombatRegistration.h"
 
+#include "combat/hit/BulletCurve.h"
+#include "combat/hit/NormalBullet.h"
 #include "engine/script/LuaState.h"
 
 namespace client {
@@ -12,7 +14,11 @@ void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
 
-void RegisterCombatComponents() {}
+void RegisterCombatComponents() {
+    NormalBullet::RegisterType();
+    BulletCurve::RegisterType();
+    BulletPowerCtrler::RegisterType();
+}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
