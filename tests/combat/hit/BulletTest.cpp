@@ -10,6 +10,7 @@
 
 #include "../../fish/world/FishWorldFixture.h"
 #include "combat/ScreenBorder.h"
+#include "combat/fire/SoldierMgr.h"
 #include "combat/hit/BulletCurve.h"
 #include "combat/hit/BulletMgr.h"
 #include "combat/hit/ColliderManager.h"
@@ -386,6 +387,16 @@ TEST_F(BulletTest, FlyingCountsPerChairPoolingAndLeavingTheRoom) {
     EXPECT_EQ(Fire(Shot(0.5f, 0.5f, 90, 1)), nullptr);
     EXPECT_EQ(bullets.GetFlyingBulletCnt(1), 0);
     EXPECT_TRUE(log.Contains("BulletPool CreateBullet: no bullet template 7777"));
+}
+
+TEST_F(BulletTest, FifteenBulletsInFlightHoldTheLocalPlayersFire) {
+    SoldierMgr& players = SoldierMgr::instance();
+    for (int k = 0; k < 14; ++k) Fire(Shot(0.05f + 0.06f * static_cast<float>(k), 0.5f, 90, 0));
+    for (int k = 0; k < 3; ++k) Fire(Shot(0.5f, 0.5f, 90, 1));
+    EXPECT_EQ(players.MyCanFire(), players.mySoldier().CanFire()) << "14 of mine: the weapon decides";
+    Fire(Shot(0.95f, 0.5f, 90, 0));
+    EXPECT_FALSE(players.MyCanFire());
+    EXPECT_FALSE(players.MyFire());
 }
 
 TEST_F(BulletTest, NothingIsMadeOnceTheBulletsAreWarm) {
