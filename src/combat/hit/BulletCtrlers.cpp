@@ -256,7 +256,11 @@ void BulletFollowCtrler::Init(IControlledBullet& owner) {
     speed_ = -1;
     follow_ = weapon().follow;
     if (!follow_) {
-        auto r = LuaCallHelper::CallLuaFunction("BulletFollowBuffLogic.GetValue", {owner.GetChairId()});
+        // Asked at every shot: the name and the argument list are kept, not made each time.
+        static const std::string kBuff = "BulletFollowBuffLogic.GetValue";
+        buffArgs_.resize(1);
+        buffArgs_[0] = owner.GetChairId();
+        auto r = LuaCallHelper::CallLuaFunction(kBuff, buffArgs_);
         if (r && !r->empty()) {
             if (r->front().kind() == engine::Value::Kind::Bool)
                 follow_ = r->front().AsBool();

@@ -6,6 +6,7 @@
 
 #include "combat/hit/BaseBullet.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/math/Vector3.h"
 
 namespace client {
@@ -96,6 +97,13 @@ private:
 // Chains a hit to the first fish of the fish manager that are on screen.
 class BulletLightningCtrler : public BulletBaseCtrler {
 public:
+    // Room for a full net and its chain from the start, so that later
+    // shots of a pooled bullet do not grow the lists.
+    static constexpr size_t kListRoom = 32;
+    BulletLightningCtrler() {
+        list_.reserve(kListRoom);
+        units_.reserve(kListRoom);
+    }
     static constexpr std::int32_t kChainEffect = 62;
     static constexpr std::int32_t kSparkEffect = 61;
     static constexpr float kEffectSeconds = 0.2f;
@@ -173,6 +181,7 @@ private:
     bool hasTarget_ = false;
     float speed_ = -1;
     bool follow_ = false;
+    engine::ValueList buffArgs_;
 };
 
 }  // namespace client

@@ -18,12 +18,16 @@ namespace {
 const TransformList kNothing;
 }
 
-NormalBullet::NormalBullet() : reportHit_([this](const TransformList& fish) { Report(fish); }) {}
+NormalBullet::NormalBullet() : reportHit_([this](const TransformList& fish) { Report(fish); }) {
+    caught_.reserve(BulletLightningCtrler::kListRoom);
+}
 
 NormalBullet::NormalBullet(const NormalBullet& o)
     : BaseBullet(o),
       bounceMargin(o.bounceMargin),
-      reportHit_([this](const TransformList& fish) { Report(fish); }) {}
+      reportHit_([this](const TransformList& fish) { Report(fish); }) {
+    caught_.reserve(BulletLightningCtrler::kListRoom);
+}
 
 void NormalBullet::RegisterType() {
     engine::ComponentRegistry::Register<NormalBullet>("NormalBullet", [](engine::FieldList<NormalBullet>& f) {
