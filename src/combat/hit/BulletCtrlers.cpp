@@ -114,46 +114,41 @@ bool BulletPingpongCtrler::TryBounce() {
     return true;
 }
 
-// ---- through
+// ---- through and convolute
 
-void BulletThroughCtrler::Init(IControlledBullet& owner) {
+void BulletGuardedCtrler::Init(IControlledBullet& owner) {
     BulletBaseCtrler::Init(owner);
     guard_ = 0;
     count_ = 0;
 }
 
-void BulletThroughCtrler::Step(float dt) {
+void BulletGuardedCtrler::Step(float dt) {
     if (guard_ > 0) guard_ -= dt;
+}
+
+BulletGuardedCtrler::Count BulletGuardedCtrler::CountHit(std::int32_t limit) {
+    if (guard_ > 0) return Count::Swallowed;
+    if (++count_ >= limit) return Count::Ends;
+    guard_ = kGuardSeconds;
+    return Count::Taken;
 }
 
 bool BulletThroughCtrler::TryPierce(const TransformList& targets, const HitReport& report) {
     if (weapon().through <= 0) return false;
-    if (guard_ > 0) return true;
-    if (++count_ >= weapon().through) return false;
-    guard_ = kGuardSeconds;
-    if (report) report(targets);
+    const Count c = CountHit(weapon().through);
+    if (c == Count::Ends) return false;
+    if (c == Count::Taken && report) report(targets);
     return true;
-}
-
-// ---- convolute
-
-void BulletConvoluteCtrler::Init(IControlledBullet& owner) {
-    BulletBaseCtrler::Init(owner);
-    count_ = 0;
-    guard_ = 0;
-}
-
-void BulletConvoluteCtrler::Step(float dt) {
-    if (guard_ > 0) guard_ -= dt;
 }
 
 bool BulletConvoluteCtrler::TryRebound(const TransformList& targets, const HitReport& report) {
     if (targets.empty()) return false;
-    if (guard_ > 0) return true;
-    if (++count_ >= weapon().convolute) return false;
-    guard_ = kGuardSeconds;
-    Rebound(targets.front());
-    if (report) report(targets);
+    const Count c = CountHit(weapon().convolute);
+    if (c == Count::Ends) return false;
+    if (c == Count::Taken) {
+        Rebound(targets.front());
+        if (report) report(targets);
+    }
     return true;
 }
 

@@ -64,34 +64,40 @@ private:
     std::int32_t count_ = 0;
 };
 
-// Pierces fish: the first `through` - 1 hits are reported and flown
-// through, the hit after them ends the flight; hits within 0.05 s of a
-// piercing one are swallowed unreported.
-class BulletThroughCtrler : public BulletBaseCtrler {
+// Counts the hits a bullet flies on from, with a short guard after each
+// during which further hits are swallowed unreported.
+class BulletGuardedCtrler : public BulletBaseCtrler {
 public:
     static constexpr float kGuardSeconds = 0.05f;
     void Init(IControlledBullet& owner) override;
     void Step(float dt);
-    // True: the hit is taken and the bullet flies on.
-    bool TryPierce(const TransformList& targets, const HitReport& report);
+
+protected:
+    enum class Count { Swallowed, Ends, Taken };
+    // Swallowed within the guard; else the hit counts: at the limit it ends
+    // the flight, below it the guard starts.
+    Count CountHit(std::int32_t limit);
 
 private:
     float guard_ = 0;
     std::int32_t count_ = 0;
 };
 
-// Rebounds off the first fish of a hit, as often as `convolute` - 1 allows.
-class BulletConvoluteCtrler : public BulletBaseCtrler {
+// Pierces fish: the first `through` - 1 hits are reported and flown
+// through, the hit after them ends the flight.
+class BulletThroughCtrler : public BulletGuardedCtrler {
 public:
-    static constexpr float kGuardSeconds = 0.05f;
-    void Init(IControlledBullet& owner) override;
-    void Step(float dt);
+    // True: the hit is taken and the bullet flies on.
+    bool TryPierce(const TransformList& targets, const HitReport& report);
+};
+
+// Rebounds off the first fish of a hit, as often as `convolute` - 1 allows.
+class BulletConvoluteCtrler : public BulletGuardedCtrler {
+public:
     bool TryRebound(const TransformList& targets, const HitReport& report);
 
 private:
     void Rebound(engine::Transform* fish);
-    std::int32_t count_ = 0;
-    float guard_ = 0;
 };
 
 // Chains a hit to the first fish of the fish manager that are on screen.
