@@ -1,8 +1,8 @@
 #include "effects/particles/MotionEffects.h"
 
 #include "engine/assets/ComponentFields.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIRoot.h"
 
@@ -54,12 +54,11 @@ void EffectClip::Update() {
 void EffectClip::Clip() {
     engine::UIPanel* panel = base_panel.Get();
     if (!panel) return;
-    // A panel without a clip region spans the screen.
-    engine::UIRoot* root = panel->sceneObject()->GetComponentInParent<engine::UIRoot>();
-    if (!root) return;
-    const Vector3 bl = root->ScreenToWorldPoint({0, 0});
-    const Vector3 tr = root->ScreenToWorldPoint(
-        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    // A panel without a clip region spans the screen; without a root it has no place.
+    if (panel->clipping == engine::UIPanel::Clipping::None && !panel->GetComponentInParent<engine::UIRoot>())
+        return;
+    const auto corners = panel->worldCorners();
+    const Vector3 &bl = corners[0], &tr = corners[2];
     for (auto* m : m_materialList) m->SetVector("_Area", engine::Vector4(bl.x, bl.y, tr.x, tr.y));
 }
 
@@ -82,8 +81,9 @@ void ArrowLine::RegisterType() {
 }
 
 void EffectClip::RegisterType() {
-    engine::ComponentRegistry::Register<EffectClip>(
-        "EffectClip", [](engine::FieldList<EffectClip>& f) { f.Field("base_panel", &EffectClip::base_panel); });
+    engine::ComponentRegistry::Register<EffectClip>("EffectClip", [](engine::FieldList<EffectClip>& f) {
+        f.Field("base_panel", &EffectClip::base_panel);
+    });
 }
 
 }  // namespace client

@@ -51,6 +51,24 @@ TEST(MotionEffects, ParticlesAreClippedToTheirPanelAfterHalfASecond) {
     EXPECT_FLOAT_EQ(area.z, 640);
     EXPECT_FLOAT_EQ(area.w, 360);
 
+    // A clipping panel gives its region, moved by its clip offset.
+    auto* clipped = engine::SceneObject::Create("Clipped", root);
+    auto* cp = clipped->AddComponent<engine::UIPanel>();
+    cp->clipping = engine::UIPanel::Clipping::SoftClip;
+    cp->baseClipRegion = engine::Vector4(10, 20, 100, 50);
+    cp->clipOffset = engine::Vector2(5, 0);
+    clipped->transform().SetLocalPosition(Vector3(100, 0, 0));
+    auto* cfx = engine::SceneObject::Create("Fx", clipped);
+    auto* cr = cfx->AddComponent<engine::MeshRenderer>();
+    cr->SetSharedMaterial(std::make_shared<engine::Material>());
+    cfx->AddComponent<client::EffectClip>();
+    frames.Step(6);
+    area = cr->material()->GetVector("_Area");
+    EXPECT_FLOAT_EQ(area.x, 65);
+    EXPECT_FLOAT_EQ(area.y, -5);
+    EXPECT_FLOAT_EQ(area.z, 165);
+    EXPECT_FLOAT_EQ(area.w, 45);
+
     // Without a panel above it the clip does nothing.
     auto* lone = engine::SceneObject::Create("Lone");
     auto* lr = lone->AddComponent<engine::MeshRenderer>();
