@@ -100,6 +100,7 @@ void Input::EndFrame() {
 }
 
 float Input::GetAxis(std::string_view name) {
+    if (name == "Mouse ScrollWheel") return mouseScrollDelta().y * kScrollAxisPerNotch;
     const bool x = name == "Mouse X";
     if (!x && name != "Mouse Y") return 0;
     Vector2 delta;
