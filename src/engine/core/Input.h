@@ -71,6 +71,10 @@ public:
     // The keys that went down this frame, in KeyCode order.
     static std::vector<KeyCode> keysDown();
 
+    // Whether more than one finger counts (on unless switched off); without
+    // it only the first of the touches set is kept.
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
     static void SetTouches(std::vector<Touch> touches);
     static void ClearTouches() { SetTouches({}); }
     static void SetMousePosition(const Vector3& p);
