@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Renderer.h"
 
 namespace client {
@@ -83,7 +83,9 @@ void PolygonDrawer::Draw() {
 
 void PolygonDrawer::RegisterType() {
     engine::ComponentRegistry::Register<PolygonDrawer>(
-        "PolygonDrawer", [](engine::FieldList<PolygonDrawer>& f) { f.Field("vertices", &PolygonDrawer::vertices); });
+        "PolygonDrawer", [](engine::FieldList<PolygonDrawer>& f) {
+            f.Field("material", &PolygonDrawer::material).Field("vertices", &PolygonDrawer::vertices);
+        });
 }
 
 }  // namespace client

@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "foundation/events/EventDispatcher.h"
@@ -315,6 +316,10 @@ TEST(StartScene, TheBuiltInSceneHoldsEveryWellKnownObject) {
     const std::filesystem::path scene = SourceDir() / "resources" / "builtin" / "scenes" / "start.json";
     ASSERT_TRUE(std::filesystem::exists(scene)) << scene;
     StartSceneFixture f;  // folders and process state; its code-built objects go with the load
+    // The client adds its shaders before the scene, whose materials name them.
+    std::string error;
+    ASSERT_TRUE(engine::Shader::AddFromFile((SourceDir() / "resources/builtin/shaders.json").string(), &error))
+        << error;
     engine::Template::LoadScene(scene.string());
 
     engine::SceneObject* runnerObj = engine::Scene::Find("Runner");
