@@ -49,6 +49,14 @@ struct CaptureScene : ::testing::Test {
         return cam;
     }
 
+    // The UI root on the UI camera's layer 8.
+    SceneObject* AddUiRoot() {
+        SceneObject* root = SceneObject::Create("UI Root");
+        root->SetLayer(8);
+        root->AddComponent<engine::UIRoot>();
+        return root;
+    }
+
     SceneObject* AddFish(const std::string& name, const Vector3& at, const Color& color) {
         SceneObject* go = SceneObject::Create(name);
         go->transform().SetPosition(at);
@@ -97,9 +105,7 @@ TEST_F(CaptureScene, FishShowTheirColoursInsideTheirRectanglesWidgetsOverThemBac
     SceneObject* a = AddFish("fishA", Vector3(-3, 0, 0), red);
     SceneObject* b = AddFish("fishB", Vector3(3, 1, 0), green);
     // A widget of 100 x 100 UI units at the screen's centre-left, on fish A.
-    SceneObject* root = SceneObject::Create("UI Root");
-    root->SetLayer(8);
-    root->AddComponent<engine::UIRoot>();
+    SceneObject* root = AddUiRoot();
     SceneObject* w = SceneObject::Create("box", root);
     w->SetLayer(8);
     auto* sprite = w->AddComponent<engine::UISprite>();
@@ -175,9 +181,7 @@ TEST_F(CaptureScene, WidgetsShowOnlyInsideTheClipRegionsOfTheirPanels) {
     Camera* ui = AddCamera("UICamera", 10, 1 << 8);
     ui->clearFlags = engine::CameraClearFlags::SolidColor;
     ui->backgroundColor = Color(0, 0, 0, 1);
-    SceneObject* root = SceneObject::Create("UI Root");
-    root->SetLayer(8);
-    root->AddComponent<engine::UIRoot>();
+    SceneObject* root = AddUiRoot();
     // An outer panel showing x -200..200, y -100..100 around its centre, and
     // an inner one, moved by its clip offset, showing x 0..300, y -50..150.
     SceneObject* outerGo = SceneObject::Create("outer", root);

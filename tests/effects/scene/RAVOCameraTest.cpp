@@ -27,6 +27,16 @@ Touch At(int id, Vector2 p, Vector2 delta, TouchPhase phase) {
     return t;
 }
 
+// Two fingers 200 px apart, then 300 px apart the next frame.
+void SpreadTwoFingersBy100(testsupport::FrameDriver& frames) {
+    engine::Input::SetTouches(
+        {At(0, {100, 100}, {0, 0}, TouchPhase::Moved), At(1, {300, 100}, {0, 0}, TouchPhase::Moved)});
+    frames.Step();
+    engine::Input::SetTouches(
+        {At(0, {50, 100}, {-50, 0}, TouchPhase::Moved), At(1, {350, 100}, {50, 0}, TouchPhase::Moved)});
+    frames.Step();
+}
+
 struct FreeCamera : ::testing::Test {
     testsupport::FrameDriver frames{0.02f};
     ISTouchHandler* touch = engine::SceneObject::Create("Touch")->AddComponent<ISTouchHandler>();
@@ -64,12 +74,7 @@ TEST_F(FreeCamera, TouchGestures) {
     EXPECT_EQ(ISTouchHandler::GetDrag().x, 0);
     EXPECT_EQ(ISTouchHandler::GetDrag().y, 0);
     // Two fingers 100 px further apart in one frame: a pinch of -1.
-    engine::Input::SetTouches(
-        {At(0, {100, 100}, {0, 0}, TouchPhase::Moved), At(1, {300, 100}, {0, 0}, TouchPhase::Moved)});
-    frames.Step();
-    engine::Input::SetTouches(
-        {At(0, {50, 100}, {-50, 0}, TouchPhase::Moved), At(1, {350, 100}, {50, 0}, TouchPhase::Moved)});
-    frames.Step();
+    SpreadTwoFingersBy100(frames);
     EXPECT_FLOAT_EQ(ISTouchHandler::GetScale(), -1.0f);
     // A turn across the ±180° line is a small turn, not a whole one.
     engine::Input::SetTouches(
@@ -181,12 +186,7 @@ TEST(FreeCameraRig, TheSampleRigStandsOverItsGroundZoomsWithAPinchAndFliesToAFix
     EXPECT_NEAR(rig->transform().position().y, 23, 1e-2);
     EXPECT_NEAR(rig->pitch, 45, 1e-3);
     // Spreading two fingers by 100 px zooms all the way in.
-    engine::Input::SetTouches(
-        {At(0, {100, 100}, {0, 0}, TouchPhase::Moved), At(1, {300, 100}, {0, 0}, TouchPhase::Moved)});
-    frames.Step();
-    engine::Input::SetTouches(
-        {At(0, {50, 100}, {-50, 0}, TouchPhase::Moved), At(1, {350, 100}, {50, 0}, TouchPhase::Moved)});
-    frames.Step();
+    SpreadTwoFingersBy100(frames);
     engine::Input::ClearTouches();
     frames.Step();  // the rig reads the gesture of the frame before
     EXPECT_FLOAT_EQ(rig->scrollValue, 0);
