@@ -62,9 +62,17 @@ nlohmann::json WriteMaterial(const Material* m) {
     nlohmann::json colors = nlohmann::json::object();
     for (const auto& [name, c] : m->colors()) colors[name] = WriteColor(c);
     if (!colors.empty()) o["colors"] = colors;
+    o["renderQueue"] = m->renderQueue();
     nlohmann::json floats = nlohmann::json::object();
     for (const auto& [name, f] : m->floats()) floats[name] = f;
     if (!floats.empty()) o["floats"] = floats;
+    nlohmann::json vectors = nlohmann::json::object();
+    for (const auto& [name, v] : m->vectors()) vectors[name] = {v.x, v.y, v.z, v.w};
+    if (!vectors.empty()) o["vectors"] = vectors;
+    nlohmann::json textures = nlohmann::json::object();
+    for (const auto& [name, t] : m->textures())
+        if (auto* tex = dynamic_cast<const Texture2D*>(t.get())) textures[name] = WriteTexture(tex);
+    if (!textures.empty()) o["textures"] = textures;
     return o;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -86,6 +87,14 @@ TEST(MaterialTest, TemplatesGiveRenderersTheirMaterialsAndTextures) {
     EXPECT_EQ(tex->GetPixel(1, 2), 0x00ff00ffu);
     EXPECT_EQ(r->sharedMaterials()[1]->renderQueue(), 3000);
     EXPECT_EQ(r->sharedMaterials()[2], nullptr);
+    // Read back as a template writes it, the material is the same again.
+    const auto* type = ComponentRegistry::Find("MeshRenderer");
+    ASSERT_TRUE(type);
+    const nlohmann::json written = type->GetField(*r, "materials");
+    auto copy = SceneObject::Create("copy")->AddComponent<MeshRenderer>();
+    type->SetField(*copy, "materials", written);
+    EXPECT_EQ(type->GetField(*copy, "materials"), written);
+    EXPECT_EQ(copy->sharedMaterial()->GetVector("_Area"), Vector4(1, 2, 3, 4));
     // A renderer's own material stays its own.
     r->material()->SetColor("_Color", Color(0, 0, 1, 1));
     EXPECT_EQ(b->GetComponent<MeshRenderer>()->sharedMaterial()->GetColor("_Color"), Color(1, 0, 0, 1));
