@@ -204,6 +204,15 @@ std::string EngineUtils::GenerateNonceStr() {
     return engine::ToHexLower(b);
 }
 
+std::vector<std::int32_t> EngineUtils::SperateIntToNumbers(std::int64_t value, std::int32_t count) {
+    if (value < 0) throw Error("SperateIntToNumbers: negative value " + std::to_string(value));
+    if (count < 0) throw Error("SperateIntToNumbers: negative count");
+    std::vector<std::int32_t> out(static_cast<std::size_t>(count), 0);
+    for (auto i = out.size(); i > 0 && value > 0; --i, value /= 10)
+        out[i - 1] = static_cast<std::int32_t>(value % 10);
+    return out;
+}
+
 std::string EngineUtils::PhoneInfo2Json() {
     using A = engine::Application;
     // Every text is written as a JSON string, so device texts and the
