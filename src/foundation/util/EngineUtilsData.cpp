@@ -241,9 +241,8 @@ std::string EngineUtils::PhoneInfo2Json() {
     out += "\"RegChannel\":0,";
     out += std::string("\"isEmulator\":") + (DeviceFacts::IsEmulator() ? "1" : "0") + ",";
     out += "\"oaid\":" + q(DeviceFacts::Oaid()) + ", ";
-    // The launch report that would carry the upload id is not built by this
-    // client yet, so the id is empty, as it is before that report exists.
-    out += "\"upload_uuid\":" + q("") + ", ";
+    // The id of this run's launch report; empty until the report is built.
+    out += "\"upload_uuid\":" + q(DeviceFacts::UploadUuid()) + ", ";
     out += "\"sourceid\":" + q(engine::Prefs::GetString("install_ref", ""));
     out += "}";
     return out;
