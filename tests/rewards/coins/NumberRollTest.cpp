@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "rewards/coins/NumberRollAniCtrl.h"
 #include "rewards/coins/NumberRollCtrl.h"
+#include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
@@ -138,6 +139,28 @@ TEST(NumberRollCtrlTest, ALongFrameMovesAsAFiftiethOfASecondAndBadValuesAreRefus
     roll->StartRoll(-3);
     EXPECT_TRUE(logs.Contains("NumberRollCtrl.StartRoll: a negative value -3"));
     EXPECT_EQ(roll->rolledValue(), 7);
+}
+
+TEST(NumberRollLuaTest, ScriptsRollBothAndHearTheColumns) {
+    testsupport::FrameDriver frames(0.05f);
+    engine::SceneObject* root = SampleRoll();
+    frames.Step();
+    auto& lua = LuaManager::GetInstance().state();
+    lua.SetGlobal("digits", engine::Value(static_cast<engine::Object*>(DigitRoll(root))));
+    lua.SetGlobal("slots", engine::Value(static_cast<engine::Object*>(SlotRoll(root))));
+    lua.DoString(R"(
+        landed = {}
+        digits.numRollInterval = 0
+        digits:SetNumRollAniEndCb(function(c) landed[#landed + 1] = c end)
+        digits:StartRollNumber(8)
+        slots:StartRoll(3)
+        assert(#digits.numWidgets == 9 and slots.item_x == 9 and slots.item_y == 2))",
+                 "=rolls");
+    frames.StepSeconds(40);
+    EXPECT_EQ(lua.DoString("return #landed, landed[1]", "=rolls").at(1).AsInt(), 9);
+    EXPECT_EQ(DigitRoll(root)->ShownDigit(8), 8);
+    EXPECT_TRUE(SlotRoll(root)->Landed(8));
+    LuaManager::Close();
 }
 
 }  // namespace
