@@ -32,7 +32,8 @@ client::OrbSdk::PermissionCallback Record(std::vector<Told>& into, std::vector<s
                                           const char* who = "") {
     return [&into, order, who](PermissionResult r, const std::vector<std::string>* n,
                                const std::vector<PermissionState>* s) {
-        into.push_back({r, n && s, n ? *n : std::vector<std::string>{}, s ? *s : std::vector<PermissionState>{}});
+        into.push_back(
+            {r, n && s, n ? *n : std::vector<std::string>{}, s ? *s : std::vector<PermissionState>{}});
         if (order) order->push_back(who);
     };
 }
@@ -141,16 +142,15 @@ TEST_F(Permissions, ListenersComeAndGoOnAnotherThreadWhileRepliesRun) {
     std::atomic<int> heard{0};
     std::thread churn([&] {
         while (!stop) {
-            const int id = PermissionHelper::AddResultListener(
-                [&](PermissionResult, const std::vector<std::string>*, const std::vector<PermissionState>*) {
-                    ++heard;
-                });
+            const int id =
+                PermissionHelper::AddResultListener([&](PermissionResult, const std::vector<std::string>*,
+                                                        const std::vector<PermissionState>*) { ++heard; });
             PermissionHelper::RemoveResultListener(id);
         }
     });
     int steady = 0;
-    PermissionHelper::AddResultListener(
-        [&](PermissionResult, const std::vector<std::string>*, const std::vector<PermissionState>*) { ++steady; });
+    PermissionHelper::AddResultListener([&](PermissionResult, const std::vector<std::string>*,
+                                            const std::vector<PermissionState>*) { ++steady; });
     for (int i = 0; i < 2000; ++i) {
         PermissionHelper::RequestPermissions("a", nullptr);
         const std::int32_t cbid = SdkCallbackManager::Cbids(SdkFuncId::CheckPermission).back();

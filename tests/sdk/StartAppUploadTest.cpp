@@ -54,9 +54,8 @@ protected:
         client::MyInfoMgr::instance().SetOaid("00000000");
     }
     bool Gone() {
-        return world.frames.StepUntilAnswered([] {
-            return !StartAppUpload::s_instance && !engine::Scene::Find(StartAppUpload::kObjectName);
-        });
+        return world.frames.StepUntilAnswered(
+            [] { return !StartAppUpload::s_instance && !engine::Scene::Find(StartAppUpload::kObjectName); });
     }
     bool ServerConnections(int n) {
         for (int i = 0; i < 2000 && server->ConnectionCount() != n; ++i)
@@ -85,7 +84,8 @@ TEST_F(StartAppUploadTest, OneReportWithTheDeviceRecordThenTheObjectGoes) {
     EXPECT_TRUE(world.logs.Contains("StartAppUpload.UploadStartApp"));
     EXPECT_TRUE(world.logs.Contains("upload_msg.response"));
     // The dump of the request keeps the identifiers out of the log.
-    EXPECT_EQ(StartAppUpload::MaskedRecord(R"({"mac":"m","uuid":"u"})"), R"({"mac":"******","uuid":"******"})");
+    EXPECT_EQ(StartAppUpload::MaskedRecord(R"({"mac":"m","uuid":"u"})"),
+              R"({"mac":"******","uuid":"******"})");
     for (const char* id : {"aid-1", "02:00:00:00:00:01", "oaid-9", "uuid-1", "quoted"})
         EXPECT_FALSE(world.logs.Contains(id)) << id;
     EXPECT_EQ(world.logs.Count("LogError"), 0u);

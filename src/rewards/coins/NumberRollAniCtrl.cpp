@@ -107,7 +107,8 @@ void NumberRollAniCtrl::Countdown() {
     // One countdown at a time: a second would count twice as fast.
     StopCountdown();
     countdown_ = numRollInterval + 1;
-    countdownRoutine_ = engine::InvokeRepeating(*this, [this] { UpdateTimetip(); }, 0, 1);
+    countdownRoutine_ = engine::InvokeRepeating(
+        *this, [this] { UpdateTimetip(); }, 0, 1);
     // The first call ran before the handle existed.
     if (countdown_ <= 0) StopCountdown();
 }
@@ -177,12 +178,14 @@ void NumberRollAniCtrl::Update() {
     stateTime_ += engine::Time::deltaTime();
     switch (state_) {
         case NumberRollAniState::RotateWithNoClick:
-            for (int c = currentColumn_; c >= 0; --c) Rotate(c, baseSpeeds_[static_cast<size_t>(c)], true, false);
+            for (int c = currentColumn_; c >= 0; --c)
+                Rotate(c, baseSpeeds_[static_cast<size_t>(c)], true, false);
             break;
         case NumberRollAniState::RotateWithClick: {
             const int stopping = currentColumn_;
             Stopping(stopping);
-            for (int c = stopping - 1; c >= 0; --c) Rotate(c, baseSpeeds_[static_cast<size_t>(c)], true, false);
+            for (int c = stopping - 1; c >= 0; --c)
+                Rotate(c, baseSpeeds_[static_cast<size_t>(c)], true, false);
             break;
         }
         case NumberRollAniState::RotateEnd:
@@ -192,7 +195,8 @@ void NumberRollAniCtrl::Update() {
                 if (rollAniEndCb_) rollAniEndCb_();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

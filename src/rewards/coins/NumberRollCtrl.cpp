@@ -33,13 +33,14 @@ void MoveY(engine::Transform* t, float y) {
 }  // namespace
 
 void NumberRollCtrl::RegisterType() {
-    engine::ComponentRegistry::Register<NumberRollCtrl>("NumberRollCtrl", [](engine::FieldList<NumberRollCtrl>& f) {
-        f.Field("item_x", &NumberRollCtrl::item_x);
-        f.Field("item_y", &NumberRollCtrl::item_y);
-        f.Field("mMinPos_y", &NumberRollCtrl::mMinPos_y);
-        f.Field("mMaxPos_y", &NumberRollCtrl::mMaxPos_y);
-        f.Field("mIntervalError", &NumberRollCtrl::mIntervalError);
-    });
+    engine::ComponentRegistry::Register<NumberRollCtrl>(
+        "NumberRollCtrl", [](engine::FieldList<NumberRollCtrl>& f) {
+            f.Field("item_x", &NumberRollCtrl::item_x);
+            f.Field("item_y", &NumberRollCtrl::item_y);
+            f.Field("mMinPos_y", &NumberRollCtrl::mMinPos_y);
+            f.Field("mMaxPos_y", &NumberRollCtrl::mMaxPos_y);
+            f.Field("mIntervalError", &NumberRollCtrl::mIntervalError);
+        });
 }
 
 void NumberRollCtrl::Start() {

@@ -13,8 +13,9 @@ HttpReqObj* HttpReqObj::Request(HttpMethod method, const std::string& url, const
     auto* obj = engine::SceneObject::Create(kObjectName);
     auto* req = obj->AddComponent<HttpReqObj>();
     req->callback_ = std::move(callback);
-    req->request_ = method == HttpMethod::POST ? engine::WebRequest::Post(url, form ? *form : engine::WebForm())
-                                               : engine::WebRequest::Get(url);
+    req->request_ = method == HttpMethod::POST
+                        ? engine::WebRequest::Post(url, form ? *form : engine::WebForm())
+                        : engine::WebRequest::Get(url);
     req->request_->SetMaxBodySize(engine::WebRequest::kMaxAnswerBytes);
     req->request_->Send();
     return req;

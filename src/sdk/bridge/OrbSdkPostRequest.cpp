@@ -9,12 +9,13 @@
 
 namespace client::OrbSdk {
 
-OrbSdkPostRequest* OrbSdkPostRequest::PostXml(const std::string& url, const std::string& body, Callback callback) {
+OrbSdkPostRequest* OrbSdkPostRequest::PostXml(const std::string& url, const std::string& body,
+                                              Callback callback) {
     return Post(url, "xml", body, std::move(callback));
 }
 
-OrbSdkPostRequest* OrbSdkPostRequest::Post(const std::string& url, const std::string& kind, const std::string& body,
-                                           Callback callback) {
+OrbSdkPostRequest* OrbSdkPostRequest::Post(const std::string& url, const std::string& kind,
+                                           const std::string& body, Callback callback) {
     auto* post = engine::SceneObject::Create(kObjectName)->AddComponent<OrbSdkPostRequest>();
     post->PostOn(url, kind, body, std::move(callback));
     return post;

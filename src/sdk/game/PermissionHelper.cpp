@@ -49,7 +49,8 @@ void PermissionHelper::RequestPermissions(const std::string& names, PermissionCa
     RequestPermissions(Split(names), std::move(callback));
 }
 
-void PermissionHelper::RequestPermissions(const std::vector<std::string>& names, PermissionCallback callback) {
+void PermissionHelper::RequestPermissions(const std::vector<std::string>& names,
+                                          PermissionCallback callback) {
     std::string joined;
     for (size_t i = 0; i < names.size(); ++i) joined += (i ? ";" : "") + names[i];
     const std::int32_t cbid = SdkCallbackManager::RegisterOnce(
@@ -87,15 +88,15 @@ void PermissionHelper::OnReply(const SdkJsonTable& message, const PermissionCall
         const SdkJsonList& nameList = ListAt(message, "permissions");
         const SdkJsonList& stateList = ListAt(message, "states");
         if (nameList.size() != stateList.size())
-            throw std::runtime_error("PermissionHelper: " + std::to_string(nameList.size()) + " permissions, " +
-                                     std::to_string(stateList.size()) + " states");
+            throw std::runtime_error("PermissionHelper: " + std::to_string(nameList.size()) +
+                                     " permissions, " + std::to_string(stateList.size()) + " states");
         for (size_t i = 0; i < nameList.size(); ++i) {
             if (nameList[i].kind() != SdkJsonValue::Kind::String)
                 throw std::runtime_error("PermissionHelper: permission " + std::to_string(i) + " is no text");
             const SdkJsonValue& s = stateList[i];
             if (!s.IsInt32() || s.AsLong() < 0 || s.AsLong() > 2)
-                throw std::runtime_error("PermissionHelper: state " + std::to_string(i) + " is no state: " +
-                                         s.AsText());
+                throw std::runtime_error("PermissionHelper: state " + std::to_string(i) +
+                                         " is no state: " + s.AsText());
             names.push_back(nameList[i].AsText());
             states.push_back(static_cast<PermissionState>(s.AsLong()));
         }

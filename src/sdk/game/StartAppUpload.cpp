@@ -39,8 +39,8 @@ void StartAppUpload::Init() {
     const QUpdater::ServerConfItem server = QUpdater::ServerCfg::instance().GetDefaultServerCfg();
     int port = 0;
     const auto [end, ec] = std::from_chars(server.port.data(), server.port.data() + server.port.size(), port);
-    if (server.ip.empty() || ec != std::errc() || end != server.port.data() + server.port.size() || port <= 0 ||
-        port > 65535) {
+    if (server.ip.empty() || ec != std::errc() || end != server.port.data() + server.port.size() ||
+        port <= 0 || port > 65535) {
         // The server list has said what is missing; the report is not made.
         GameLogger::Log("StartAppUpload.Init: no default game server (\"" + server.ip + "\", port \"" +
                         server.port + "\"), nothing reported");
@@ -49,8 +49,9 @@ void StartAppUpload::Init() {
     }
     socket_ = std::make_unique<NetSocket>(false);
     socket_->AddStateListener(this);
-    if (!socket_->Initialize(GameSchemas::ServerToClient(), GameSchemas::ClientToServer(),
-                             GameSchemas::kPackageType, [this](const SpRpcResult& r) { OnRecvData(r); }, true)) {
+    if (!socket_->Initialize(
+            GameSchemas::ServerToClient(), GameSchemas::ClientToServer(), GameSchemas::kPackageType,
+            [this](const SpRpcResult& r) { OnRecvData(r); }, true)) {
         Finish();
         return;
     }
@@ -116,8 +117,8 @@ std::string StartAppUpload::MaskedRecord(const std::string& record) {
 void StartAppUpload::UploadStartApp() {
     uploadUUID = OrbSdk::AppMisc::RandomUUID();
     const std::string record = BuildDeviceRecord(uploadUUID);
-    auto request = SpObject::Table({"otype", 1, "phone_platform", phonePlatform_, "promote_channel",
-                                    promoteChannel_, "msgobj", record});
+    auto request = SpObject::Table(
+        {"otype", 1, "phone_platform", phonePlatform_, "promote_channel", promoteChannel_, "msgobj", record});
     GameLogger::Log("StartAppUpload.UploadStartApp");
     // The identifiers stay out of the log.
     auto shown = SpObject::Table({"otype", 1, "phone_platform", phonePlatform_, "promote_channel",

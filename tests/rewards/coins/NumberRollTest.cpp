@@ -102,7 +102,8 @@ TEST(NumberRollCtrlTest, ColumnsLandLeftToRightOnTheDigitsWithABounce) {
     for (int frame = 0; frame < 5000 && order.size() < 9; ++frame) {
         frames.Step();
         for (int c = 0; c < 9; ++c)
-            if (roll->Landed(c) && std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+            if (roll->Landed(c) && std::find(order.begin(), order.end(), c) == order.end())
+                order.push_back(c);
         if (lapsOfColumn2.back() != roll->RemainingLaps(1)) lapsOfColumn2.push_back(roll->RemainingLaps(1));
         lowest = std::min(lowest, roll->Column(1)->localPosition().y);
     }
