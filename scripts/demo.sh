@@ -241,6 +241,11 @@ waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
 # The gold ranking the hall's script asks for after the login: the answer's
 # two rows and the pushes' six, handed to the rank panel's script.
 waves+=("rankings|^Rank: 8 rows for gold$")
+# The launch report: its own connection to the game server, once the server
+# list is read; it races the update and the login.
+waves+=("report|StartAppUpload\\.Init,start to connect")
+waves+=("report|^StartAppUpload\\.UploadStartApp$")
+waves+=("report|^upload_msg\\.response$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -263,6 +268,8 @@ shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fis
 shown="$shown|^FishKingManager "
 # The rankings handed to the script.
 shown="$shown|^Rank: "
+# The launch report.
+shown="$shown|StartAppUpload"
 
 label_of() {
   local line="$1" entry

@@ -7,7 +7,8 @@
 
 namespace client {
 struct Victim;
-}
+class BaseBullet;
+}  // namespace client
 
 namespace client {
 
@@ -22,6 +23,8 @@ public:
     std::int32_t GetFlyingBulletCnt(std::int32_t chair) const;
     // The same for the local player's chair.
     std::int32_t GetMyFlyingBulletCnt() const;
+    // A bullet that has ended goes back to the bullet manager's pool.
+    void CacheBullet(BaseBullet* bullet);
     bool bossBuffActive() const { return bossBuffActive_; }
 
     // The reward of one killed fish at the victim's position. The score,
