@@ -44,21 +44,12 @@ void Tell(BoxCollider2D* self, BoxCollider2D* other, int what) {
 
 Rect BoxCollider2D::worldRect() const {
     const Transform& t = transform();
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (int i = 0; i < 4; ++i) {
-        Vector3 corner(offset.x + (i & 1 ? 0.5f : -0.5f) * size.x, offset.y + (i & 2 ? 0.5f : -0.5f) * size.y,
-                       0);
-        Vector3 w = t.TransformPoint(corner);
-        if (i == 0) {
-            minX = maxX = w.x;
-            minY = maxY = w.y;
-        } else {
-            minX = std::min(minX, w.x);
-            maxX = std::max(maxX, w.x);
-            minY = std::min(minY, w.y);
-            maxY = std::max(maxY, w.y);
-        }
-    }
+    const Vector3 lo = t.TransformPoint(Vector3(offset.x - size.x / 2, offset.y - size.y / 2, 0));
+    const Vector3 hi = t.TransformPoint(Vector3(offset.x + size.x / 2, offset.y + size.y / 2, 0));
+    const Vector3 a = t.TransformPoint(Vector3(offset.x - size.x / 2, offset.y + size.y / 2, 0));
+    const Vector3 b = t.TransformPoint(Vector3(offset.x + size.x / 2, offset.y - size.y / 2, 0));
+    const float minX = std::min({lo.x, hi.x, a.x, b.x}), maxX = std::max({lo.x, hi.x, a.x, b.x});
+    const float minY = std::min({lo.y, hi.y, a.y, b.y}), maxY = std::max({lo.y, hi.y, a.y, b.y});
     return {minX, minY, maxX - minX, maxY - minY};
 }
 

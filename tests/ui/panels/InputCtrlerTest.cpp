@@ -4,9 +4,6 @@
 #include "engine/core/Input.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/LogCapture.h"
-#include "support/PackedContent.h"
-#include "support/Paths.h"
-#include "support/SampleContent.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/InputCtrler.h"
 
@@ -47,11 +44,7 @@ class BackKeyTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        const auto sample = testsupport::SourceDir() / "resources/sample";
-        content.File("res/uiprefab/Common/WaitLoadingPanel.prefab",
-                     testsupport::ReadText(sample / "res/uiprefab/Common/WaitLoadingPanel.prefab"));
-        content.Table("resources", testsupport::ReadText(sample / "config/essentialconfig/resources.xml"));
-        content.Pack();
+        PackWaitLoadingOverlay(content);
         CommonUi::DestroyWaitLoadingPanel();
         engine::Input::Reset();
         lua().DoString(R"lua(

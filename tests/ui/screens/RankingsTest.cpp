@@ -10,9 +10,6 @@
 #include "../panels/PanelFixture.h"
 #include "net/socket/ClientNet.h"
 #include "support/GameServerFixture.h"
-#include "support/PackedContent.h"
-#include "support/Paths.h"
-#include "support/SampleContent.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/screens/GameRankMgr.h"
 
@@ -25,11 +22,7 @@ class RankingsTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        const auto sample = testsupport::SourceDir() / "resources/sample";
-        content.File("res/uiprefab/Common/WaitLoadingPanel.prefab",
-                     testsupport::ReadText(sample / "res/uiprefab/Common/WaitLoadingPanel.prefab"));
-        content.Table("resources", testsupport::ReadText(sample / "config/essentialconfig/resources.xml"));
-        content.Pack();
+        PackWaitLoadingOverlay(content);
         CommonUi::DestroyWaitLoadingPanel();
         ranks().Clear();
         lua().DoString(R"lua(
