@@ -26,7 +26,7 @@ void BM_WrapGridScrollStep(benchmark::State& state) {
     list->AddComponent<engine::UIPanel>();
     auto* scroll = list->AddComponent<engine::UIScrollView>();
     scroll->movement = engine::UIScrollView::Movement::Vertical;
-    scroll->clipRegion = engine::Vector4(0, -450, 400, 1000);
+    scroll->panel()->baseClipRegion = engine::Vector4(0, -450, 400, 1000);
     engine::SceneObject* gridObj = engine::SceneObject::Create("Grid", list);
     for (int i = 0; i < 48; ++i) {
         engine::SceneObject* item = engine::SceneObject::Create(std::to_string(i), gridObj);
