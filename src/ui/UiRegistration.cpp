@@ -25,6 +25,7 @@
 #include "ui/lists/LoopRollScrollView.h"
 #include "ui/lists/BaseScrollView.h"
 #include "ui/lists/TextScrollItem.h"
+#include "ui/lists/LoopScrollView.h"
 #include "ui/panels/DigitDynamicChangeLabelControl.h"
 #include "ui/panels/Drag3dObj.h"
 #include "ui/panels/FloatWidget.h"
@@ -53,6 +54,7 @@ void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
 void RegisterBaseScrollItemLua(engine::LuaState& state);
 void RegisterBaseScrollViewLua(engine::LuaState& state);
+void RegisterLoopScrollViewLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -84,6 +86,7 @@ void RegisterUiComponents() {
     LoadingTips::RegisterType();
     BaseScrollView::RegisterType();
     TextScrollItem::RegisterType();
+    LoopScrollView::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -125,6 +128,7 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterUniWebRootLua(state);
     RegisterBaseScrollItemLua(state);
     RegisterBaseScrollViewLua(state);
+    RegisterLoopScrollViewLua(state);
 }
 
 }  // namespace client
