@@ -156,6 +156,11 @@ TEST_F(LoopScrollViewTest, WindowModeShowsTheIndicesTheViewCovers) {
     EXPECT_TRUE(f.Shown().empty());
     frames.Step();
     EXPECT_TRUE(f.Shown().empty());
+    // Hidden items are handed the entries of the window as they show.
+    f.reports.clear();
+    f.view->UpdateListItemAppend(50);
+    frames.Step();
+    EXPECT_EQ(f.reports, (std::vector<int>{44, 45, 46, 47, 48, 49}));
     EXPECT_EQ(log.Count("Error"), 0u);
 }
 

@@ -1,9 +1,13 @@
 -- The hall's small shows and lists. When the hall shows, the count-down
 -- (3, 2, 1, then "Go!") and the ready-go run over it, one after the other,
--- and a wrap grid of fifty entries is filled from its six items.
+-- and a wrap grid of fifty entries is filled from its six items, a
+-- recycling list of thirty friends from eight rows and a loop list of
+-- forty entries from its eight items.
 Lists = Lists or {}
 
 local kEntries = 50
+local kFriends = 30
+local kLoopEntries = 40
 
 function Lists.OnHallShown(parent)
     if Lists.shown then
@@ -31,4 +35,54 @@ function Lists.OnHallShown(parent)
         GameLogger.Log("Lists: wrap grid filled entries " .. table.concat(filled, ",") .. " of " .. kEntries)
     end)
     grid.maxIndex = kEntries - 1
+    Lists.ShowFriends()
+    Lists.ShowLoopList()
+end
+
+-- The recycling list: text rows bound as they come into view; a click on a
+-- row is logged with the row's name.
+function Lists.ShowFriends()
+    local list = ResourceManager.instance:InstantiateSceneObject(2104)
+    if list == nil then
+        GameLogger.LogError("Lists: no recycling list")
+        return
+    end
+    local view = LuaFramework.Util.GetComponentInChildren(list, "BaseScrollView")
+    local friends = {}
+    for i = 1, kFriends do
+        friends[i] = "friend " .. i
+    end
+    local bound = 0
+    view.onUpdateItem = function(item)
+        bound = bound + 1
+    end
+    view.OnItemClickHandler = BaseScrollView.OnItemClickDelegate(function(item, args)
+        GameLogger.Log("Lists: friend row " .. item.name .. " clicked")
+    end)
+    view:updateListData(friends, "TextScrollItem")
+    GameLogger.Log("Lists: recycling list shows " .. #view.ItemList .. " rows for " .. kFriends ..
+        " friends, " .. bound .. " bound")
+end
+
+-- The loop list in its window mode: the items take the entries in view.
+function Lists.ShowLoopList()
+    local list = ResourceManager.instance:InstantiateSceneObject(2105)
+    if list == nil then
+        GameLogger.LogError("Lists: no loop list")
+        return
+    end
+    local loop = LuaFramework.Util.GetComponentInChildren(list, "LoopScrollView")
+    local shown = {}
+    loop.onItemChangeCb = function(item, index)
+        shown[#shown + 1] = index
+        if #shown == 7 then
+            table.sort(shown)
+            GameLogger.Log("Lists: loop list shows entries " .. table.concat(shown, ",") .. " of " .. kLoopEntries)
+        end
+    end
+    loop:Init(true)
+    -- The template's items start shown under their own names: hidden first,
+    -- each is handed its entry as the window takes it.
+    loop:UpdateListItemAppend(0)
+    loop:UpdateListItemAppend(kLoopEntries)
 end
