@@ -13,16 +13,15 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
-#include "engine/assets/ComponentFields.h"
 #include "ui/lists/BaseScrollView.h"
 #include "ui/lists/ScrollViewFactory.h"
 #include "ui/lists/UIWrapGrid.h"
-
 
 namespace {
 

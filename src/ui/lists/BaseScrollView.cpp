@@ -131,7 +131,7 @@ void BaseScrollView::updateListData(ItemType type, const std::optional<std::vect
     if (!sceneObject()->activeInHierarchy()) {
         if (ItemList().empty()) m_playItemAnim = true;
         RebuildNow(*list, type);
-        if (onListDataUpdated) onListDataUpdated();
+        NotifyListDataUpdated();
         return;
     }
     StopAllRoutines();
@@ -208,6 +208,15 @@ void BaseScrollView::NotifyUpdateItem(BaseScrollItem* item) {
         onUpdateItem(item);
     } catch (const std::exception& e) {
         GameLogger::LogError("BaseScrollView.onUpdateItem " + std::to_string(item->index) + ": " + e.what());
+    }
+}
+
+void BaseScrollView::NotifyListDataUpdated() {
+    if (!onListDataUpdated) return;
+    try {
+        onListDataUpdated();
+    } catch (const std::exception& e) {
+        GameLogger::LogError(std::string("BaseScrollView.onListDataUpdated: ") + e.what());
     }
 }
 
@@ -289,13 +298,7 @@ engine::Routine BaseScrollView::TypedRebuild(std::vector<engine::Value> list, It
         if (spread) co_await engine::WaitForSeconds(kSpreadDelay);
     }
     EndRebuild(count, m_playItemAnim);
-    if (onListDataUpdated) {
-        try {
-            onListDataUpdated();
-        } catch (const std::exception& e) {
-            GameLogger::LogError(std::string("BaseScrollView.onListDataUpdated: ") + e.what());
-        }
-    }
+    NotifyListDataUpdated();
     if (!m_playItemAnim) co_return;
     auto appear = StartRoutine(PlayItemAppear());
     if (spread) co_await appear;

@@ -107,6 +107,7 @@ private:
     void RecycleOnMove();
     engine::Routine PlayItemAppear();
     void NotifyUpdateItem(BaseScrollItem* item);
+    void NotifyListDataUpdated();
 
     std::int32_t m_visibleCount = 0;
     bool m_isAddLis = false;

@@ -19,10 +19,13 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/ScriptCaseFixture.h"
 #include "ui/lists/BaseScrollView.h"
+#include "ui/lists/LoopScrollView.h"
 #include "ui/lists/ScrollViewFactory.h"
 #include "ui/panels/UiAppear.h"
 
@@ -334,6 +337,55 @@ TEST_F(BaseScrollViewTest, BadInputIsLoggedAndChangesNothing) {
                                                   engine::UIScrollView::Movement::Vertical),
               nullptr);
     EXPECT_EQ(log.Count("ScrollViewFactory.CreateScrollView: Bare has no UIPanel"), 1u);
+}
+
+class ListsScriptTest : public luatest::ScriptCaseTest {
+protected:
+    void Click(engine::UIRoot* root, SceneObject* item) {
+        const Vector2 at = root->WorldToScreenPoint(item->transform().position());
+        engine::Input::SetMousePosition(Vector3(at.x, at.y, 0));
+        engine::Input::PressMouseButton(0);
+        frames.Step();
+        engine::Input::ReleaseMouseButton(0);
+        frames.Step();
+    }
+};
+
+TEST_F(ListsScriptTest, ScriptsFillARecyclingListAndTakeClicksOfBothLists) {
+    engine::Screen::SetResolution(1280, 720);
+    engine::Input::Reset();
+    testsupport::LogCapture log;
+    SceneObject* root = SceneObject::Create("UI Root");
+    auto* uiRoot = root->AddComponent<engine::UIRoot>();
+    uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
+    SceneObject::Create("Camera", root)->AddComponent<engine::UICamera>();
+    SceneObject* listObj = SceneObject::Create("Friends", root);
+    listObj->AddComponent<engine::UIPanel>();
+    auto* view = ScrollViewFactory::CreateScrollView(listObj, engine::Vector4(0, 0, 400, 300),
+                                                     engine::UIScrollView::Movement::Vertical);
+    // A loop list of eight 100-unit rows to the right of it.
+    SceneObject* loopObj = SceneObject::Create("Loop", root);
+    loopObj->transform().SetLocalPosition(Vector3(400, 0, 0));
+    loopObj->AddComponent<engine::UIPanel>();
+    loopObj->AddComponent<engine::UIScrollView>();
+    SceneObject* gridObj = SceneObject::Create("Grid", loopObj);
+    for (int i = 0; i < 8; ++i) SceneObject::Create("row", gridObj)->AddComponent<engine::UIWidget>();
+    auto* grid = gridObj->AddComponent<engine::UIGrid>();
+    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+    grid->cellWidth = grid->cellHeight = 100;
+    auto* loop = gridObj->AddComponent<LoopScrollView>();
+
+    Load("baselists.lua");
+    Run("fill", {Value(view)});
+    EXPECT_EQ(log.Count("BaseScrollView.updateListData on Friends: no data list"), 1u);
+    EXPECT_EQ(log.Count("BaseScrollView.updateListData on Friends: no component type NoSuchItem"), 1u);
+    Run("loop", {Value(loop)});
+    frames.Step(30);  // the rows start and the buttons' throttle passes
+    Click(uiRoot, view->ItemList()[1].Get());
+    Click(uiRoot, loop->GetItemList()[2]->sceneObject());
+    Run("clicked", {Value(view), Value("2")});
+    engine::Input::Reset();
+    engine::Screen::Reset();
 }
 
 }  // namespace

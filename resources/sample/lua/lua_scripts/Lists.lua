@@ -9,6 +9,20 @@ local kEntries = 50
 local kFriends = 30
 local kLoopEntries = 40
 
+-- The component of a list made from its template; nil, logged, without one.
+local function ListComponent(id, typeName, what)
+    local list = ResourceManager.instance:InstantiateSceneObject(id)
+    if list == nil then
+        GameLogger.LogError("Lists: no " .. what)
+        return nil
+    end
+    local component = LuaFramework.Util.GetComponentInChildren(list, typeName)
+    if component == nil then
+        GameLogger.LogError("Lists: no " .. typeName .. " in the " .. what)
+    end
+    return component
+end
+
 function Lists.OnHallShown(parent)
     if Lists.shown then
         return
@@ -20,12 +34,10 @@ function Lists.OnHallShown(parent)
         LuaFramework.Util.ShowReadyGoAnimation(parent, function() GameLogger.Log("Lists: ready-go ended") end)
     end, "Go!")
 
-    local list = ResourceManager.instance:InstantiateSceneObject(2103)
-    if list == nil then
-        GameLogger.LogError("Lists: no wrap grid list")
+    local grid = ListComponent(2103, "UIWrapGrid", "wrap grid list")
+    if grid == nil then
         return
     end
-    local grid = LuaFramework.Util.GetComponentInChildren(list, "UIWrapGrid")
     local filled = {}
     grid.onInitializeItem = UIWrapGrid.OnInitializeItem(function(item, wrapIndex, realIndex)
         filled[#filled + 1] = realIndex
@@ -40,14 +52,12 @@ function Lists.OnHallShown(parent)
 end
 
 -- The recycling list: text rows bound as they come into view; a click on a
--- row is logged with the row's name.
+-- row is logged.
 function Lists.ShowFriends()
-    local list = ResourceManager.instance:InstantiateSceneObject(2104)
-    if list == nil then
-        GameLogger.LogError("Lists: no recycling list")
+    local view = ListComponent(2104, "BaseScrollView", "recycling list")
+    if view == nil then
         return
     end
-    local view = LuaFramework.Util.GetComponentInChildren(list, "BaseScrollView")
     local friends = {}
     for i = 1, kFriends do
         friends[i] = "friend " .. i
@@ -57,7 +67,7 @@ function Lists.ShowFriends()
         bound = bound + 1
     end
     view.OnItemClickHandler = BaseScrollView.OnItemClickDelegate(function(item, args)
-        GameLogger.Log("Lists: friend row " .. item.name .. " clicked")
+        GameLogger.Log("Lists: a friend row was clicked")
     end)
     view:updateListData(friends, "TextScrollItem")
     GameLogger.Log("Lists: recycling list shows " .. #view.ItemList .. " rows for " .. kFriends ..
@@ -66,12 +76,10 @@ end
 
 -- The loop list in its window mode: the items take the entries in view.
 function Lists.ShowLoopList()
-    local list = ResourceManager.instance:InstantiateSceneObject(2105)
-    if list == nil then
-        GameLogger.LogError("Lists: no loop list")
+    local loop = ListComponent(2105, "LoopScrollView", "loop list")
+    if loop == nil then
         return
     end
-    local loop = LuaFramework.Util.GetComponentInChildren(list, "LoopScrollView")
     local shown = {}
     loop.onItemChangeCb = function(item, index)
         shown[#shown + 1] = index
