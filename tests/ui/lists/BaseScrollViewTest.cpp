@@ -152,6 +152,27 @@ TEST_F(BaseScrollViewTest, AHundredEntriesRecycleEightItemsToTheEndAndBack) {
     EXPECT_EQ(view->ItemList().size(), 8u);
 }
 
+TEST_F(BaseScrollViewTest, AHorizontalListRecyclesToTheRightAndBack) {
+    SceneObject* rowObj = SceneObject::Create("Row", root);
+    rowObj->AddComponent<engine::UIPanel>();
+    auto* row = ScrollViewFactory::CreateScrollView(rowObj, engine::Vector4(0, 0, 2000, 100),
+                                                    engine::UIScrollView::Movement::Horizontal);
+    std::vector<int> seen;
+    row->onUpdateItem = [&](BaseScrollItem* item) { seen.push_back(item->Data().AsInt()); };
+    row->updateListData(Entries(30), itemType);  // 403-unit cells: 5 in view, 8 made
+    frames.Step(3);
+    ASSERT_EQ(row->ItemList().size(), 8u);
+    auto x = [&](size_t i) { return row->ItemList()[i]->transform().localPosition().x; };
+    EXPECT_FLOAT_EQ(x(1) - x(0), 403);
+    row->Press(true);
+    for (int i = 0; i < 700; ++i) row->Drag(Vector2(-20, 0));  // later entries come in from the right
+    EXPECT_EQ(seen.back(), 29);
+    for (size_t i = 1; i < 8; ++i) EXPECT_FLOAT_EQ(x(i) - x(i - 1), 403) << i;
+    for (int i = 0; i < 720; ++i) row->Drag(Vector2(20, 0));
+    EXPECT_EQ(row->ItemList()[0]->GetComponent<BaseScrollItem>()->Data().AsInt(), 0);
+    EXPECT_EQ(x(0), 0);
+}
+
 TEST_F(BaseScrollViewTest, ARebuildWhileScrolledReturnsToTheStart) {
     view->updateListData(Entries(100), itemType);
     frames.Step(3);
