@@ -225,13 +225,7 @@ protected:
         Screen::Reset();
     }
     // A click at a UI point (the screen's centre is the origin).
-    void Click(float x, float y) {
-        Input::SetMousePosition({640 + x, 360 + y, 0});
-        Input::PressMouseButton(0);
-        frames.Step();
-        Input::ReleaseMouseButton(0);
-        frames.Step();
-    }
+    void Click(float x, float y) { frames.ClickAt(640 + x, 360 + y); }
     testsupport::FrameDriver frames{0.02f};
     SceneObject* root = nullptr;
 };

@@ -307,11 +307,7 @@ TEST_F(BaseScrollViewTest, AClickOnAnItemReachesTheViewsHandler) {
     auto* uiRoot = root->GetComponent<engine::UIRoot>();
     const Vector2 screen = uiRoot->WorldToScreenPoint(at + Vector3(150, 20, 0));
     frames.Step(30);  // past the button's click throttle
-    engine::Input::SetMousePosition(Vector3(screen.x, screen.y, 0));
-    engine::Input::PressMouseButton(0);
-    frames.Step();
-    engine::Input::ReleaseMouseButton(0);
-    frames.Step();
+    frames.ClickAt(screen.x, screen.y);
     EXPECT_EQ(clicked, Item(1));
     EXPECT_EQ(args, 0u);
 }
@@ -364,11 +360,7 @@ class ListsScriptTest : public luatest::ScriptCaseTest {
 protected:
     void Click(engine::UIRoot* root, SceneObject* item) {
         const Vector2 at = root->WorldToScreenPoint(item->transform().position());
-        engine::Input::SetMousePosition(Vector3(at.x, at.y, 0));
-        engine::Input::PressMouseButton(0);
-        frames.Step();
-        engine::Input::ReleaseMouseButton(0);
-        frames.Step();
+        frames.ClickAt(at.x, at.y);
     }
 };
 
