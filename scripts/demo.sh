@@ -210,6 +210,10 @@ done
 waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
 waves+=("lists|^Lists: count-down ended")
 waves+=("lists|^Lists: ready-go ended")
+# The recycling list binds its eight rows at once; the loop list's window
+# takes its first seven entries in the frame after.
+waves+=("lists|^Lists: recycling list shows 8 rows for 30 friends, 8 bound")
+waves+=("lists|^Lists: loop list shows entries 0,1,2,3,4,5,6 of 40")
 # The rooms, the sit-down and the cannon, besides the road: they race the
 # hall and the fish. The selected avatar is timed (3 s) and runs out once.
 waves+=("rooms|^Room: the room list holds cells 1, 2, 3$")

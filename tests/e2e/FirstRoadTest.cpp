@@ -484,6 +484,10 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     };
     ExpectRoad(r, lists);
     EXPECT_EQ(r.Count("Lists: wrap grid filled entries 0,1,2,3,4,5 of 50"), 1);
+    // The recycling list's pool of eight rows over thirty friends, and the
+    // loop list's window at its start.
+    EXPECT_EQ(r.Count("Lists: recycling list shows 8 rows for 30 friends, 8 bound"), 1);
+    EXPECT_EQ(r.Count("Lists: loop list shows entries 0,1,2,3,4,5,6 of 40"), 1);
     EXPECT_EQ(r.Count("Lists: count-down ended"), 1);
     EXPECT_EQ(r.Count("Lists: ready-go ended"), 1);
     // The first fish also starts the scripts' special deaths: a bomb
