@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UITable.h"
 
 namespace client {
@@ -15,8 +16,10 @@ bool SensitiveSwitch::IsHiddenOn(int t, bool preview, bool official, bool union_
 void SensitiveSwitch::Start() {
     const int t = currentServerType ? currentServerType() : 0;
     sceneObject()->SetActive(!IsHiddenOn(t, escapeIOSPreview, escapeIOSOfficial, escapeUnion, esacpeGuest));
-    if (engine::SceneObject* parent = sceneObject()->parent())
+    if (engine::SceneObject* parent = sceneObject()->parent()) {
         if (auto* table = parent->GetComponentInParent<engine::UITable>()) table->Reposition();
+        if (auto* grid = parent->GetComponentInParent<engine::UIGrid>()) grid->Reposition();
+    }
 }
 
 void SensitiveSwitch::RegisterType() {

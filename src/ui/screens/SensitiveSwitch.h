@@ -8,7 +8,7 @@ namespace client {
 
 // Hides its object while the client is connected to a server of a type the
 // object is marked to be hidden on (1: store preview, 2: store official,
-// 3: joint operation, 4: guest), then has the parent table lay out again.
+// 3: joint operation, 4: guest), then has the parent table and grid lay out again.
 class SensitiveSwitch : public engine::Behaviour {
 public:
     bool escapeIOSPreview = true;

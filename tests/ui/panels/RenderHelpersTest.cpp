@@ -9,8 +9,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "support/FrameDriver.h"
@@ -18,14 +20,17 @@
 #include "support/Paths.h"
 #include "support/SampleContent.h"
 #include "support/TempDir.h"
+#include "ui/lists/BaseScrollView.h"
 #include "ui/panels/AdjustParticleRenderQueue.h"
 #include "ui/panels/GameIcon.h"
+#include "ui/panels/PanelClipHelper.h"
 #include "ui/panels/SpriteAdjustToHeadMask.h"
 
 namespace client {
 namespace {
 
 using engine::SceneObject;
+using engine::Vector3;
 
 TEST(SpriteAdjustToHeadMaskTest, FeedsTheSpritesRectangleToAMaterialOfItsOwn) {
     testsupport::FrameDriver frames;
@@ -108,6 +113,45 @@ TEST(AdjustParticleRenderQueueTest, OrdersTheRenderersJustInFrontOfOrBehindThePa
         }
         EXPECT_EQ(adjust->basisPanel.Get(), panel) << "found on the ancestors";
     }
+}
+
+TEST(PanelClipHelperTest, APanelBecomesAClippedScrollViewAndAnObjectItsDragArea) {
+    testsupport::FrameDriver frames;
+    SceneObject* panelObj = SceneObject::Create("List");
+    auto* panel = panelObj->AddComponent<engine::UIPanel>();
+    BaseScrollView* view = PanelClipHelper::MakeClippedScrollView(panelObj, engine::Vector4(0, -20, 400, 500),
+                                                                  engine::UIScrollView::Movement::Vertical);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(panel->clipping, engine::UIPanel::Clipping::SoftClip);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, 500);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.y, -20);
+    EXPECT_FLOAT_EQ(panel->clipSoftness.x, 5);
+    EXPECT_FLOAT_EQ(view->scrollWheelFactor, 5);
+    EXPECT_FLOAT_EQ(view->momentumAmount, 45);
+    EXPECT_EQ(view->contentPivot, engine::UIWidget::Pivot::Top);
+    EXPECT_EQ(PanelClipHelper::MakeClippedScrollView(panelObj, engine::Vector4(0, 0, 300, 100),
+                                                     engine::UIScrollView::Movement::Horizontal,
+                                                     engine::UIWidget::Pivot::Left, engine::Vector2(2, 3)),
+              view)
+        << "the same view, set again";
+    EXPECT_EQ(view->movement, engine::UIScrollView::Movement::Horizontal);
+    EXPECT_FLOAT_EQ(panel->clipSoftness.y, 3);
+
+    SceneObject* area = SceneObject::Create("DragArea", panelObj);
+    PanelClipHelper::MakeDragArea(area, view, Vector3(0, 10, 0), Vector3(400, 480, 1));
+    PanelClipHelper::MakeDragArea(area, view, Vector3(0, 20, 0), Vector3(400, 460, 1));
+    auto* box = area->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_FLOAT_EQ(box->center.y, 20);
+    EXPECT_FLOAT_EQ(box->size.y, 460);
+    EXPECT_EQ(area->GetComponents<engine::UIDragScrollView>().size(), 1u);
+    EXPECT_EQ(area->GetComponent<engine::UIDragScrollView>()->scrollView.Get(), view);
+
+    testsupport::LogCapture logs;
+    EXPECT_EQ(PanelClipHelper::MakeClippedScrollView(area, {}, engine::UIScrollView::Movement::Vertical),
+              nullptr);
+    EXPECT_TRUE(logs.Contains("DragArea has no panel"));
 }
 
 class GameIconTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/QrCodeWriter.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
@@ -207,6 +208,22 @@ TEST(SensitiveSwitchTest, HidesOnTheMarkedServerTypesAndTheTableClosesTheGap) {
     EXPECT_FALSE(rows[1]->activeSelf());
     EXPECT_FLOAT_EQ(rows[2]->transform().localPosition().y, secondRowY) << "the row below moved up at once";
     (void)t;
+
+    // In a grid the same: the cell closes at once.
+    SceneObject* gridObj = SceneObject::Create("Grid");
+    auto* grid = gridObj->AddComponent<engine::UIGrid>();
+    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+    grid->cellHeight = 50;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(SceneObject::Create("cell" + std::to_string(i), gridObj));
+    grid->Reposition();
+    const float secondCellY = cells[1]->transform().localPosition().y;
+    SensitiveSwitch::currentServerType = [] { return 1; };
+    cells[0]->AddComponent<SensitiveSwitch>();
+    frames.Step();
+    EXPECT_FALSE(cells[0]->activeSelf());
+    EXPECT_FLOAT_EQ(cells[1]->transform().localPosition().y, 0) << "the first cell now";
+    EXPECT_NE(secondCellY, 0);
     SensitiveSwitch::currentServerType = nullptr;
 }
 
