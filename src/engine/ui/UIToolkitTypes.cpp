@@ -43,7 +43,11 @@ void WidgetFields(FieldList<T>& f) {
         .template Field<int>("height", &T::height)
         .template Field<UIWidget::Pivot>("pivot", &T::pivot)
         .template Field<bool>("raycastTarget", &T::raycastTarget)
-        .template Field<bool>("autoResizeBoxCollider", &T::autoResizeBoxCollider);
+        .template Field<bool>("autoResizeBoxCollider", &T::autoResizeBoxCollider)
+        .template Field<UIAnchor>("leftAnchor", &T::leftAnchor)
+        .template Field<UIAnchor>("rightAnchor", &T::rightAnchor)
+        .template Field<UIAnchor>("bottomAnchor", &T::bottomAnchor)
+        .template Field<UIAnchor>("topAnchor", &T::topAnchor);
 }
 template <class T>
 void BarFields(FieldList<T>& f, float UIProgressBar::*value) {
