@@ -8,6 +8,7 @@
 #include "ui/LoadingTips.h"
 #include "ui/panels/ReadyGoAnimationCtrl.h"
 #include "ui/ScreenAnchor.h"
+#include "ui/UIFollower.h"
 #include "ui/panels/BtnCircleParticle.h"
 #include "ui/panels/ButtonBaseBehaviour_mono.h"
 #include "ui/panels/MouseTouchChecker.h"
@@ -78,6 +79,7 @@ void RegisterUiComponents() {
     DigitDynamicChangeLabelControl::RegisterType();
     Drag3dObj::RegisterType();
     LoadingTips::RegisterType();
+    UIFollower::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));

@@ -468,7 +468,7 @@ void GameServer::SpawnLoop() {
             if (c->kingTag > 0 && now >= c->kingKillAt) {
                 PushTo(
                     *c, "table_fish_net_result",
-                    FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
+                    FishNetResult(kKingKillChair, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
                     "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
                         std::to_string(c->peopleTag));
                 c->kingTag = c->peopleTag = -1;

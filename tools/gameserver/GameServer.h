@@ -108,10 +108,12 @@ public:
     static constexpr int kClusterQuantity = 3;
     // A fish king's kill: when on, half a second after a connection's
     // first king (kind kKingKind) the server pushes that connection a
-    // table_fish_net_result of chair 0 killing the king and the last fish of
-    // kind kKingPeopleKind pushed before it
+    // table_fish_net_result of chair kKingKillChair (the other player's, whose
+    // seat takes the coins) killing the king and the last fish of kind
+    // kKingPeopleKind pushed before it
     // ("push table_fish_net_result king 115 people 105").
     static constexpr int kKingKind = 20;
+    static constexpr int kKingKillChair = 2;
     static constexpr int kKingPeopleKind = 2;
     void SetKingKill(bool on) { kingKill_ = on; }
 
