@@ -235,7 +235,7 @@ deaths=(
 waves+=("${deaths[@]}")
 # The fish king: the server kills the king (tag 115) with one of its people
 # (tag 105); the king's show strikes both, and both leave the table.
-waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 2")
+waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 3")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
 # Lines shown as they come besides the road: the bundles each preload run

@@ -11,6 +11,7 @@ void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
+void RegisterAttackCommanderLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {}
 
@@ -21,6 +22,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
+    RegisterAttackCommanderLua(state);
 }
 
 }  // namespace client

@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 20 scripts of the file list run",
+    "^LuaManager: 23 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -562,8 +562,8 @@ TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth
     const std::vector<std::string> road = {
         "^Fish: fish 105 of kind 2 on the table",
         "^Fish: fish 115 of kind 20 on the table",
-        "^Fish: net result of chair 2: 2 victims",
-        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 2",
+        "^Fish: net result of chair 3: 2 victims",
+        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 3",
     };
     ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();

@@ -108,12 +108,12 @@ public:
     static constexpr int kClusterQuantity = 3;
     // A fish king's kill: when on, half a second after a connection's
     // first king (kind kKingKind) the server pushes that connection a
-    // table_fish_net_result of chair kKingKillChair (the other player's, whose
-    // seat takes the coins) killing the king and the last fish of kind
+    // table_fish_net_result of chair kKingKillChair (a seat with coins, where
+    // nobody else's nets are replayed) killing the king and the last fish of kind
     // kKingPeopleKind pushed before it
     // ("push table_fish_net_result king 115 people 105").
     static constexpr int kKingKind = 20;
-    static constexpr int kKingKillChair = 2;
+    static constexpr int kKingKillChair = 3;
     static constexpr int kKingPeopleKind = 2;
     void SetKingKill(bool on) { kingKill_ = on; }
 
@@ -180,6 +180,33 @@ public:
     // one whose gold_limit is above 2^31 - 1.
     static client::SpObjectPtr ClassicListWithoutOptionalFields(int32_t cell);
     static client::SpObjectPtr ClassicListWithHugeGoldLimit(int32_t cell, int64_t goldLimit);
+    // The table of a classic_sign_up: its answer is followed by a
+    // classic_player_sit_down (uid, openid, chair_id, nickname, avatar_id,
+    // factor) for the player (uid 10001 at kMyChair) and one for the other
+    // player kOpponentUid at kOpponentChair. From then on:
+    // - every fish_net the player sends is logged as the server reads it
+    //   ("fish_net net_type 1 factor 10 count 2 victims 105,106 fire_id 7,8");
+    //   its hits are counted per fish (a tag one above a fish's is its weak
+    //   point) and the kHitsToKill-th hit kills the fish: a
+    //   table_fish_net_result of kMyChair with the net's type, factor and
+    //   frozen flag, the player's gold (raised by the kind's SampleBonus x
+    //   factor) and the victims at the reported positions / 100;
+    // - each second the other player's replay, a prob_opp_sync_event of
+    //   kOpponentChair: shots at t 0 and 50, a gold change, and every third
+    //   second from the sixth a net killing the newest fish nobody has hit,
+    //   the first fish pushed excepted (logged
+    //   "push prob_opp_sync_event chair 2 fires 2 nets 1"); once, before the
+    //   first, a prob_opp_sync_diamond.
+    static std::vector<std::pair<std::string, client::SpObjectPtr>> SitDowns(const std::string& openid);
+    static constexpr int kMyChair = 1;
+    static constexpr int kOpponentChair = 2;
+    static constexpr const char* kOpponentUid = "10002";
+    static constexpr int kHitsToKill = 3;
+    // The bonus of a sample fish kind (its row's in the sample's fish table).
+    static int SampleBonus(int kind);
+    // A fish_net request as the log line above.
+    static std::string FishNetLine(const client::SpObject* request);
+
     // The get_avatar_info answer: avatar 1 permanent (status 2) and the
     // selected avatar kTimedAvatar, timed with kTimedAvatarSeconds left in
     // status 0.
@@ -229,6 +256,8 @@ private:
     struct Conn;
     void AcceptLoop();
     void SpawnLoop();
+    void OnFishNet(Conn& c, const client::SpObjectPtr& request);
+    void PushOpponentSync(Conn& c);
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);

@@ -2,12 +2,20 @@
 
 #include <memory>
 
+#include "engine/script/LuaState.h"
 #include "engine/script/ScriptValue.h"
+#include "foundation/util/LuaCallHelper.h"
 
 namespace client {
 
 engine::Value PointValue::Make(const engine::Vector3& point) {
-    return engine::Value::Native(std::make_shared<engine::Vector3>(point));
+    engine::LuaState* state = LuaCallHelper::state();
+    if (!state) return engine::Value::Native(std::make_shared<engine::Vector3>(point));
+    engine::ScriptValue t = state->NewTable(0, 3);
+    t.Set("x", engine::Value(point.x));
+    t.Set("y", engine::Value(point.y));
+    t.Set("z", engine::Value(point.z));
+    return t.ToValue();
 }
 
 std::optional<engine::Vector3> PointValue::From(const engine::Value& value) {

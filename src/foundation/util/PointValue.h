@@ -7,9 +7,8 @@
 
 namespace client {
 
-// 3-D points as event values: native code hands a point to the scripts as a
-// Vector3 (the scripts read x, y and z and may pass it on as it is), and
-// takes back a Vector3 or a script table with numeric x, y and z.
+// 3-D points as event values: the scripts get a table of x, y and z (a
+// Vector3 while there are no scripts), and either comes back as a point.
 struct PointValue {
     static engine::Value Make(const engine::Vector3& point);
     // None for anything that is no point.

@@ -18,8 +18,6 @@
 #include "support/LogCapture.h"
 
 namespace client {
-void RegisterPointValueLua(engine::LuaState& state);
-
 namespace {
 
 using engine::Value;
@@ -137,7 +135,6 @@ protected:
     void SetUp() override {
         engine::Screen::SetResolution(1280, 720);
         engine::Input::Reset();
-        RegisterPointValueLua(lua);
         lua.DoString("AutoFireLogic = { calls = 0 } function AutoFireLogic.SetFirePos(p) "
                      "AutoFireLogic.calls = AutoFireLogic.calls + 1 AutoFireLogic.x = p.x end");
         LuaCallHelper::SetState(&lua);

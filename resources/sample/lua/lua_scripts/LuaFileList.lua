@@ -18,3 +18,6 @@ Room.lua
 Cannon.lua
 Deaths.lua
 GunPanel.lua
+Fire.lua
+Pay.lua
+Opponent.lua
