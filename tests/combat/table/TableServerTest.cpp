@@ -3,7 +3,10 @@
 // reaching the room sync.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "combat/hit/FireNetCache.h"
 #include "combat/table/ClassicRoomMgr.h"
@@ -59,9 +62,16 @@ protected:
             if (n == name) out.push_back(v);
         return out;
     }
+    // The server logs a request after it has taken it in: waits a while for the line.
     bool ServerSaid(const std::string& line) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return std::find(serverLog.begin(), serverLog.end(), line) != serverLog.end();
+        for (int i = 0; i < 200; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (std::find(serverLog.begin(), serverLog.end(), line) != serverLog.end()) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
     static SpObjectPtr Net(std::int64_t tag, std::vector<std::int32_t> fireIds) {
         auto victims = SpObject::Array({FireNetCache::MakeVictim(2, tag, {0.5f, -0.25f, 2})});
