@@ -1,5 +1,7 @@
 #include "combat/CombatRegistration.h"
 
+#include "combat/hit/BulletCurve.h"
+#include "combat/hit/NormalBullet.h"
 #include "engine/script/LuaState.h"
 
 namespace client {
@@ -12,8 +14,13 @@ void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
 void RegisterAttackCommanderLua(engine::LuaState& state);
+void RegisterWeaponAniLua(engine::LuaState& state);
 
-void RegisterCombatComponents() {}
+void RegisterCombatComponents() {
+    NormalBullet::RegisterType();
+    BulletCurve::RegisterType();
+    BulletPowerCtrler::RegisterType();
+}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
@@ -23,6 +30,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
     RegisterAttackCommanderLua(state);
+    RegisterWeaponAniLua(state);
 }
 
 }  // namespace client

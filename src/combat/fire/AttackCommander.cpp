@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
-#include "combat/BulletMgr.h"
 #include "combat/fire/CombatRewardsPort.h"
 #include "combat/fire/Weapon.h"
+#include "combat/hit/BaseBullet.h"
+#include "combat/hit/BulletMgr.h"
 #include "combat/hit/FireNetCache.h"
 #include "combat/table/SeatManager.h"
 #include "effects/audio/ZQAudioMgr.h"
@@ -58,6 +59,7 @@ AttackCommander& AttackCommander::instance() {
 void AttackCommander::Init() {
     if (inited_) return;
     inited_ = true;
+    BulletMgr::instance().Init();
     auto& d = EventDispatcher::instance();
     d.Regist(std::string(GameEventNames::REQ_MAKE_BULLET),
              MyEventHandler::Bind(this, &AttackCommander::OnReqMakeBullet));
@@ -75,6 +77,10 @@ void AttackCommander::ResetForTests() {
 
 std::int32_t AttackCommander::GetFlyingBulletCnt(std::int32_t chair) const {
     return BulletMgr::instance().GetFlyingBulletCnt(chair);
+}
+
+void AttackCommander::CacheBullet(BaseBullet* bullet) {
+    BulletMgr::instance().CacheBullet(bullet);
 }
 
 std::int32_t AttackCommander::GetMyFlyingBulletCnt() const {
@@ -109,18 +115,35 @@ void AttackCommander::OnReqMakeBullet(const engine::ValueList& args) {
              weapon.get(), res.get(), netType, args[8].AsLong(), args[9].AsInt());
 }
 
-void AttackCommander::DoAttack(const Vector3&, const Vector3&, float, std::int32_t chair, std::int32_t factor,
-                               const WeaponCfgItem* weapon, const WeaponResCfgItem*, std::int32_t netType,
-                               std::int64_t, std::int32_t fireId) {
+void AttackCommander::DoAttack(const Vector3& start, const Vector3& target, float angle, std::int32_t chair,
+                               std::int32_t factor, const WeaponCfgItem* weapon, const WeaponResCfgItem* res,
+                               std::int32_t netType, std::int64_t targetGuid, std::int32_t fireId) {
     if (!weapon || (weapon->attack_type != 0 && weapon->attack_type != 1)) return;
-    GameLogger::Log("AttackCommander DoAttack: chair " + std::to_string(chair) + " factor " +
-                    std::to_string(factor) + " net " + std::to_string(netType) + " fire " +
-                    std::to_string(fireId));
+    ShotContext shot{chair, factor, weapon, res, netType, this};
+    BulletShot b;
+    b.weapon = weapon;
+    b.res = res;
+    b.from = start;
+    b.to = target;
+    b.angle = angle;
+    b.chairId = chair;
+    b.targetGuid = targetGuid;
+    b.fireId = fireId;
+    // A normal bullet's net shows where it ends; a laser goes straight to the
+    // common handling.
+    const bool normal = weapon->attack_type == 0;
+    b.report = [this, shot, normal](IBullet& bullet, const TransformList& fish) {
+        if (normal)
+            OnNormalHit(shot, bullet.GetTransform(), bullet.GetFireId(), fish);
+        else
+            OnCommonHit(shot, bullet.GetTransform(), bullet.GetFireId(), fish);
+    };
+    BulletMgr::instance().MakeBulletOfWeapon(b);
 }
 
 void AttackCommander::OnSelfLeaveRoom(const engine::ValueList&) {
-    BulletMgr::instance().Clear();
     bossBuffActive_ = false;
+    BulletMgr::instance().ClearAll();
 }
 
 void AttackCommander::OnUpdateBossBuff(const engine::ValueList& args) {

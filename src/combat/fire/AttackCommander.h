@@ -16,6 +16,7 @@ struct WeaponCfgItem;
 class WeaponResCfgItem;
 class MonsterUnit;
 class AttackCommander;
+class BaseBullet;
 
 // What one bullet's hit needs to know of its shot.
 struct ShotContext {
@@ -37,7 +38,8 @@ public:
 
     static AttackCommander& instance();
 
-    // Listens to "REQ_MAKE_BULLET", "SELF_LEAVE_ROOM" and "ON_UPDATE_BOSS_BUFF".
+    // Readies the bullet manager; listens to "REQ_MAKE_BULLET",
+    // "SELF_LEAVE_ROOM" and "ON_UPDATE_BOSS_BUFF".
     void Init();
 
     // One bullet of the weapon row's attack type (0 normal, 1 laser; any
@@ -73,6 +75,8 @@ public:
     // The point on the main camera's plane at screen depth 2.
     static engine::Vector3 StandardZ(const engine::Vector3& world);
 
+    // A bullet that has ended goes back to the bullet manager's pool.
+    void CacheBullet(BaseBullet* bullet);
     // The bullets of that chair still in flight (from the bullet registry).
     std::int32_t GetFlyingBulletCnt(std::int32_t chair) const;
     // The same for the local player's chair.
