@@ -43,6 +43,7 @@ struct GameServer::Conn {
     int kingTag = 0;
     int peopleTag = 0;
     std::chrono::steady_clock::time_point kingKillAt;
+    std::atomic<bool> kingKilled{false};
     // The table after classic_sign_up: the fish pushed (tag to kind), the
     // player's hits per fish, its gold, and the other player's replay.
     std::mutex tableMutex;
@@ -509,7 +510,13 @@ void GameServer::SpawnLoop() {
                     FishNetResult(kKingKillChair, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
                     "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
                         std::to_string(c->peopleTag));
+                {
+                    std::lock_guard<std::mutex> lock(c->tableMutex);
+                    c->liveFish.erase(c->kingTag);
+                    c->liveFish.erase(c->peopleTag);
+                }
                 c->kingTag = c->peopleTag = -1;
+                c->kingKilled = true;
             }
             if (now < c->nextSpawn) continue;
             if (c->spawned == 0)
@@ -552,6 +559,11 @@ std::vector<std::pair<std::string, SpObjectPtr>> GameServer::SitDowns(const std:
                               "opponent", "avatar_id", 1, "factor", 10})}};
 }
 
+bool GameServer::Spared(int tag, int kind, bool kingPending) {
+    if (tag == kFirstSpawnTag) return true;
+    return kingPending && (kind == kKingKind || kind == 1 || kind == kKingPeopleKind);
+}
+
 int GameServer::SampleBonus(int kind) {
     switch (kind) {
         case 1: return 2;
@@ -592,6 +604,10 @@ std::string GameServer::FishNetLine(const SpObject* request) {
     return line;
 }
 
+bool GameServer::KingPending(const Conn& c) const {
+    return kingKill_ && !c.kingKilled;
+}
+
 void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
     Log(FishNetLine(request.get()));
     if (!c.seated) return;
@@ -604,8 +620,8 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
             const long long tag = SpObject::GetLong(v, "tag_id");
             // Fish tags step by 5: one above a fish's tag is its weak point.
             const int fish = static_cast<int>(tag % kSpawnTagStep == 1 ? tag - 1 : tag);
-            if (++c.hits[fish] != kHitsToKill) continue;
             const int kind = SpObject::GetInt(v, "type");
+            if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) continue;
             const SpObject* pos = v->Find("pos");
             victims->Append(SpObject::Table(
                 {"type", kind, "tag_id", fish, "pos",
@@ -645,7 +661,7 @@ void GameServer::PushOpponentSync(Conn& c) {
         // player has not touched.
         if (n % 3 == 2 && n >= 5) {
             for (auto it = c.liveFish.rbegin(); it != c.liveFish.rend(); ++it) {
-                if (c.hits.count(it->first) || it->first == kFirstSpawnTag) continue;
+                if (c.hits.count(it->first) || Spared(it->first, it->second, KingPending(c))) continue;
                 const int tag = it->first, kind = it->second;
                 nets->Append(SpObject::Table(
                     {"net_type", 1, "factor", 10, "frozen", 0, "t", 80, "victims",

@@ -187,14 +187,15 @@ public:
     // - every fish_net the player sends is logged as the server reads it
     //   ("fish_net net_type 1 factor 10 count 2 victims 105,106 fire_id 7,8");
     //   its hits are counted per fish (a tag one above a fish's is its weak
-    //   point) and the kHitsToKill-th hit kills the fish: a
+    //   point) and the kHitsToKill-th hit kills the fish, unless it is
+    //   Spared: a
     //   table_fish_net_result of kMyChair with the net's type, factor and
     //   frozen flag, the player's gold (raised by the kind's SampleBonus x
     //   factor) and the victims at the reported positions / 100;
     // - each second the other player's replay, a prob_opp_sync_event of
     //   kOpponentChair: shots at t 0 and 50, a gold change, and every third
-    //   second from the sixth a net killing the newest fish nobody has hit,
-    //   the first fish pushed excepted (logged
+    //   second from the sixth a net killing the newest fish nobody has hit
+    //   and not Spared (logged
     //   "push prob_opp_sync_event chair 2 fires 2 nets 1"); once, before the
     //   first, a prob_opp_sync_diamond.
     static std::vector<std::pair<std::string, client::SpObjectPtr>> SitDowns(const std::string& openid);
@@ -202,6 +203,11 @@ public:
     static constexpr int kOpponentChair = 2;
     static constexpr const char* kOpponentUid = "10002";
     static constexpr int kHitsToKill = 3;
+    // Fish no net of the table kills: the first fish pushed, which the
+    // start's roads watch swim its whole path, and, while a king's kill is
+    // to come (SetKingKill), the king and its people (kinds 1 and 2), which
+    // that kill takes.
+    static bool Spared(int tag, int kind, bool kingPending);
     // The bonus of a sample fish kind (its row's in the sample's fish table).
     static int SampleBonus(int kind);
     // A fish_net request as the log line above.
@@ -261,6 +267,7 @@ private:
     void AcceptLoop();
     void SpawnLoop();
     void OnFishNet(Conn& c, const client::SpObjectPtr& request);
+    bool KingPending(const Conn& c) const;
     void PushOpponentSync(Conn& c);
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);

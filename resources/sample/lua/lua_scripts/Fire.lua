@@ -22,9 +22,13 @@ function Fire.Tick()
     DelayCallMgr.Call(Fire.Tick, kEvery)
 end
 
--- A gun's mouth on the play field: its place on the screen, on the main camera.
+-- A gun's mouth on the play field: its place on the screen, on the main
+-- camera's plane where the bullets fly.
+local kBulletDepth = 2
+
 function Fire.GunMouth(chair)
-    return LuaFramework.Util.UIPosToMainPos(EngineUtils.GetGunPosInUi(chair))
+    local at = GunPanel.GetGunScreenPos(chair)
+    return EngineUtils.UiPosToMainWorldPos({ x = at.x, y = at.y, z = kBulletDepth })
 end
 
 -- Degrees from the gun to the point: 90 straight up, 0 to the left.

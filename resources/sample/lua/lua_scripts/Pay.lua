@@ -1,6 +1,13 @@
 -- What a kill pays: the local player's gold from the net result, the big
--- award shown for every paid kill and the end of its coin flight.
+-- award shown for every paid kill and the end of its coin flight; no kind
+-- of the sample is a voucher fish.
 Pay = Pay or {}
+JiangQuanFishLogic = JiangQuanFishLogic or {}
+
+-- The sample has no voucher fish.
+function JiangQuanFishLogic.CheckIsJiangQuanFish(fishType)
+    return false
+end
 
 function Pay.OnNetResult(body)
     if body.chair_id == SeatManager.instance.myChairId and body.current_gold then

@@ -1,0 +1,375 @@
+#!/usr/bin/env bash
+# The first road: sets up and builds what it runs if needed (showing the
+# build's progress), packs the sample content into a temporary
+# streaming-assets folder and its update bundles into the persistent folder,
+# packs the sample's resource update 1.0.0.1 (signed) for the loopback
+# package host, starts the loopback game server (also the update server,
+# which offers that update) and the loopback report endpoint on free ports
+# (written into the packed server list), runs the client for a bounded
+# time and stops both. Prints the main road from the client's own log as it
+# happens, then a one-line summary; exits non-zero naming the first step of
+# the road that did not happen.
+#
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 20) bounds the run
+#
+# The road is read from the client's terminal output, so the demo keeps the
+# client's terminal log level at info whatever --log-level is given.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+build="${FISH_BUILD_DIR:-build/default}"
+seconds="${DEMO_SECONDS:-20}"
+
+fail() {
+  echo "demo: FAILED at step: $*" >&2
+  exit 1
+}
+
+if [ -z "${DEMO_SKIP_SETUP:-}" ]; then
+  echo "demo: setting up and building what the demo runs (scripts/setup.sh)"
+  scripts/setup.sh fishclient fishpack fishgameserver fishreportserver fishpackagehost 2>&1 | sed -u 's/^/  build  /'
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fail "setup and build (scripts/setup.sh)"
+fi
+for tool in tools/gameserver/fishgameserver tools/reportserver/fishreportserver tools/pack/fishpack \
+  tools/packagehost/fishpackagehost src/app/fishclient; do
+  [ -x "$build/$tool" ] || fail "build: $build/$tool is missing"
+done
+
+work="$(mktemp -d)"
+server_pid=""
+report_pid=""
+host_pid=""
+stop_servers() {
+  for pid in "$server_pid" "$report_pid" "$host_pid"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  server_pid=""
+  report_pid=""
+  host_pid=""
+}
+cleanup() {
+  stop_servers
+  echo "KEPT $work"
+}
+trap cleanup EXIT
+
+# Waits (up to 10 s) until a started server has printed its port into the
+# file, or has ended.
+wait_for_port() {
+  local file="$1" pid="$2"
+  for _ in $(seq 100); do
+    [ -s "$file" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+
+# The package host serves the sample's resource update from a free port.
+mkdir -p "$work/packages"
+"$build/tools/packagehost/fishpackagehost" --folder "$work/packages" >"$work/host_port" 2>"$work/host.log" &
+host_pid=$!
+wait_for_port "$work/host_port" "$host_pid"
+host_port="$(head -n1 "$work/host_port" 2>/dev/null)"
+[[ "$host_port" =~ ^[0-9]+$ ]] || fail "start the package host ($(tail -n1 "$work/host.log" 2>/dev/null))"
+echo "demo: package host on 127.0.0.1:$host_port"
+
+# The update 1.0.0.1, signed with the server's key, whose public half the
+# client's settings carry.
+cp resources/builtin/settings.json "$work/base-settings.json"
+"$build/tools/pack/fishpack" --settings "$work/base-settings.json" --source resources/sample/update \
+  --update-package "$work/packages" --package-url "http://127.0.0.1:$host_port" --version 1.0.0.1 \
+  --sign-key "$work/server.pem" --key-settings "$work/base-settings.json" >"$work/update-pack.log" 2>&1 ||
+  fail "pack the sample's resource update ($(tail -n1 "$work/update-pack.log"))"
+echo "demo: $(head -n1 "$work/update-pack.log")"
+printf '{"error_code": 0, "update_text": "", "newest_res_version": "1.0.0.1"}\n' >"$work/update-info.json"
+
+# The game server picks a free loopback port and prints it; it also writes
+# the client's settings with its public key. It is the update server too.
+"$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
+  --base-settings "$work/base-settings.json" --key "$work/server.pem" --update-info "$work/update-info.json" \
+  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 --king-kill >"$work/port" 2>"$work/server.log" &
+server_pid=$!
+wait_for_port "$work/port" "$server_pid"
+port="$(head -n1 "$work/port" 2>/dev/null)"
+[[ "$port" =~ ^[0-9]+$ ]] || fail "start the game server ($(tail -n1 "$work/server.log" 2>/dev/null))"
+echo "demo: game server on 127.0.0.1:$port"
+
+# The endpoint of the start's event reports, on loopback too.
+"$build/tools/reportserver/fishreportserver" >"$work/report_port" 2>"$work/report.log" &
+report_pid=$!
+wait_for_port "$work/report_port" "$report_pid"
+report_port="$(head -n1 "$work/report_port" 2>/dev/null)"
+[[ "$report_port" =~ ^[0-9]+$ ]] || fail "start the report endpoint ($(tail -n1 "$work/report.log" 2>/dev/null))"
+echo "demo: report endpoint on 127.0.0.1:$report_port"
+
+# The sample content with the game server's and the report endpoint's ports in
+# its server list, packed.
+cp -r resources/sample "$work/source"
+sed -i "/<game_server>/,/<\/game_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
+sed -i "/<update_server>/,/<\/update_server>/ s/port=\"[0-9]*\"/port=\"$port\"/" "$work/source/serverconfig.xml"
+sed -i "s|idip_url=\"http://127.0.0.1:[0-9]*/|idip_url=\"http://127.0.0.1:$report_port/|" "$work/source/serverconfig.xml"
+mkdir -p "$work/streaming" "$work/data"
+"$build/tools/pack/fishpack" --settings "$work/settings.json" --source "$work/source" --out "$work/streaming" \
+  >"$work/pack.log" 2>&1 || fail "pack the sample content ($(tail -n1 "$work/pack.log"))"
+# The bundles a hot update leaves in the persistent folder.
+"$build/tools/pack/fishpack" --settings "$work/settings.json" --source resources/sample-update \
+  --update "$work/data" >>"$work/pack.log" 2>&1 || fail "pack the sample's update bundles ($(tail -n1 "$work/pack.log"))"
+echo "demo: sample content packed ($(grep -c '^  bundle' "$work/pack.log") bundles)"
+
+# The main road, in order: a label and the pattern of the client's own line.
+road=(
+  "start|GameCore OnAwake"
+  "start|GameCore OnStart"
+  "version|^VersionMgr: "
+  "server list|^ServerCfg Initialize Done"
+  "settings|^AppParam="
+  "update check|^CheckOnlineUpdate"
+  "preload 1|^CoPreLoadAssetBundlePart1 done"
+  "picker|^IpWidget created, [0-9]+ environment rows, out of view"
+  "update|^UpdateSystem Run"
+  "update|^connect updateserver, ip: "
+  "update|^OnGetUpdateInfo"
+  "update|^DownLoader.Startup!!!"
+  "update|^download finish, "
+  "update|^Installer ExtractAllFiles Ok"
+  "update|^UpdateUiMain.InstallFinish"
+  "first res|^FirstResInitMgr Run"
+  "first loading|^StartFirstLoading"
+  "fish paths|^LoadAssetBundle ok, fullPath: .*/ph\\.bundle$"
+  "formations|^LoadAssetBundle ok, fullPath: .*/fa_ath\\.bundle$"
+  "preload 2|^CoPreLoadAssetBundlePart2 done"
+  "preload 3|^CoPreLoadAssetBundlePart3 done"
+  "managers|^ResourceManager.instance.Initialize\(\) ok"
+  "config|^Config table loaded: "
+  "scripts|^LuaManager StartMain: "
+  "scripts|^LuaManager: [0-9]+ scripts of the file list run"
+  "Main|^Lua Main"
+  "update|^Lua Main: resources 1\\.0\\.0\\.1"
+  "carrier|^BaseGameCarrier OnStart"
+  "game|^Game.Init"
+  "update|^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1"
+  "game|^Game.Start"
+  "login|^Login: connecting"
+  "connection|^network state:ConnectStart"
+  "connection|^network state:ConnectSuccess"
+  "login|^Login: login_openid2 request"
+  "login|^Login: login_openid2 response"
+  "player|^Player: the local player is uid 10001, gold 0"
+  "hall|^HallPanel\\.RegistEvent"
+  "hall|^HallPanel\\.OnShow"
+  "music|^ZQAudioMgr PlayMusic: bgm_hall on music chn 0"
+  "coins|^Coins: seat icons set for chairs 1 to 4"
+  "lists|^Lists: count-down from 3"
+  "modules|^ReqDownloadModule on get_ext_info sending! extId:7"
+  "modules|^on get_ext_info reply!"
+  "modules|^Modules: module 7 is in"
+  "fish|^Fish: fish 100 of kind 1 on the table"
+  "coins|^Coins: chair 2 wins 500 from fish 100, 5 coins"
+  "hit|^Hit: a probe shot at fish 100$"
+  "fish ai|^Fish: tree of fish 100 called FishAi.OnTreeStart"
+  "hit|^Hit: the probe shot at fish 100 caught [1-9][0-9]* fish of [1-9][0-9]* fish circles"
+  "hit|^Hit: a net at fish 100 holds [1-9][0-9]* fish"
+  "coins|^Coins: chair 2 landed its win, multiple 10, gold 500"
+  "fish clips|^Fish: fish 100 stands 2 s playing idle"
+  "heartbeat|^HeartbeatTimer: heartbeat|^HeartbeatSender: heartbeat"
+  "fish|^Fish: fish 100 of kind 1 left the table"
+  "summary|^fishclient: [0-9]+ frames run"
+)
+# The second road, in its own order against the road above (the table races
+# the hall): the room list and the seat, a fish, the local player's shot, the
+# fire cache's flush and the server's reading of the fish_net it sent, the
+# net result that kills, the award, the fish leaving and its coins landing,
+# then the other player's replayed shot and net.
+table_road=(
+  "room list|^Room: 3 rooms$"
+  "seat|^Room: seated at chair 1 "
+  "table fish|^Fish: fish [0-9]+ of kind [0-9]+ on the table"
+  "shot|^Fire: chair 1 shot [0-9]+ at fish [0-9]+$"
+  "flush|^FireCache: flush$"
+  "fish_net|^fishgameserver: fish_net net_type 1 factor 1 count [0-9]+ victims [0-9,]+ fire_id [0-9,]+$"
+  "net result|^Fish: net result of chair 1: [1-9][0-9]* victims"
+  "award|^Award: chair 1 won [0-9]+ on kind [0-9]+$"
+  "leaving|^Fish: fish [0-9]+ of kind [0-9]+ left the table"
+  "coins|^Coins: chair 1 flight ended, [0-9]+$"
+  "opponent|^Opponent: chair 2 fired$"
+  "opponent net|^Fish: net result of chair 2: [1-9][0-9]* victims"
+)
+# The platform SDK's roads: each must appear, in any order against the road
+# above (the SDK answers and the connection race each other).
+sdk_road=(
+  "sdk login|^Login: platform SDK login$"
+  "sdk login|^Login: platform SDK login succeeded"
+  "google pay|^order_id:O[0-9]+ product_id"
+  "google pay|^getOrderMessage:"
+  "google pay|^receipt_data ok"
+  "google pay|^Shop: GooglePay purchase done, isOk true"
+  "kirip pay|^KiripPay OnServerPayBegin order_id:K[0-9]+"
+  "kirip pay|^UniWebRoot.OnReceivedMessage close"
+  "kirip pay|^KiripPay kirip_pay_end order_id:K[0-9]+"
+  "kirip pay|^Kirip Pay Finished!!"
+  "kirip pay|^Shop: KiripPay purchase done, isOk true"
+)
+# The waves, in any order besides the road: the scripted wave's fish leave
+# the table under the tags the server counts (1000, 1005, ... and the special
+# fish's 9000), and so do the cluster's three fish (2000, 2005, 2010).
+# The server's wave and cluster race the hall and the single fish, so they are
+# looked for anywhere in the run.
+waves=("story|^Fish: story started")
+for tag in 1000 1005 1010 1015 1020 1025 1030 1035 9000; do
+  waves+=("story|^Fish: fish $tag of kind [0-9]+ left the table")
+done
+for tag in 2000 2005 2010; do
+  waves+=("cluster|^Fish: fish $tag of kind [0-9]+ left the table")
+done
+# The hall's lists and shows run beside the fish: the grid's first fill, the
+# count-down's end after 4 s and the ready-go's after 0.8 s more.
+waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
+waves+=("lists|^Lists: count-down ended")
+waves+=("lists|^Lists: ready-go ended")
+# The rooms, the sit-down and the cannon, besides the road: they race the
+# hall and the fish. The selected avatar is timed (3 s) and runs out once.
+waves+=("rooms|^Room: the room list holds cells 1, 2, 3$")
+waves+=("avatars|^OnGetAvatarInfo$")
+waves+=("seat|^Room: seated at chair 1 of room 1, multiple 1, playing true$")
+waves+=("cannon|^Cannon: chair 1 shows avatar 2's weapon at multiple 1$")
+waves+=("cannon|^Cannon: chair 1 fires shot [0-9]+ at multiple 1")
+waves+=("cannon|^Cannon: chair 1 fires shot 3 at multiple 1")
+waves+=("avatars|^Cannon: avatar 2 timed out, current avatar 2$")
+waves+=("seat|^Room: player 10002 at chair 2$")
+# The special deaths once the first fish is on the table: a bomb without
+# the death roots kills its fish at once, a bomb with them leaves its death
+# object and takes the server's result for its net; a score pop-up and a
+# camera shake that reports its end.
+deaths=(
+  "deaths|SpecialMonsterDieLogic\\.ActSpecialFishDie Begin"
+  "deaths|^AttackCommander KillMonster: fish 9901 of kind 3, chair 1, bonus 300"
+  "deaths|^SpecialMonsterDieLogic: BombFishDie made under SpFishDieMg"
+  "deaths|^Deaths: two bombs started, the second with the death roots"
+  "deaths|^AttackCommander KillMonster: fish 9903 of kind 3, chair 1, bonus 120"
+  "pop-up|^Deaths: score pop-up \\+300 shown"
+  "shake|^Deaths: camera shake bomb_explode ended"
+)
+waves+=("${deaths[@]}")
+# The fish king: the server kills the king (tag 115) with one of its people
+# (tag 105); the king's show strikes both, and both leave the table.
+waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 3")
+waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
+waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# The launch report: its own connection to the game server, once the server
+# list is read; it races the update and the login.
+waves+=("report|StartAppUpload\\.Init,start to connect")
+waves+=("report|^StartAppUpload\\.UploadStartApp$")
+waves+=("report|^upload_msg\\.response$")
+# Lines shown as they come besides the road: the bundles each preload run
+# opened, every configuration table and connection state, and failures of
+# the road's own steps, and the event reports the endpoint took.
+shown="^TLog.SendPost Ok|^LoadAssetBundle ok|^LogError: Login: |^LogWarning: Login: |^LogError: LuaManager|^Config table loaded: |^network state:|^Login: |^LuaManager|^Version: appVer|^HeartbeatTimer|^HeartbeatSender"
+# The fish that come and go on the table.
+shown="$shown|^Fish: "
+# The seats' coin icons and the coin flights to them.
+shown="$shown|^Coins: "
+# The hall's count-down, ready-go and wrap grid.
+shown="$shown|^Lists: "
+# The update's own lines.
+shown="$shown|^HandleUpdateInfo|^UpdateErrorPage|^extractAllFiles|^zipFile:|^HandleInstallApp"
+# The hit detector's probe shot, and the local player.
+shown="$shown|^Hit: |^Player: "
+# The rooms, the seat and the cannon.
+shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
+# The special deaths, the score pop-up and the camera shake.
+shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
+# The fish king's show.
+shown="$shown|^FishKingManager "
+# The table: shots, flushes, the server's reading of them, awards and the
+# other player.
+shown="$shown|^Fire: |^FireCache: |^fishgameserver: fish_net |^Award: |^Opponent: "
+# The launch report.
+shown="$shown|StartAppUpload"
+
+label_of() {
+  local line="$1" entry
+  for entry in "${road[@]}" "${table_road[@]}" "${sdk_road[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
+  for entry in "${waves[@]}"; do
+    if [[ "$line" =~ ${entry#*|} ]]; then
+      echo "${entry%%|*}"
+      return
+    fi
+  done
+  case "$line" in
+    LoadAssetBundle\ ok*) echo "bundle" ;;
+    TLog.SendPost\ Ok*) echo "report" ;;
+    Version:\ appVer*) echo "version" ;;
+    network\ state:*) echo "connection" ;;
+    Fish:\ tree*) echo "fish ai" ;;
+    Fish:\ fish\ *\ stands*|Fish:\ fish\ *\ stops*) echo "fish clips" ;;
+    Fish:*) echo "fish" ;;
+    Coins:*) echo "coins" ;;
+    Hit:*) echo "hit" ;;
+    Player:*) echo "player" ;;
+    *) echo "" ;;
+  esac
+}
+
+echo "demo: running fishclient for $seconds s"
+# The server's reading of each fish_net joins the client's lines as it comes.
+{
+  "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
+    --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+    --log-level info 2>&1 &
+  client_pid=$!
+  tail -n +1 -F --pid="$client_pid" "$work/server.log" 2>/dev/null | grep --line-buffered '^fishgameserver: fish_net ' &
+  wait "$client_pid"
+  rc=$?
+  wait
+  exit "$rc"
+} |
+  tee "$work/client.log" |
+  while IFS= read -r line; do
+    label="$(label_of "$line")"
+    if [ -n "$label" ] || [[ "$line" =~ $shown ]]; then
+      case "$line" in LogError:* | LogWarning:*) label="failure" ;; esac
+      printf '  %-13s %s\n' "${label:-road}" "$line"
+    fi
+  done
+client_rc=${PIPESTATUS[0]}
+
+stop_servers
+
+[ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"
+
+# Each step of a road must appear after the one before it.
+check_in_order() {
+  local -n steps="$1"
+  local next=0 line pattern entry why
+  while IFS= read -r line; do
+    [ "$next" -ge "${#steps[@]}" ] && break
+    pattern="${steps[$next]#*|}"
+    [[ "$line" =~ $pattern ]] && next=$((next + 1))
+  done <"$work/client.log"
+  if [ "$next" -lt "${#steps[@]}" ]; then
+    entry="${steps[$next]}"
+    why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
+    fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
+  fi
+}
+check_in_order road
+check_in_order table_road
+for entry in "${sdk_road[@]}" "${waves[@]}"; do
+  grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
+done
+# The screen capture of the last frame, as the scripts' capture makes it.
+[ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
+capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
+  awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
+printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
+summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
+echo "demo: the main road ran end to end; ${summary#fishclient: }"
+exit 0
