@@ -398,6 +398,7 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         r.name = result->Protocol->Name;
         r.session = result->Session;
         r.value = result->Data;
+        r.at = std::chrono::steady_clock::now();
     }
     Log("request " + r.name + " session " + std::to_string(r.session));
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,7 @@ public:
         std::string name;
         int32_t session = 0;
         client::SpObjectPtr value;
+        std::chrono::steady_clock::time_point at;  // when it was read
     };
 
     // The server's key pair; encrypt false speaks plain frames (no key frame).
