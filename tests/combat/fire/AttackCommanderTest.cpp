@@ -4,7 +4,14 @@
 
 #include "../../fish/world/FishWorldFixture.h"
 #include "combat/fire/AttackCommander.h"
+#include "combat/ScreenBorder.h"
 #include "combat/fire/CombatRewardsPort.h"
+#include "combat/hit/BulletMgr.h"
+#include "combat/hit/ColliderManager.h"
+#include "effects/Fps.h"
+#include "engine/core/Screen.h"
+#include "foundation/config/WeaponCfg.h"
+#include "foundation/config/WeaponResCfg.h"
 #include "combat/hit/FireNetCache.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
@@ -223,6 +230,43 @@ TEST_F(AttackCommanderTest, KillsShowTheirScoreCoinsAndAwardAndJiangQuanFishOfMi
     lua.DoString("function JiangQuanFishLogic.CheckIsJiangQuanFish() error('broken') end");
     commander.KillMonster(Kill(kMe, 7, 30));
     EXPECT_EQ(events.Count("SHOW_BIG_AWARD"), 1u);
+}
+
+TEST_F(AttackCommanderTest, AFireRequestNeedsTenValuesAndAWeaponRowAndANullNetTypeIsOne) {
+    engine::Screen::SetResolution(1280, 720);
+    cam->orthographic = false;
+    cam->fieldOfView = 60;
+    ColliderManager::Init();
+    ScreenBorder::resetBorder();
+    ScreenBorder::InitBorder();
+    Fps::SetFpsForTests(30);
+    auto weapon = std::make_shared<WeaponCfgItem>();
+    weapon->speed = 3.5f;
+    auto res = std::make_shared<WeaponResCfgItem>();
+    res->bullet_prefab = 701;
+    const Value from = Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.5f, 2})));
+    const Value to = Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.9f, 2})));
+    auto request = [&](ValueList args) { EventDispatcher::instance().DispatchEvent("REQ_MAKE_BULLET", args); };
+
+    request({from, to, 90, kMe, 10, Value::Native(weapon), Value::Native(res), Value(), -1});
+    EXPECT_TRUE(log.Contains("AttackCommander REQ_MAKE_BULLET needs ten values, got 9"));
+    request({from, to, 90, kMe, 10, Value("no row"), Value::Native(res), 1, -1, 3});
+    EXPECT_TRUE(log.Contains("AttackCommander REQ_MAKE_BULLET without a weapon row, 10 values"));
+    EXPECT_EQ(commander.GetMyFlyingBulletCnt(), 0);
+
+    request({from, to, 90, kMe, 10, Value::Native(weapon), Value::Native(res), Value(), -1, 3});
+    EXPECT_EQ(commander.GetMyFlyingBulletCnt(), 1);
+    // It flies up to the border and ends there on no fish.
+    for (int i = 0; i < 200 && events.Count("ON_BULLET_HITED_NONE") == 0; ++i) Frame();
+    ASSERT_EQ(events.Count("ON_BULLET_HITED_NONE"), 1u);
+    const ValueList none = *events.Last("ON_BULLET_HITED_NONE");
+    EXPECT_EQ(none[1].AsInt(), 10);
+    EXPECT_EQ(none[2].AsInt(), 1) << "a null net type is 1";
+    EXPECT_EQ(commander.GetMyFlyingBulletCnt(), 0);
+    EventDispatcher::instance().DispatchEvent("SELF_LEAVE_ROOM", {});
+    Fps::SetFpsForTests(0);
+    ScreenBorder::resetBorder();
+    engine::Screen::Reset();
 }
 
 }  // namespace
