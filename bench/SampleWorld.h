@@ -97,5 +97,4 @@ struct School {
     }
 };
 
-
 }  // namespace benchsample

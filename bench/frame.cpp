@@ -76,8 +76,8 @@ void BM_Frame(benchmark::State& state) {
         while (commander.GetFlyingBulletCnt(kChair) < kBullets) {
             ++shot;
             const engine::Vector3 from = cam->ViewportToWorldPoint({0.5f, 0.05f, 2});
-            commander.DoAttack(from, from, 20.0f + static_cast<float>((shot * 37) % 140), kChair, 1, &weapon, res, 1,
-                               -1, shot);
+            commander.DoAttack(from, from, 20.0f + static_cast<float>((shot * 37) % 140), kChair, 1, &weapon,
+                               res, 1, -1, shot);
         }
     };
     auto frame = [&] {

@@ -12,7 +12,8 @@ namespace testsupport {
 using client::SpObject;
 
 CapturedSends::CapturedSends()
-    : client_(client::SpRpc::Create(client::GameSchemas::ServerToClient(), client::GameSchemas::kPackageType)),
+    : client_(
+          client::SpRpc::Create(client::GameSchemas::ServerToClient(), client::GameSchemas::kPackageType)),
       rpc_(client::SpRpc::Create(client::GameSchemas::ClientToServer(), client::GameSchemas::kPackageType)) {
     // Packed as the client packs its requests, read as the server reads them.
     client_->Attach(client::GameSchemas::ClientToServer());
@@ -47,7 +48,8 @@ std::vector<long long> Ints(const SpObject* value, const char* field) {
 
 std::vector<long long> VictimTags(const SpObject* fishNet) {
     std::vector<long long> out;
-    for (const auto& v : SpObject::GetObjectList(fishNet, "victims")) out.push_back(SpObject::GetLong(v, "tag_id"));
+    for (const auto& v : SpObject::GetObjectList(fishNet, "victims"))
+        out.push_back(SpObject::GetLong(v, "tag_id"));
     return out;
 }
 

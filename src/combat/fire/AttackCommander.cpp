@@ -214,8 +214,8 @@ void AttackCommander::ExtendHitList(std::vector<MonsterUnit*>& units, std::int32
     }
 }
 
-void AttackCommander::SendFishNet(std::int32_t factor, std::int32_t netType, const std::vector<MonsterUnit*>& units,
-                                  std::int32_t fireId) {
+void AttackCommander::SendFishNet(std::int32_t factor, std::int32_t netType,
+                                  const std::vector<MonsterUnit*>& units, std::int32_t fireId) {
     FireNetCache::instance().AddNet(factor, netType, units, fireId);
 }
 
@@ -229,7 +229,8 @@ void AttackCommander::OnSkillHited(std::int32_t factor, std::int32_t netType,
         for (MonsterUnit* unit : list) {
             if (!unit || unit->monsterState == MonsterState::Dead) continue;
             engine::Transform* node = unit->selfTrans();
-            victims->Append(FireNetCache::MakeVictim(unit->id, unit->guid, node ? node->position() : Vector3::zero));
+            victims->Append(
+                FireNetCache::MakeVictim(unit->id, unit->guid, node ? node->position() : Vector3::zero));
             if (unit->Frozen == 1) frozen = 1;
         }
         FireNetCache::Send("fish_net", FireNetCache::MakeFishNet(netType, factor, frozen, 1, victims, {}));
@@ -243,9 +244,11 @@ void AttackCommander::OnSkillHited(std::int32_t factor, std::int32_t netType,
 bool AttackCommander::IsJiangQuanFish(std::int32_t fishType) const {
     try {
         auto results = LuaCallHelper::CallLuaFunction("JiangQuanFishLogic.CheckIsJiangQuanFish", {fishType});
-        return results && !results->empty() && results->front().kind() == Value::Kind::Bool && results->front().AsBool();
+        return results && !results->empty() && results->front().kind() == Value::Kind::Bool &&
+               results->front().AsBool();
     } catch (const std::exception& e) {
-        GameLogger::LogError(std::string("AttackCommander JiangQuanFishLogic.CheckIsJiangQuanFish: ") + e.what());
+        GameLogger::LogError(std::string("AttackCommander JiangQuanFishLogic.CheckIsJiangQuanFish: ") +
+                             e.what());
         return false;
     }
 }
@@ -280,11 +283,11 @@ void AttackCommander::ShowAward(const Vector3& position, std::int32_t fishType, 
     if (!row) return;
     ShowScore(p, chair, bonus, row->bonus);
     if (bonus > 0) {
-        CombatRewardsPort::CreateFlyCoin(
-            chair, SeatManager::instance().IsUiTopSeat(chair), p, row->flyCoinNum, row->bonus, bonus,
-            [](std::int32_t c, std::int32_t fishBonus, std::int64_t won) {
-                Send(GameEventNames::PLAYER_FLY_COIN_END, {c, fishBonus, won});
-            });
+        CombatRewardsPort::CreateFlyCoin(chair, SeatManager::instance().IsUiTopSeat(chair), p,
+                                         row->flyCoinNum, row->bonus, bonus,
+                                         [](std::int32_t c, std::int32_t fishBonus, std::int64_t won) {
+                                             Send(GameEventNames::PLAYER_FLY_COIN_END, {c, fishBonus, won});
+                                         });
     }
     Send(GameEventNames::SHOW_BIG_AWARD,
          {"MonsterDie", fishType, PointValue::Make(p), chair, row->bonus, bonus, factor, netType});
@@ -297,7 +300,8 @@ void AttackCommander::ShowScoreNum(const Vector3& position, std::int32_t fishTyp
     ShowScore(StandardZ(position), chair, bonus, row->bonus);
 }
 
-void AttackCommander::ShowScore(const Vector3& p, std::int32_t chair, std::int64_t bonus, std::int32_t rowBonus) {
+void AttackCommander::ShowScore(const Vector3& p, std::int32_t chair, std::int64_t bonus,
+                                std::int32_t rowBonus) {
     engine::Camera* main = GlobalObjs::s_mainCam.Get();
     engine::Camera* ui = GlobalObjs::s_nguiCam.Get();
     if (main && ui) {

@@ -44,9 +44,10 @@ public:
 
     // One bullet of the weapon row's attack type (0 normal, 1 laser; any
     // other makes nothing).
-    void DoAttack(const engine::Vector3& start, const engine::Vector3& target, float angle, std::int32_t chair,
-                  std::int32_t factor, const WeaponCfgItem* weapon, const WeaponResCfgItem* res,
-                  std::int32_t netType, std::int64_t targetGuid, std::int32_t fireId);
+    void DoAttack(const engine::Vector3& start, const engine::Vector3& target, float angle,
+                  std::int32_t chair, std::int32_t factor, const WeaponCfgItem* weapon,
+                  const WeaponResCfgItem* res, std::int32_t netType, std::int64_t targetGuid,
+                  std::int32_t fireId);
 
     // A normal bullet's hit: its net effect where the bullet is, then the
     // common hit handling.
@@ -67,8 +68,8 @@ public:
 
     // The reward of one killed fish at the victim's position.
     void KillMonster(const Victim& victim);
-    void ShowAward(const engine::Vector3& position, std::int32_t fishType, std::int32_t chair, std::int64_t bonus,
-                   std::int32_t factor, std::int32_t netType);
+    void ShowAward(const engine::Vector3& position, std::int32_t fishType, std::int32_t chair,
+                   std::int64_t bonus, std::int32_t factor, std::int32_t netType);
     // The score number alone.
     void ShowScoreNum(const engine::Vector3& position, std::int32_t fishType, std::int32_t chair,
                       std::int64_t bonus);

@@ -16,12 +16,14 @@ void RegisterAttackCommanderLua(engine::LuaState& state) {
         .Method("EnableAwardEffect", [](A& a, bool on) { a.EnableAwardEffect(on); })
         .Method("SetHitPointTag", [](A& a, std::string tag) { a.SetHitPointTag(std::move(tag)); })
         .Method("StandardZ", [](A&, ScriptVec3 p) { return ScriptVec3{A::StandardZ(p.v)}; })
-        .Method("GetFlyingBulletCnt", [](const A& a, std::int32_t chair) { return a.GetFlyingBulletCnt(chair); })
+        .Method("GetFlyingBulletCnt",
+                [](const A& a, std::int32_t chair) { return a.GetFlyingBulletCnt(chair); })
         .Method("GetMyFlyingBulletCnt", [](const A& a) { return a.GetMyFlyingBulletCnt(); })
         .Method("KillMonster", [](A& a, Victim victim) { a.KillMonster(victim); })
-        .Method("ShowScoreNum", [](A& a, ScriptVec3 p, std::int32_t fishType, std::int32_t chair, double bonus) {
-            a.ShowScoreNum(p.v, fishType, chair, static_cast<std::int64_t>(bonus));
-        });
+        .Method("ShowScoreNum",
+                [](A& a, ScriptVec3 p, std::int32_t fishType, std::int32_t chair, double bonus) {
+                    a.ShowScoreNum(p.v, fishType, chair, static_cast<std::int64_t>(bonus));
+                });
 }
 
 }  // namespace client

@@ -23,11 +23,12 @@ struct CombatRewardsPort {
                               std::int32_t coins, std::int32_t fishBonus, std::int64_t won, FlightEnd end)>
         createFlyCoin;
 
-    static void ShowScore(const engine::Vector3& uiPosition, std::int64_t amount, bool own, std::int32_t fishBonus) {
+    static void ShowScore(const engine::Vector3& uiPosition, std::int64_t amount, bool own,
+                          std::int32_t fishBonus) {
         if (showScore) showScore(uiPosition, amount, own, fishBonus);
     }
-    static void CreateFlyCoin(std::int32_t chair, bool topSeat, const engine::Vector3& position, std::int32_t coins,
-                              std::int32_t fishBonus, std::int64_t won, FlightEnd end) {
+    static void CreateFlyCoin(std::int32_t chair, bool topSeat, const engine::Vector3& position,
+                              std::int32_t coins, std::int32_t fishBonus, std::int64_t won, FlightEnd end) {
         if (createFlyCoin) createFlyCoin(chair, topSeat, position, coins, fishBonus, won, std::move(end));
     }
 };

@@ -39,7 +39,8 @@ void FireNetCache::Init() {
     if (inited_) return;
     inited_ = true;
     auto& d = EventDispatcher::instance();
-    d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM), MyEventHandler::Bind(this, &FireNetCache::OnClear));
+    d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM),
+             MyEventHandler::Bind(this, &FireNetCache::OnClear));
     d.Regist(std::string(GameEventNames::RELOGIN), MyEventHandler::Bind(this, &FireNetCache::OnClear));
 }
 
@@ -89,12 +90,15 @@ void FireNetCache::SendFishNet() {
     try {
         LuaCallHelper::CallLuaFunction("FireCache.SendFireData");
     } catch (const std::exception& e) {
-        GameLogger::LogError(std::string("FireNetCache SendFishNet: FireCache.SendFireData failed: ") + e.what());
+        GameLogger::LogError(std::string("FireNetCache SendFishNet: FireCache.SendFireData failed: ") +
+                             e.what());
     }
     for (const auto& [key, data] : buckets_) {
         auto victims = SpObject::NewArray(static_cast<int>(data.victims.size()));
-        for (const FireNetVictim& v : data.victims) victims->Append(MakeVictim(v.type, v.tagId(), v.position));
-        Send("fish_net", MakeFishNet(key.netType, key.factor, data.frozen, data.count, victims, data.fireIds));
+        for (const FireNetVictim& v : data.victims)
+            victims->Append(MakeVictim(v.type, v.tagId(), v.position));
+        Send("fish_net",
+             MakeFishNet(key.netType, key.factor, data.frozen, data.count, victims, data.fireIds));
     }
 }
 
@@ -107,15 +111,17 @@ std::int32_t FireNetCache::WireCoord(float value) {
 }
 
 SpObjectPtr FireNetCache::MakeVictim(std::int32_t type, std::int64_t tagId, const engine::Vector3& p) {
-    return SpObject::Table({"type", type, "tag_id", SpObject::NewLong(tagId), "pos",
-                            SpObject::Table({"x", WireCoord(p.x), "y", WireCoord(p.y), "z", WireCoord(p.z)})});
+    return SpObject::Table(
+        {"type", type, "tag_id", SpObject::NewLong(tagId), "pos",
+         SpObject::Table({"x", WireCoord(p.x), "y", WireCoord(p.y), "z", WireCoord(p.z)})});
 }
 
 SpObjectPtr FireNetCache::MakeFishNet(std::int32_t netType, std::int32_t factor, std::int32_t frozen,
                                       std::int32_t count, const SpObjectPtr& victims,
                                       const std::vector<std::int32_t>& fireIds) {
-    auto request = SpObject::Table({"net_type", netType, "victims", victims, "factor", factor, "frozen", frozen,
-                                    "is_combo_net", 0, "violent", false, "count", count, "fire_enhance", false});
+    auto request =
+        SpObject::Table({"net_type", netType, "victims", victims, "factor", factor, "frozen", frozen,
+                         "is_combo_net", 0, "violent", false, "count", count, "fire_enhance", false});
     if (!fireIds.empty()) {
         auto ids = SpObject::NewArray(static_cast<int>(fireIds.size()));
         for (std::int32_t id : fireIds) ids->Append(SpObject::NewInt(id));

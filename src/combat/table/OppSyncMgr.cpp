@@ -103,8 +103,8 @@ void OppSyncQueue::Tick(float dt) {
     if (lag_ > kLagWarning && !warned_) {
         warned_ = true;
         char text[160];
-        std::snprintf(text, sizeof text, "OppSyncMgr: the %s queue of chair %d is %.1f s behind", kind_.c_str(),
-                      chairId_, lag_);
+        std::snprintf(text, sizeof text, "OppSyncMgr: the %s queue of chair %d is %.1f s behind",
+                      kind_.c_str(), chairId_, lag_);
         GameLogger::LogWarning(text);
     }
     auto due = current_->due;
@@ -152,10 +152,9 @@ OppSyncQueue* OppSyncMgr::Find(std::int32_t chair, int kind) {
 
 void OppSyncMgr::Init() {
     auto push = [this](const char* name, const char* method, void (OppSyncMgr::*fn)(const SpObjectPtr&)) {
-        NetMsgDispatcher::Register(NetMsgDispatcher::Request, name,
-                                   {this, method, [this, fn](const std::string&, const SpObjectPtr& v) {
-                                        (this->*fn)(v);
-                                    }});
+        NetMsgDispatcher::Register(
+            NetMsgDispatcher::Request, name,
+            {this, method, [this, fn](const std::string&, const SpObjectPtr& v) { (this->*fn)(v); }});
     };
     push("prob_opp_sync_event", "OnProbOppSyncEvent", &OppSyncMgr::OnProbOppSyncEvent);
     push("prob_opp_sync_diamond", "OnProbOppSyncDiamond", &OppSyncMgr::OnProbOppSyncDiamond);
@@ -163,10 +162,12 @@ void OppSyncMgr::Init() {
     listening_ = true;
     auto& d = EventDispatcher::instance();
     d.Regist(std::string(GameEventNames::RELOGIN), MyEventHandler::Bind(this, &OppSyncMgr::OnClearAll));
-    d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM), MyEventHandler::Bind(this, &OppSyncMgr::OnClearAll));
+    d.Regist(std::string(GameEventNames::SELF_LEAVE_ROOM),
+             MyEventHandler::Bind(this, &OppSyncMgr::OnClearAll));
     d.Regist(std::string(GameEventNames::CLASSIC_PLAYER_SIT_DOWN),
              MyEventHandler::Bind(this, &OppSyncMgr::OnSitDown));
-    d.Regist(std::string(GameEventNames::PLAYER_STAND_UP), MyEventHandler::Bind(this, &OppSyncMgr::OnStandUp));
+    d.Regist(std::string(GameEventNames::PLAYER_STAND_UP),
+             MyEventHandler::Bind(this, &OppSyncMgr::OnStandUp));
 }
 
 void OppSyncMgr::Update(float dt) {

@@ -37,9 +37,9 @@ void RoomSyncMgr::Init() {
     ClassicRoomMgr::instance().Init();
     FactorMgr::instance().Init(&ClassicRoomMgr::instance());
     opp_.Init();
-    NetMsgDispatcher::Register(NetMsgDispatcher::Request, "skill_fire_sync",
-                               {this, "OnSkillFireSync",
-                                [this](const std::string&, const SpObjectPtr& v) { OnSkillFireSync(v); }});
+    NetMsgDispatcher::Register(
+        NetMsgDispatcher::Request, "skill_fire_sync",
+        {this, "OnSkillFireSync", [this](const std::string&, const SpObjectPtr& v) { OnSkillFireSync(v); }});
 }
 
 bool RoomSyncMgr::playing() const {
@@ -55,7 +55,8 @@ void RoomSyncMgr::Update(float dt) {
     const engine::Vector3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0) && !OverUi(pointer)) pressed_ = true;
     if (pressed_ && engine::Input::GetMouseButton(0)) {
-        LuaCallHelper::CallLuaFunction("AutoFireLogic.SetFirePos", {PointValue::Make({pointer.x, pointer.y, 0})});
+        LuaCallHelper::CallLuaFunction("AutoFireLogic.SetFirePos",
+                                       {PointValue::Make({pointer.x, pointer.y, 0})});
         Send(GameEventNames::BUTTON_DOWN_IN_ROOM);
     }
     if (engine::Input::GetMouseButtonUp(0) && pressed_) {
@@ -75,8 +76,8 @@ void RoomSyncMgr::OnSkillFireSync(const SpObjectPtr& message) {
         for (const SpObjectPtr& p : *list->AsList()) {
             ++n;
             if (!p || !p->Find("x") || !p->Find("y") || !p->Find("z")) {
-                GameLogger::LogError("RoomSyncMgr skill_fire_sync: point " + std::to_string(n) + " of " + uid +
-                                     " lacks a coordinate, dropped");
+                GameLogger::LogError("RoomSyncMgr skill_fire_sync: point " + std::to_string(n) + " of " +
+                                     uid + " lacks a coordinate, dropped");
                 continue;
             }
             points->emplace_back(static_cast<float>(SpObject::GetInt(p, "x")),
@@ -84,7 +85,8 @@ void RoomSyncMgr::OnSkillFireSync(const SpObjectPtr& message) {
                                  static_cast<float>(SpObject::GetInt(p, "z")));
         }
     }
-    auto angles = std::make_shared<std::vector<std::int32_t>>(SpObject::GetList<std::int32_t>(message, "rot"));
+    auto angles =
+        std::make_shared<std::vector<std::int32_t>>(SpObject::GetList<std::int32_t>(message, "rot"));
     Send(GameEventNames::OTHER_PLAYER_SYNC_FIRE_DATA,
          {uid, engine::Value::Native(points), engine::Value::Native(angles),
           SpObject::GetInt(message, "skill_id", 0)});

@@ -55,7 +55,8 @@ void SignUiPool::Put(engine::SceneObject* mark) {
 void SignUiPool::Clear() {
     idle_.clear();
     if (engine::SceneObject* r = root_.Get())
-        for (engine::SceneObject* child : std::vector<engine::SceneObject*>(r->children())) engine::Destroy(child);
+        for (engine::SceneObject* child : std::vector<engine::SceneObject*>(r->children()))
+            engine::Destroy(child);
 }
 
 }  // namespace client

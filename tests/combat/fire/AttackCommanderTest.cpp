@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "../../fish/world/FishWorldFixture.h"
-#include "combat/fire/AttackCommander.h"
 #include "combat/ScreenBorder.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/fire/CombatRewardsPort.h"
 #include "combat/hit/BulletMgr.h"
 #include "combat/hit/ColliderManager.h"
-#include "effects/Fps.h"
-#include "engine/core/Screen.h"
-#include "foundation/config/WeaponCfg.h"
-#include "foundation/config/WeaponResCfg.h"
 #include "combat/hit/FireNetCache.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
+#include "effects/Fps.h"
+#include "engine/core/Screen.h"
 #include "engine/script/LuaState.h"
+#include "foundation/config/WeaponCfg.h"
+#include "foundation/config/WeaponResCfg.h"
 #include "foundation/config/XmlCfgLoader.h"
 #include "foundation/util/LuaCallHelper.h"
 #include "support/CapturedSends.h"
@@ -39,15 +39,16 @@ protected:
         MyInfoMgr::instance().SetUid(std::string("10001"));
         SeatManager::instance().Reset();
         SeatManager::instance().SetMyChairId(kMe);
-        lua.DoString("JiangQuanFishLogic = { asked = 0 } function JiangQuanFishLogic.CheckIsJiangQuanFish(t) "
-                     "JiangQuanFishLogic.asked = JiangQuanFishLogic.asked + 1 return t == 7 end");
+        lua.DoString(
+            "JiangQuanFishLogic = { asked = 0 } function JiangQuanFishLogic.CheckIsJiangQuanFish(t) "
+            "JiangQuanFishLogic.asked = JiangQuanFishLogic.asked + 1 return t == 7 end");
         LuaCallHelper::SetState(&lua);
         CombatRewardsPort::showScore = [this](const Vector3&, std::int64_t amount, bool own, std::int32_t) {
             popups.push_back(std::to_string(amount) + (own ? " own" : " other"));
         };
-        CombatRewardsPort::createFlyCoin = [this](std::int32_t chair, bool, const Vector3&, std::int32_t coins,
-                                                  std::int32_t fishBonus, std::int64_t won,
-                                                  CombatRewardsPort::FlightEnd end) {
+        CombatRewardsPort::createFlyCoin = [this](std::int32_t chair, bool, const Vector3&,
+                                                  std::int32_t coins, std::int32_t fishBonus,
+                                                  std::int64_t won, CombatRewardsPort::FlightEnd end) {
             flights.push_back(std::to_string(chair) + ":" + std::to_string(coins) + " coins");
             end(chair, fishBonus, won);
         };
@@ -93,8 +94,9 @@ protected:
     engine::LuaState lua;
     testsupport::CapturedSends sent;
     std::vector<std::string> popups, flights;
-    EventSpy events{{"ON_BULLET_HITED_NONE", "ON_BULLET_MISS", "SHOW_JIANGQUANFISH_GOLD_ANIM", "SHOW_DROP_ANIM",
-                     "SHOW_BIG_AWARD", "FLY_COIN_NUM_SHOW_SEAT_ASIDE", "PLAYER_FLY_COIN_END"}};
+    EventSpy events{{"ON_BULLET_HITED_NONE", "ON_BULLET_MISS", "SHOW_JIANGQUANFISH_GOLD_ANIM",
+                     "SHOW_DROP_ANIM", "SHOW_BIG_AWARD", "FLY_COIN_NUM_SHOW_SEAT_ASIDE",
+                     "PLAYER_FLY_COIN_END"}};
 };
 
 TEST_F(AttackCommanderTest, HitsMarkTheFishAndOnlyTheLocalSeatsAreReported) {
@@ -183,7 +185,8 @@ TEST_F(AttackCommanderTest, KillsShowTheirScoreCoinsAndAwardAndJiangQuanFishOfMi
     commander.KillMonster(Kill(kMe, 1, 20));
     EXPECT_EQ(popups, (std::vector<std::string>{"20 own"}));
     EXPECT_EQ(flights, (std::vector<std::string>{"1:2 coins"}));
-    EXPECT_EQ(*events.Last("PLAYER_FLY_COIN_END"), (ValueList{Value(kMe), Value(2), Value(std::int64_t{20})}));
+    EXPECT_EQ(*events.Last("PLAYER_FLY_COIN_END"),
+              (ValueList{Value(kMe), Value(2), Value(std::int64_t{20})}));
     const ValueList award = *events.Last("SHOW_BIG_AWARD");
     ASSERT_EQ(award.size(), 8u);
     EXPECT_EQ(award[0].AsString(), "MonsterDie");
@@ -246,7 +249,9 @@ TEST_F(AttackCommanderTest, AFireRequestNeedsTenValuesAndAWeaponRowAndANullNetTy
     res->bullet_prefab = 701;
     const Value from = Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.5f, 2})));
     const Value to = Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.9f, 2})));
-    auto request = [&](ValueList args) { EventDispatcher::instance().DispatchEvent("REQ_MAKE_BULLET", args); };
+    auto request = [&](ValueList args) {
+        EventDispatcher::instance().DispatchEvent("REQ_MAKE_BULLET", args);
+    };
 
     request({from, to, 90, kMe, 10, Value::Native(weapon), Value::Native(res), Value(), -1});
     EXPECT_TRUE(log.Contains("AttackCommander REQ_MAKE_BULLET needs ten values, got 9"));

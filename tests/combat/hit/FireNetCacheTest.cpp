@@ -23,8 +23,9 @@ protected:
         Row(1, 201, 53);
         cache.Clear();
         cache.Init();
-        lua.DoString("FireCache = { flushes = 0 } function FireCache.SendFireData() FireCache.flushes = "
-                     "FireCache.flushes + 1 end");
+        lua.DoString(
+            "FireCache = { flushes = 0 } function FireCache.SendFireData() FireCache.flushes = "
+            "FireCache.flushes + 1 end");
         LuaCallHelper::SetState(&lua);
     }
     void TearDown() override {
@@ -167,6 +168,14 @@ TEST_F(FireNetCacheTest, AFailingScriptIsLoggedAndTheRequestsStillGo) {
     cache.AddNet(10, 1, {Fish(100)}, 1);
     EXPECT_EQ(Flush().size(), 1u);
     EXPECT_TRUE(log.Contains("FireNetCache SendFishNet: FireCache.SendFireData failed"));
+}
+
+TEST_F(FireNetCacheTest, WithTheConnectionDownAReportIsLoggedAndDropped) {
+    FireNetCache::SetSender(nullptr);  // the game connection, which is not there
+    cache.AddNet(10, 1, {Fish(100)}, 1);
+    cache.Update(1.0f);
+    EXPECT_TRUE(log.Contains("FireNetCache: the game connection is down, fish_net not sent"));
+    EXPECT_TRUE(cache.buckets().empty()) << "not kept for later";
 }
 
 }  // namespace

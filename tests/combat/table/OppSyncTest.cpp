@@ -25,8 +25,8 @@ using engine::ValueList;
 using fishtest::EventSpy;
 
 SpObjectPtr Fire(int t) {
-    return SpObject::Table({"bullet_type", 3, "rot", 45, "factor", 10,
-                            "pos", SpObject::Table({"x", 1, "y", 2, "z", 3}), "target", 105, "t", t});
+    return SpObject::Table({"bullet_type", 3, "rot", 45, "factor", 10, "pos",
+                            SpObject::Table({"x", 1, "y", 2, "z", 3}), "target", 105, "t", t});
 }
 
 SpObjectPtr Fires(int chair, std::initializer_list<SpObject::Arg> rows) {
@@ -46,8 +46,9 @@ protected:
         return ticks;
     }
     OppSyncMgr opp;
-    EventSpy spy{{"DATA_SYNC_OTHER_PLAYER_FIRE", "DATA_SYNC_OTHER_PLAYER_GOLD", "DATA_SYNC_OTHER_PLAYER_DIAMOND",
-                  "ON_FISH_NET_RESULT", "OTHER_PLAYER_SYNC_FIRE_DATA", "BUTTON_DOWN_IN_ROOM", "BUTTON_UP_IN_ROOM"}};
+    EventSpy spy{{"DATA_SYNC_OTHER_PLAYER_FIRE", "DATA_SYNC_OTHER_PLAYER_GOLD",
+                  "DATA_SYNC_OTHER_PLAYER_DIAMOND", "ON_FISH_NET_RESULT", "OTHER_PLAYER_SYNC_FIRE_DATA",
+                  "BUTTON_DOWN_IN_ROOM", "BUTTON_UP_IN_ROOM"}};
     testsupport::LogCapture log;
 };
 
@@ -86,16 +87,19 @@ TEST_F(OppSyncTest, RowsTakeTheirDefaultsAndOnlyChairsOneToFourQueue) {
     opp.OnProbOppSyncEvent(SpObject::Table({"fires", SpObject::Array({Fire(0)})}));  // no chair
     for (int i = 0; i < 5; ++i) opp.Update(0.02f);
     EXPECT_EQ(spy.Count("DATA_SYNC_OTHER_PLAYER_FIRE"), 1u);
-    opp.OnProbOppSyncDiamond(SpObject::Table({"chair_id", 5, "current_diamond", SpObject::NewLong(1LL << 40)}));
-    EXPECT_EQ(*spy.Last("DATA_SYNC_OTHER_PLAYER_DIAMOND"), (ValueList{Value(5), Value(std::int64_t{1} << 40)}));
+    opp.OnProbOppSyncDiamond(
+        SpObject::Table({"chair_id", 5, "current_diamond", SpObject::NewLong(1LL << 40)}));
+    EXPECT_EQ(*spy.Last("DATA_SYNC_OTHER_PLAYER_DIAMOND"),
+              (ValueList{Value(5), Value(std::int64_t{1} << 40)}));
 
     // Gold and nets: the gold with its chair, the net through the fish manager.
     auto victim = SpObject::Table({"type", 1, "tag_id", 100, "bonus", SpObject::NewLong(2)});
     opp.OnProbOppSyncEvent(SpObject::Table(
-        {"chair_id", 3, "golds", SpObject::Array({SpObject::Table({"gold", SpObject::NewLong(500), "t", 10})}),
-         "fish_nets",
-         SpObject::Array({SpObject::Table({"net_type", 1, "factor", 10, "victims", SpObject::Array({victim})}),
-                          SpObject::Table({"t", -50})})}));
+        {"chair_id", 3, "golds",
+         SpObject::Array({SpObject::Table({"gold", SpObject::NewLong(500), "t", 10})}), "fish_nets",
+         SpObject::Array(
+             {SpObject::Table({"net_type", 1, "factor", 10, "victims", SpObject::Array({victim})}),
+              SpObject::Table({"t", -50})})}));
     opp.Update(0.02f);
     EXPECT_EQ(*spy.Last("DATA_SYNC_OTHER_PLAYER_GOLD"), (ValueList{Value(3), Value(std::int64_t{500})}));
     ValueList net = *spy.Last("ON_FISH_NET_RESULT");
@@ -135,8 +139,9 @@ protected:
     void SetUp() override {
         engine::Screen::SetResolution(1280, 720);
         engine::Input::Reset();
-        lua.DoString("AutoFireLogic = { calls = 0 } function AutoFireLogic.SetFirePos(p) "
-                     "AutoFireLogic.calls = AutoFireLogic.calls + 1 AutoFireLogic.x = p.x end");
+        lua.DoString(
+            "AutoFireLogic = { calls = 0 } function AutoFireLogic.SetFirePos(p) "
+            "AutoFireLogic.calls = AutoFireLogic.calls + 1 AutoFireLogic.x = p.x end");
         LuaCallHelper::SetState(&lua);
         room.Init();
         ClassicRoomMgr::instance().playing = true;
@@ -204,9 +209,9 @@ TEST_F(RoomSyncTest, APressOverTheUiDoesNothingAndNothingRunsOutsideARoom) {
 
 TEST_F(RoomSyncTest, SkillAimOfAnotherPlayerPassesWithoutPointsLackingACoordinate) {
     room.OnSkillFireSync(SpObject::Table(
-        {"uid", "10002",
-         "pos", SpObject::Array({SpObject::Table({"x", 100, "y", -200, "z", 0}), SpObject::Table({"x", 1})}),
-         "rot", SpObject::Array({SpObject::NewInt(30), SpObject::NewInt(-30)}), "skill_id", 7}));
+        {"uid", "10002", "pos",
+         SpObject::Array({SpObject::Table({"x", 100, "y", -200, "z", 0}), SpObject::Table({"x", 1})}), "rot",
+         SpObject::Array({SpObject::NewInt(30), SpObject::NewInt(-30)}), "skill_id", 7}));
     const ValueList v = *spy.Last("OTHER_PLAYER_SYNC_FIRE_DATA");
     EXPECT_EQ(v[0].AsString(), "10002");
     auto points = v[1].AsNative<std::vector<engine::Vector3>>();

@@ -123,15 +123,13 @@ TEST_F(TableServerTest, ASignUpSeatsBothPlayersAndTheThirdHitOfAFishKillsIt) {
 
 TEST_F(TableServerTest, TheOtherPlayersShotsAreReplayedOnceSeated) {
     std::vector<engine::ValueList> fired;
-    EventDispatcher::instance().Regist("DATA_SYNC_OTHER_PLAYER_FIRE",
-                                       MyEventHandler::Lambda(this, "fired", [&](const engine::ValueList& v) {
-                                           fired.push_back(v);
-                                       }));
+    EventDispatcher::instance().Regist(
+        "DATA_SYNC_OTHER_PLAYER_FIRE",
+        MyEventHandler::Lambda(this, "fired", [&](const engine::ValueList& v) { fired.push_back(v); }));
     int diamonds = 0;
-    EventDispatcher::instance().Regist("DATA_SYNC_OTHER_PLAYER_DIAMOND",
-                                       MyEventHandler::Lambda(this, "diamond", [&](const engine::ValueList&) {
-                                           ++diamonds;
-                                       }));
+    EventDispatcher::instance().Regist(
+        "DATA_SYNC_OTHER_PLAYER_DIAMOND",
+        MyEventHandler::Lambda(this, "diamond", [&](const engine::ValueList&) { ++diamonds; }));
     ClassicRoomMgr::instance().playing = true;
     ASSERT_TRUE(driver.StepUntilAnswered([&] {
         RoomSyncMgr::instance().Update(0.02f);
@@ -141,7 +139,8 @@ TEST_F(TableServerTest, TheOtherPlayersShotsAreReplayedOnceSeated) {
     EXPECT_EQ(fired[0].at(1).AsInt(), 10);
     EXPECT_EQ(fired[1].at(1).AsInt(), -10);
     EXPECT_EQ(diamonds, 1);
-    EventDispatcher::instance().UnRegist("DATA_SYNC_OTHER_PLAYER_FIRE", MyEventHandler::Lambda(this, "fired", {}));
+    EventDispatcher::instance().UnRegist("DATA_SYNC_OTHER_PLAYER_FIRE",
+                                         MyEventHandler::Lambda(this, "fired", {}));
     EventDispatcher::instance().UnRegist("DATA_SYNC_OTHER_PLAYER_DIAMOND",
                                          MyEventHandler::Lambda(this, "diamond", {}));
 }

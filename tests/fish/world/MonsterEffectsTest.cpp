@@ -26,11 +26,14 @@ protected:
     // Every controller event of that name the fish hears, with its values.
     std::vector<ValueList>& Hear(MonsterUnit* fish, const std::string& name) {
         auto& seen = heard_[fish->guid];
-        fish->RegistCtrlerEvent(name, MyEventHandler::Lambda(this, name + std::to_string(fish->guid),
-                                                             [&seen](const ValueList& v) { seen.push_back(v); }));
+        fish->RegistCtrlerEvent(name,
+                                MyEventHandler::Lambda(this, name + std::to_string(fish->guid),
+                                                       [&seen](const ValueList& v) { seen.push_back(v); }));
         return seen;
     }
-    static void Ice(bool frozen) { EventDispatcher::instance().DispatchEvent("ICE_BUFF_FROZEN_STATE", {frozen}); }
+    static void Ice(bool frozen) {
+        EventDispatcher::instance().DispatchEvent("ICE_BUFF_FROZEN_STATE", {frozen});
+    }
 
 private:
     std::map<std::int64_t, std::vector<ValueList>> heard_;
