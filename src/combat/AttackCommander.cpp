@@ -57,4 +57,10 @@ void AttackCommander::OnUpdateBossBuff(const engine::ValueList& args) {
     if (args.size() >= 3) bossBuffActive_ = args[2].AsInt() > 0;
 }
 
+void AttackCommander::OnSkillHited(std::int32_t factor, std::int32_t netType,
+                                   const std::vector<MonsterUnit*>& units) {
+    GameLogger::Log("AttackCommander OnSkillHited: factor " + std::to_string(factor) + " net " +
+                    std::to_string(netType) + ", " + std::to_string(units.size()) + " fish, not reported yet");
+}
+
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "combat/CombatRegistration.h"
 
+#include "combat/fire/LineRendererCtr.h"
 #include "engine/script/LuaState.h"
 
 namespace client {
@@ -11,8 +12,12 @@ void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
+void RegisterSkillCfgLua(engine::LuaState& state);
+void RegisterLineRendererCtrLua(engine::LuaState& state);
 
-void RegisterCombatComponents() {}
+void RegisterCombatComponents() {
+    LineRendererCtr::RegisterType();
+}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
@@ -21,6 +26,8 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
+    RegisterSkillCfgLua(state);
+    RegisterLineRendererCtrLua(state);
 }
 
 }  // namespace client
