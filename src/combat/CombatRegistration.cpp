@@ -1,6 +1,8 @@
 #include "combat/CombatRegistration.h"
 
 #include "combat/fire/LineRendererCtr.h"
+#include "combat/hit/BulletCurve.h"
+#include "combat/hit/NormalBullet.h"
 #include "engine/script/LuaState.h"
 
 namespace client {
@@ -12,10 +14,14 @@ void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
+void RegisterWeaponAniLua(engine::LuaState& state);
 void RegisterSkillCfgLua(engine::LuaState& state);
 void RegisterLineRendererCtrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {
+    NormalBullet::RegisterType();
+    BulletCurve::RegisterType();
+    BulletPowerCtrler::RegisterType();
     LineRendererCtr::RegisterType();
 }
 
@@ -26,6 +32,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
+    RegisterWeaponAniLua(state);
     RegisterSkillCfgLua(state);
     RegisterLineRendererCtrLua(state);
 }

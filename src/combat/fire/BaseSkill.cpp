@@ -71,7 +71,7 @@ void BaseSkill::Init(ISoldier& owner, SkillCfgItem* cfgItem, SkillResCfgItem* re
     if (SceneObject* sg = SceneNodeOf("GunSkillPanel.GetSkillGunTrans", chairId)) {
         skillGun = engine::Ref<SceneObject>(sg);
         sceneObject()->SetParent(sg->parent(), false);
-        gunAnimation = engine::Ref<engine::Animation>(sg->GetComponentInChildren<engine::Animation>(true));
+        weaponAni = engine::Ref<WeaponAni>(sg->GetComponent<WeaponAni>());
     }
     if (SceneObject* g = SceneNodeOf("GunPanel.GetGunTrans", chairId)) gun = engine::Ref<SceneObject>(g);
     RegistEvent();
@@ -178,13 +178,11 @@ bool BaseSkill::PointerWentDown() {
 }
 
 engine::Vector2 BaseSkill::PointerPosition() {
-    if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position;
-    const Vector3 m = engine::Input::mousePosition();
-    return {m.x, m.y};
+    return engine::UICamera::PrimaryPointerPosition();
 }
 
 bool BaseSkill::PointerOverUi() {
-    return engine::UICamera::Raycast(PointerPosition()) != nullptr;
+    return engine::UICamera::IsPointerOverUI();
 }
 
 Vector3 BaseSkill::ScreenToWorld(const engine::Vector2& screen) {
@@ -255,12 +253,7 @@ void BaseSkill::AimGuns() {
 }
 
 void BaseSkill::PlayFireAni() {
-    engine::Animation* anim = gunAnimation.Get();
-    engine::AnimationState* fire = anim ? anim->GetState("fire") : nullptr;
-    if (!fire) return;
-    fire->time = 0;
-    fire->speed = 1.7f;
-    anim->Play("fire");
+    if (WeaponAni* ani = weaponAni.Get()) ani->PlayFireAni();
 }
 
 void BaseSkill::PlayBulletEffect(float seconds) {
@@ -302,7 +295,7 @@ void BaseSkill::OnSkillHit(const std::vector<engine::Transform*>& nodes) {
 void BaseSkill::ReportHit(const SkillHitContext& ctx, const std::vector<engine::Transform*>& nodes) {
     std::vector<MonsterUnit*> units;
     for (engine::Transform* node : nodes) {
-        auto* unit = dynamic_cast<MonsterUnit*>(MonsterMgr::instance().GetUnitOfCollider(node));
+        auto* unit = dynamic_cast<MonsterUnit*>(MonsterMgr::instance().GetMonsterUnitByColliderTrans(node));
         if (unit && std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(unit);
     }
     SceneObject* aim = ctx.skillGun ? ctx.skillGun.Get() : ctx.gun.Get();

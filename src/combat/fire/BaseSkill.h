@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "combat/fire/SkillTypes.h"
+#include "combat/fire/WeaponAni.h"
+#include "combat/hit/BaseBullet.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Animation.h"
 
 namespace client {
 
@@ -36,8 +37,9 @@ struct SkillHitContext {
 // The base of every skill kind: a component of its own object
 // "SkillRunner_<kind>", with the owner's seat, the two rows, the state
 // machine (Prepare, Fireing, End), the aim, the script calls, the other
-// players' shots and sync data, and the hit report. Main thread only.
-class BaseSkill : public engine::Behaviour {
+// players' shots and sync data, and the hit report. A skill is a bullet to
+// the hit report. Main thread only.
+class BaseSkill : public engine::Behaviour, public IBullet {
 public:
     using Callback = std::function<void()>;
 
@@ -50,9 +52,9 @@ public:
     virtual void UnregistEvent();
     virtual void OnSyncFireData(const engine::ValueList& args) {}
     // The node a hit report names; none (the laser gives its beam).
-    virtual engine::Transform* GetTransform() { return nullptr; }
-    // Bullets' fire id; skills have -2.
-    std::int32_t GetFireId() const { return -2; }
+    engine::Transform* GetTransform() override { return nullptr; }
+    // Skills have the fire id -2.
+    std::int32_t GetFireId() const override { return -2; }
     virtual void PlayChargeEffect();
     void ClearChargeEffect();
     virtual void Fire();
@@ -101,8 +103,7 @@ public:
     SkillResCfgItem* resCfg = nullptr;
     engine::Ref<engine::SceneObject> skillGun;
     engine::Ref<engine::SceneObject> gun;
-    // The skill gun's animation, which plays its fire clip.
-    engine::Ref<engine::Animation> gunAnimation;
+    engine::Ref<WeaponAni> weaponAni;
     std::int32_t angle = 0;
     engine::Vector3 targetPos;
     float elapsed = 0;
