@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 20 scripts of the file list run",
+    "^LuaManager: 21 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",

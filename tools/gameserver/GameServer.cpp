@@ -726,8 +726,8 @@ void GameServer::PushSkillFireSync(const std::string& uid, const std::vector<Ski
 void GameServer::RelaySkillFireSync(Conn& from, const SpObjectPtr& request) {
     std::vector<SkillPoint> points;
     for (const auto& p : SpObject::GetObjectList(request.get(), "pos"))
-        points.push_back({SpObject::GetInt(p.get(), "x"), SpObject::GetInt(p.get(), "y"),
-                          SpObject::GetInt(p.get(), "z")});
+        points.push_back(
+            {SpObject::GetInt(p.get(), "x"), SpObject::GetInt(p.get(), "y"), SpObject::GetInt(p.get(), "z")});
     std::vector<int32_t> angles;
     for (const auto& a : SpObject::GetObjectList(request.get(), "rot"))
         angles.push_back(a ? static_cast<int32_t>(a->AsLong()) : 0);

@@ -13,6 +13,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/script/LuaState.h"
+#include "engine/script/ScriptValue.h"
 #include "engine/ui/UICamera.h"
 #include "fish/world/MonsterMgr.h"
 #include "fish/world/MonsterUnit.h"
@@ -33,12 +35,18 @@ using engine::Vector3;
 
 std::string SkillTypeName(std::int32_t type) {
     switch (static_cast<SkillType>(type)) {
-        case SkillType::None: return "None";
-        case SkillType::Laser: return "Laser";
-        case SkillType::Cannon: return "Cannon";
-        case SkillType::TwistLaser: return "TwistLaser";
-        case SkillType::RollBall: return "RollBall";
-        case SkillType::FullScreenFire: return "FullScreenFire";
+        case SkillType::None:
+            return "None";
+        case SkillType::Laser:
+            return "Laser";
+        case SkillType::Cannon:
+            return "Cannon";
+        case SkillType::TwistLaser:
+            return "TwistLaser";
+        case SkillType::RollBall:
+            return "RollBall";
+        case SkillType::FullScreenFire:
+            return "FullScreenFire";
     }
     return std::to_string(type);
 }
@@ -100,7 +108,8 @@ void BaseSkill::PlayChargeEffect() {
     if (!resCfg) return;
     auto& particles = ParticleManager::instance();
     if (resCfg->supercharge_ptcb != -1)
-        chargeEffectRoot = engine::Ref<SceneObject>(particles.PlayParticle(resCfg->supercharge_ptcb, sceneObject()));
+        chargeEffectRoot =
+            engine::Ref<SceneObject>(particles.PlayParticle(resCfg->supercharge_ptcb, sceneObject()));
     if (SceneObject* sg = skillGun.Get(); sg && resCfg->supercharge_ptck != -1) {
         SceneObject* e = particles.PlayParticle(resCfg->supercharge_ptck, sg);
         if (e) e->transform().SetLocalPosition({0, 1, -6.58f});
@@ -115,6 +124,53 @@ void BaseSkill::ClearChargeEffect() {
     chargeEffectRoot.Reset();
 }
 
+Value BaseSkill::ToScript(const Vector3& v) {
+    engine::LuaState* lua = LuaCallHelper::state();
+    if (!lua) return Value::Native(std::make_shared<Vector3>(v));
+    engine::ScriptValue t = lua->NewTable(0, 3);
+    t.Set("x", Value(v.x));
+    t.Set("y", Value(v.y));
+    t.Set("z", Value(v.z));
+    return t.ToValue();
+}
+
+Value BaseSkill::ToScriptList(const ValueList& items) {
+    engine::LuaState* lua = LuaCallHelper::state();
+    if (!lua) return Value::Native(std::make_shared<ValueList>(items));
+    engine::ScriptValue t = lua->NewTable(static_cast<int>(items.size()), 0);
+    for (size_t i = 0; i < items.size(); ++i) t.Set(static_cast<int>(i + 1), items[i]);
+    return t.ToValue();
+}
+
+bool BaseSkill::ReadPoint(const Value& v, Vector3& out) {
+    if (auto p = v.AsNative<Vector3>()) {
+        out = *p;
+        return true;
+    }
+    auto t = v.AsNative<engine::ScriptValue>();
+    if (!t || !t->IsTable()) return false;
+    const Value x = t->Get("x"), y = t->Get("y"), z = t->Get("z");
+    if (!x.IsNumber() || !y.IsNumber() || !(z.IsNumber() || z.IsNil())) return false;
+    out = Vector3(static_cast<float>(x.AsNumber()), static_cast<float>(y.AsNumber()),
+                  static_cast<float>(z.IsNil() ? 0.0 : z.AsNumber()));
+    return true;
+}
+
+namespace {
+// The elements of a list value: a native list or a script table's array part.
+bool Elements(const Value& v, ValueList& out) {
+    if (auto list = v.AsNative<ValueList>()) {
+        out = *list;
+        return true;
+    }
+    auto t = v.AsNative<engine::ScriptValue>();
+    if (!t || !t->IsTable()) return false;
+    out.clear();
+    for (int i = 1, n = t->Length(); i <= n; ++i) out.push_back(t->Get(i));
+    return true;
+}
+}  // namespace
+
 bool BaseSkill::ReadPoints(const Value& v, std::vector<Vector3>& out) {
     out.clear();
     auto keep = [&](const Vector3& p) {
@@ -127,15 +183,16 @@ bool BaseSkill::ReadPoints(const Value& v, std::vector<Vector3>& out) {
         for (const Vector3& p : *points) keep(p);
         return true;
     }
-    auto list = v.AsNative<ValueList>();
-    if (!list) {
+    ValueList list;
+    if (!Elements(v, list)) {
         if (v.IsNil()) return true;
         GameLogger::LogError("BaseSkill sync points are not a list of vectors");
         return false;
     }
-    for (const Value& e : *list) {
-        if (auto p = e.AsNative<Vector3>())
-            keep(*p);
+    for (const Value& e : list) {
+        Vector3 p;
+        if (ReadPoint(e, p))
+            keep(p);
         else
             GameLogger::LogError("BaseSkill sync point is not a vector, left out");
     }
@@ -148,13 +205,13 @@ bool BaseSkill::ReadInts(const Value& v, std::vector<std::int32_t>& out) {
         out = *ints;
         return true;
     }
-    auto list = v.AsNative<ValueList>();
-    if (!list) {
+    ValueList list;
+    if (!Elements(v, list)) {
         if (v.IsNil()) return true;
         GameLogger::LogError("BaseSkill sync angles are not a list of numbers");
         return false;
     }
-    for (const Value& e : *list) {
+    for (const Value& e : list) {
         if (e.IsNumber() && std::isfinite(e.AsNumber()))
             out.push_back(static_cast<std::int32_t>(e.AsNumber()));
         else
@@ -194,8 +251,7 @@ std::int32_t BaseSkill::AngleTo(const engine::Vector2& screen) const {
     const Vector3 gunPos = skillGun ? skillGun->transform().position() : Vector3::zero;
     auto result = LuaCallHelper::CallLuaFunction(
         "RoomGameMgrHelper.GetAngleFromGunToPosition",
-        {Value::Native(std::make_shared<Vector3>(screen.x, screen.y, 0)), Value::Native(std::make_shared<Vector3>(gunPos)),
-         Value(isTopSeat)});
+        {ToScript(Vector3(screen.x, screen.y, 0)), ToScript(gunPos), Value(isTopSeat)});
     if (!result || result->empty() || !result->front().IsNumber()) return angle;
     return static_cast<std::int32_t>(result->front().AsNumber());
 }
@@ -213,13 +269,14 @@ void BaseSkill::Update() {
 
 void BaseSkill::OnOtherPlayerFireSkill(const ValueList& args) {
     if (args.size() < 2 || !args[0].IsNumber() || args[0].AsInt() != chairId) return;
-    auto point = args[1].AsNative<Vector3>();
-    if (!point) {
+    Vector3 point;
+    if (!ReadPoint(args[1], point) || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+        !std::isfinite(point.z)) {
         GameLogger::LogError("BaseSkill OTHER_PLAYER_FIRE_SKILL without a target point, chair: " +
                              std::to_string(chairId));
         return;
     }
-    targetPos = *point;
+    targetPos = point;
     engine::Camera* cam = GlobalObjs::s_mainCam.Get();
     const Vector3 screen = cam ? cam->WorldToScreenPoint(targetPos) : targetPos;
     angle = AngleTo({screen.x, screen.y});
@@ -233,15 +290,16 @@ void BaseSkill::Fire() {
         const engine::Vector2 m = PointerPosition();
         angle = AngleTo(m);
         targetPos = ScreenToWorld(m);
-        LuaCallHelper::CallLuaFunction("RoomGameMgrHelper.SendFire",
-                                       {Value(bulletType), Value(angle), Value(factor),
-                                        Value::Native(std::make_shared<Vector3>(m.x, m.y, 0))});
+        LuaCallHelper::CallLuaFunction(
+            "RoomGameMgrHelper.SendFire",
+            {Value(bulletType), Value(angle), Value(factor), ToScript(Vector3(m.x, m.y, 0))});
     }
     AimGuns();
     PlayFireAni();
     ClearChargeEffect();
     PlayBulletEffect(cfg ? cfg->duration : 0);
-    EventDispatcher::instance().DispatchEvent(std::string(GameEventNames::ON_AVATAR_SKILL_FIRE), {Value(chairId)});
+    EventDispatcher::instance().DispatchEvent(std::string(GameEventNames::ON_AVATAR_SKILL_FIRE),
+                                              {Value(chairId)});
 }
 
 void BaseSkill::AimGuns() {
@@ -258,7 +316,8 @@ void BaseSkill::PlayFireAni() {
 
 void BaseSkill::PlayBulletEffect(float seconds) {
     if (!resCfg || resCfg->bulletK == -1) return;
-    muzzleEffect = engine::Ref<SceneObject>(ParticleManager::instance().PlayParticle(resCfg->bulletK, seconds + 0.14f));
+    muzzleEffect =
+        engine::Ref<SceneObject>(ParticleManager::instance().PlayParticle(resCfg->bulletK, seconds + 0.14f));
     PlaceBulletEffect();
 }
 
@@ -272,15 +331,18 @@ void BaseSkill::PlaceBulletEffect() {
 }
 
 SceneObject* BaseSkill::PlaceShell() {
-    SceneObject* shell = resCfg ? ResourceManager::instance().InstantiateSceneObject(resCfg->bullet) : nullptr;
+    SceneObject* shell =
+        resCfg ? ResourceManager::instance().InstantiateSceneObject(resCfg->bullet) : nullptr;
     if (!shell) {
         GameLogger::LogError("BaseSkill shell " + std::to_string(resCfg ? resCfg->bullet : 0) +
                              " cannot be made, skill: " + std::to_string(cfg ? cfg->skill_id : 0));
         return nullptr;
     }
     shell->SetParent(sceneObject(), false);
-    if (SceneObject* sg = skillGun.Get()) shell->transform().SetPosition(sg->transform().TransformPoint({0, 1, -6.4f}));
-    shell->transform().Rotate(Vector3::up, static_cast<float>(isTopSeat ? angle + 90 : angle - 90), engine::Space::Self);
+    if (SceneObject* sg = skillGun.Get())
+        shell->transform().SetPosition(sg->transform().TransformPoint({0, 1, -6.4f}));
+    shell->transform().Rotate(Vector3::up, static_cast<float>(isTopSeat ? angle + 90 : angle - 90),
+                              engine::Space::Self);
     return shell;
 }
 
@@ -321,7 +383,8 @@ void BaseSkill::EndSkill() {
     RunOnEnd();
     state = SkillState::End;
     UnregistEvent();
-    EventDispatcher::instance().DispatchEvent(std::string(GameEventNames::ON_AVATAR_SKILL_END), {Value(chairId)});
+    EventDispatcher::instance().DispatchEvent(std::string(GameEventNames::ON_AVATAR_SKILL_END),
+                                              {Value(chairId)});
 }
 
 void BaseSkill::OnDestroy() {

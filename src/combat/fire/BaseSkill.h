@@ -78,6 +78,12 @@ public:
     // of numbers). False (logged) for a value of another kind; points that
     // are not finite and angles that are no numbers are logged and left out.
     static bool ReadPoints(const engine::Value& v, std::vector<engine::Vector3>& out);
+    // One point: a native vector or a script table with x, y and z.
+    static bool ReadPoint(const engine::Value& v, engine::Vector3& out);
+    // What the scripts get: a table with x, y and z, and a list table
+    // (native values without a script state).
+    static engine::Value ToScript(const engine::Vector3& v);
+    static engine::Value ToScriptList(const engine::ValueList& items);
     static bool ReadInts(const engine::Value& v, std::vector<std::int32_t>& out);
     // True when the sync data names this skill's player, who is not me.
     bool IsSyncForMe(const engine::ValueList& args) const;

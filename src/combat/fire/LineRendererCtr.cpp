@@ -71,11 +71,12 @@ engine::Routine LineRendererCtr::Fade(float alpha, Callback callback) {
 }
 
 void LineRendererCtr::RegisterType() {
-    engine::ComponentRegistry::Register<LineRendererCtr>("LineRendererCtr", [](engine::FieldList<LineRendererCtr>& f) {
-        f.Field("scaleRange", &LineRendererCtr::scaleRange)
-            .Field("fireGunRot", &LineRendererCtr::fireGunRot)
-            .Field("isTop", &LineRendererCtr::isTop);
-    });
+    engine::ComponentRegistry::Register<LineRendererCtr>(
+        "LineRendererCtr", [](engine::FieldList<LineRendererCtr>& f) {
+            f.Field("scaleRange", &LineRendererCtr::scaleRange)
+                .Field("fireGunRot", &LineRendererCtr::fireGunRot)
+                .Field("isTop", &LineRendererCtr::isTop);
+        });
 }
 
 }  // namespace client

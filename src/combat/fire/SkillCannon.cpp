@@ -30,10 +30,12 @@ void SkillCannon::FixedUpdate() {
 void SkillCannon::Burst(const SkillHitContext& ctx, const SkillResCfgItem* res, float range,
                         const engine::Vector3& point, std::int32_t skillId) {
     if (!res || res->m_netList.empty()) {
-        GameLogger::LogError("SkillCannon Burst: no net in the resource row, skill: " + std::to_string(skillId));
+        GameLogger::LogError("SkillCannon Burst: no net in the resource row, skill: " +
+                             std::to_string(skillId));
         return;
     }
-    engine::Ref<engine::SceneObject> net(ParticleManager::instance().PlayParticle(res->m_netList.front(), point, 3));
+    engine::Ref<engine::SceneObject> net(
+        ParticleManager::instance().PlayParticle(res->m_netList.front(), point, 3));
     DelayCallMgr::Call(
         [ctx, net, range] {
             engine::SceneObject* n = net.Get();

@@ -23,8 +23,8 @@ public:
     std::int32_t res_id = 0;
     std::string desc;
 
-    CFG_ITEM_FIELDS(SkillCfgItem, skill_id, skill_name, skill_type, attacktimes, duration, range, speed, res_id,
-                    desc)
+    CFG_ITEM_FIELDS(SkillCfgItem, skill_id, skill_name, skill_type, attacktimes, duration, range, speed,
+                    res_id, desc)
 
     std::string GetKey() const override { return std::to_string(skill_id); }
 };

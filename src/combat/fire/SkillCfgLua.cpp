@@ -29,11 +29,12 @@ void RegisterSkillCfgLua(engine::LuaState& state) {
         .Property("m_netList", [](const SkillResCfgItem& r) { return r.m_netList; })
         .Property("supercharge_ptck", [](const SkillResCfgItem& r) { return r.supercharge_ptck; })
         .Property("supercharge_ptcb", [](const SkillResCfgItem& r) { return r.supercharge_ptcb; });
-    engine::LuaClass<SkillCfg>(state, "SkillCfg")
-        .Static("GetSkillCfgItem", [](std::int32_t id) { return SkillCfg::instance().GetSkillCfgItem(id); });
-    engine::LuaClass<SkillResCfg>(state, "SkillResCfg")
-        .Static("GetSkillResCfgItem",
-                [](std::int32_t id) { return SkillResCfg::instance().GetSkillResCfgItem(id); });
+    engine::LuaClass<SkillCfg>(state, "SkillCfg").Static("GetSkillCfgItem", [](std::int32_t id) {
+        return SkillCfg::instance().GetSkillCfgItem(id);
+    });
+    engine::LuaClass<SkillResCfg>(state, "SkillResCfg").Static("GetSkillResCfgItem", [](std::int32_t id) {
+        return SkillResCfg::instance().GetSkillResCfgItem(id);
+    });
 }
 
 }  // namespace client

@@ -23,8 +23,8 @@ BaseSkill* SkillCtrl::currentSkill() const {
     return dynamic_cast<BaseSkill*>(current_.Get());
 }
 
-// The skill is made before the player's state changes, so a kind the
-// factory cannot make leaves the player free to fire.
+// The skill is made before the gun shows and the player's state changes, so
+// a kind the factory cannot make leaves the player free to fire.
 BaseSkill* SkillCtrl::MakeSkill(ISoldier& soldier, std::int32_t skillId, std::int32_t netType, bool match) {
     SkillCfgItem* row = SkillCfg::instance().GetSkillCfgItem(skillId);
     if (!row) {
@@ -37,12 +37,12 @@ BaseSkill* SkillCtrl::MakeSkill(ISoldier& soldier, std::int32_t skillId, std::in
         return nullptr;
     }
     const std::int32_t chair = soldier.GetChairId();
+    BaseSkill* skill = SkillFactory::CreateSkill(row->skill_type, netType);
+    if (!skill) return nullptr;
     if (!match)
         Raise(GameEventNames::REQ_SHOW_SKILL_WEAPON,
               {Value(chair), Value::Native(std::shared_ptr<SkillCfgItem>(std::shared_ptr<void>(), row)),
                Value::Native(std::shared_ptr<SkillResCfgItem>(std::shared_ptr<void>(), res))});
-    BaseSkill* skill = SkillFactory::CreateSkill(row->skill_type, netType);
-    if (!skill) return nullptr;
     current_ = engine::Ref<engine::Object>(skill);
     soldier.SetSoldierState(1);
     ISoldier* self = &soldier;

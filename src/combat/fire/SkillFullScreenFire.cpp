@@ -23,9 +23,9 @@ void SkillFullScreenFire::Fire() {
     if (isMe) {
         const engine::Vector2 m = PointerPosition();
         targetPos = ScreenToWorld(m);
-        LuaCallHelper::CallLuaFunction("RoomGameMgrHelper.SendFire",
-                                       {Value(bulletType), Value(angle), Value(factor),
-                                        Value::Native(std::make_shared<Vector3>(m.x, m.y, 0))});
+        LuaCallHelper::CallLuaFunction(
+            "RoomGameMgrHelper.SendFire",
+            {Value(bulletType), Value(angle), Value(factor), ToScript(Vector3(m.x, m.y, 0))});
     }
     ClearChargeEffect();
     FanStep(0);
@@ -64,7 +64,8 @@ engine::Routine SkillFullScreenFire::Rain() {
     const std::int32_t most = cfg ? cfg->attacktimes : 0;
     for (rainStep_ = 0; rainStep_ < 20; ++rainStep_) {
         if (netCount_ > 0) {
-            const std::int32_t id = resCfg->m_netList[static_cast<size_t>(engine::Random::Range(0, netCount_))];
+            const std::int32_t id =
+                resCfg->m_netList[static_cast<size_t>(engine::Random::Range(0, netCount_))];
             const int x = engine::Random::Range(50, engine::Screen::width() - 50);
             const int y = engine::Random::Range(50, engine::Screen::height() - 50);
             SceneObject* net = ParticleManager::instance().PlayParticle(

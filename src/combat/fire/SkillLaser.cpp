@@ -36,7 +36,8 @@ void SkillLaser::Fire() {
             line->endWidth = 0.4f;
         }
     } else {
-        GameLogger::LogError("SkillLaser beam " + std::to_string(resCfg ? resCfg->bullet : 0) + " cannot be made");
+        GameLogger::LogError("SkillLaser beam " + std::to_string(resCfg ? resCfg->bullet : 0) +
+                             " cannot be made");
     }
     engine::Ref<engine::Object> self(this);
     DelayCallMgr::Call(
@@ -93,7 +94,8 @@ void SkillLaser::Update() {
     if (!wasFading || !fading_ || state == SkillState::End) return;
     fade_ -= 0.05f;
     if (fade_ > 0) {
-        if (engine::Material* m = Material()) m->SetColor("_TintColor", engine::Color(0.5f, 0.5f, 0.5f, fade_));
+        if (engine::Material* m = Material())
+            m->SetColor("_TintColor", engine::Color(0.5f, 0.5f, 0.5f, fade_));
     } else {
         fading_ = false;
         EndSkill();

@@ -36,7 +36,8 @@ void SkillResCfgItem::OnItemParsed() {
         if (!j.is_object()) {
             GameLogger::LogError("SkillResCfgItem supercharge is not a JSON object, skill_res_id: " + id);
         } else {
-            for (auto [key, slot] : {std::pair{"ptck", &supercharge_ptck}, std::pair{"ptcb", &supercharge_ptcb}}) {
+            for (auto [key, slot] :
+                 {std::pair{"ptck", &supercharge_ptck}, std::pair{"ptcb", &supercharge_ptcb}}) {
                 auto it = j.find(key);
                 if (it == j.end()) continue;
                 if (auto v = IntOf(*it))

@@ -22,14 +22,14 @@ public:
     std::int32_t guide_id = 0;
     std::int32_t bulletK = -1;
     std::int32_t bullet = 0;
-    std::string net;          // JSON list of particle ids
-    std::string supercharge;  // JSON object: "ptck" and "ptcb" particle ids
+    std::string net;                      // JSON list of particle ids
+    std::string supercharge;              // JSON object: "ptck" and "ptcb" particle ids
     std::vector<std::int32_t> m_netList;  // from net
     std::int32_t supercharge_ptck = -1;   // from supercharge
     std::int32_t supercharge_ptcb = -1;
 
-    CFG_ITEM_FIELDS(SkillResCfgItem, skill_res_id, gun_prefab, skill_icon, skill_preare, skill_audio, guide_id,
-                    bulletK, bullet, net, supercharge)
+    CFG_ITEM_FIELDS(SkillResCfgItem, skill_res_id, gun_prefab, skill_icon, skill_preare, skill_audio,
+                    guide_id, bulletK, bullet, net, supercharge)
 
     std::string GetKey() const override { return std::to_string(skill_res_id); }
     // The charge effects from supercharge (a missing key is -1), then the

@@ -75,10 +75,11 @@ void SkillRolllBall::Steer(float dt) {
         outgoing_.push_back(p);
         syncTimer_ += dt;
         if (syncTimer_ >= 0.3f) {
-            auto points = std::make_shared<engine::ValueList>();
-            for (const Vector3& q : outgoing_) points->push_back(Value::Native(std::make_shared<Vector3>(q)));
-            LuaCallHelper::CallLuaFunction("RoomGameMgrHelper.SendSkillFirePosSync",
-                                           {Value(uid), Value::Native(points), Value(cfg ? cfg->skill_id : 0)});
+            engine::ValueList points;
+            for (const Vector3& q : outgoing_) points.push_back(ToScript(q));
+            LuaCallHelper::CallLuaFunction(
+                "RoomGameMgrHelper.SendSkillFirePosSync",
+                {Value(uid), ToScriptList(points), Value(cfg ? cfg->skill_id : 0)});
             syncTimer_ = 0;
             outgoing_.clear();
         }

@@ -19,7 +19,8 @@ struct SkillShell {
         d0 = (target - shell->transform().position()).normalized();
     }
     void Move(float dt) {
-        if (engine::SceneObject* s = node.Get()) s->transform().SetPosition(s->transform().position() + velocity * dt);
+        if (engine::SceneObject* s = node.Get())
+            s->transform().SetPosition(s->transform().position() + velocity * dt);
     }
     bool Passed(const engine::Vector3& target) const {
         engine::SceneObject* s = node.Get();

@@ -44,8 +44,8 @@ void SkillTwistLaser::Fire() {
     engine::LineRenderer* line = beam->GetComponentInChildren<engine::LineRenderer>(true);
     if (!line) GameLogger::LogError("SkillTwistLaser beam without a line renderer: " + beam->name());
     line_ = engine::Ref<engine::LineRenderer>(line);
-    const Vector3 p0 =
-        skillGun ? skillGun->transform().TransformPoint({0, 1, -6.4f}) : sceneObject()->transform().position();
+    const Vector3 p0 = skillGun ? skillGun->transform().TransformPoint({0, 1, -6.4f})
+                                : sceneObject()->transform().position();
     const float theta = static_cast<float>(isTopSeat ? angle + 180 : angle) * kPi / 180.0f;
     beam->transform().SetPosition(p0);
     if (line) {
@@ -60,7 +60,8 @@ void SkillTwistLaser::Fire() {
 }
 
 void SkillTwistLaser::InitPointRoot() {
-    points_.Init(sceneObject(), skillGun ? skillGun->transform().position() : sceneObject()->transform().position());
+    points_.Init(sceneObject(),
+                 skillGun ? skillGun->transform().position() : sceneObject()->transform().position());
 }
 
 void SkillTwistLaser::Update() {
@@ -77,18 +78,19 @@ void SkillTwistLaser::Update() {
         }
         syncTimer_ += dt;
         if (syncTimer_ >= 0.3f) {
-            auto list = std::make_shared<engine::ValueList>();
-            for (std::int32_t a : toSend_) list->push_back(Value(a));
+            engine::ValueList list;
+            for (std::int32_t a : toSend_) list.push_back(Value(a));
             LuaCallHelper::CallLuaFunction("RoomGameMgrHelper.SendSkillFireRotSync",
-                                           {Value(uid), Value::Native(list), Value(cfg ? cfg->skill_id : 0)});
+                                           {Value(uid), ToScriptList(list), Value(cfg ? cfg->skill_id : 0)});
             syncTimer_ = 0;
             toSend_.clear();
         }
     } else if (!received_.empty()) {
         const float to = static_cast<float>(received_.front());
         received_.pop_front();
-        engine::Tweens::Float(static_cast<float>(angle), to, 2 * dt,
-                              [this](float v) { angle = static_cast<std::int32_t>(std::lround(v)); }, this)
+        engine::Tweens::Float(
+            static_cast<float>(angle), to, 2 * dt,
+            [this](float v) { angle = static_cast<std::int32_t>(std::lround(v)); }, this)
             ->SetEase(engine::Ease::Linear);
     }
     AimGuns();

@@ -18,3 +18,4 @@ Room.lua
 Cannon.lua
 Deaths.lua
 GunPanel.lua
+Skills.lua
