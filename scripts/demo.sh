@@ -238,6 +238,12 @@ waves+=("${deaths[@]}")
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# A skill once seated: the local player's rolling ball is loaded, fired, and
+# ends when its time is up.
+waves+=("skills|^Skills: chair 1 loads skill 104$")
+waves+=("skills|^Skills: fire bullet type -3 at -?[0-9]+ degrees, multiple 1$")
+waves+=("skills|^Skills: chair 1 fired its skill$")
+waves+=("skills|^Skills: chair 1's skill ended$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -258,6 +264,8 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 # The fish king's show.
 shown="$shown|^FishKingManager "
+# The skills.
+shown="$shown|^Skills: "
 
 label_of() {
   local line="$1" entry

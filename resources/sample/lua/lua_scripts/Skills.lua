@@ -71,3 +71,40 @@ function RoomGameMgrHelper.SendSkillFireRotSync(uid, angles, skillId)
     end
     Network.Request("player_skill_fire_sync", { uid = uid, pos = {}, rot = rot, skill_id = skillId })
 end
+
+-- Once seated and done with its first shots, the local player loads the
+-- rolling ball and fires it at a point of the pool; the ball follows the
+-- pointer and its path goes to the server until its time is up.
+Skills = Skills or {}
+
+local kDemoSkill = 104
+
+function Skills.OnSitDown(uid, openId, chair)
+    if uid ~= MyInfoMgr.instance.uid or Skills.started then
+        return
+    end
+    Skills.started = true
+    DelayCallMgr.Call(function()
+        Skills.chair = SeatManager.instance.myChairId
+        GameLogger.Log("Skills: chair " .. tostring(Skills.chair) .. " loads skill " .. tostring(kDemoSkill))
+        SoldierMgr.instance:MyStartSkill(kDemoSkill)
+        DelayCallMgr.Call(function()
+            EventDispatcher.DispatchEvent("OTHER_PLAYER_FIRE_SKILL", Skills.chair, { x = 0, y = 1, z = 2 })
+        end, 0.5)
+    end, 3)
+end
+
+function Skills.OnFire(chair)
+    GameLogger.Log("Skills: chair " .. tostring(chair) .. " fired its skill")
+end
+
+function Skills.OnEnd(chair)
+    GameLogger.Log("Skills: chair " .. tostring(chair) .. "'s skill ended")
+end
+
+if not Skills.listening then
+    EventDispatcher.Regist("CLASSIC_PLAYER_SIT_DOWN", Skills.OnSitDown)
+    EventDispatcher.Regist("ON_AVATAR_SKILL_FIRE", Skills.OnFire)
+    EventDispatcher.Regist("ON_AVATAR_SKILL_END", Skills.OnEnd)
+    Skills.listening = true
+end
