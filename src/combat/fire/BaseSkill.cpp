@@ -249,9 +249,9 @@ Vector3 BaseSkill::ScreenToWorld(const engine::Vector2& screen) {
 
 std::int32_t BaseSkill::AngleTo(const engine::Vector2& screen) const {
     const Vector3 gunPos = skillGun ? skillGun->transform().position() : Vector3::zero;
+    static const std::string kAngleFunction = "RoomGameMgrHelper.GetAngleFromGunToPosition";
     auto result = LuaCallHelper::CallLuaFunction(
-        "RoomGameMgrHelper.GetAngleFromGunToPosition",
-        {ToScript(Vector3(screen.x, screen.y, 0)), ToScript(gunPos), Value(isTopSeat)});
+        kAngleFunction, {ToScript(Vector3(screen.x, screen.y, 0)), ToScript(gunPos), Value(isTopSeat)});
     if (!result || result->empty() || !result->front().IsNumber()) return angle;
     return static_cast<std::int32_t>(result->front().AsNumber());
 }

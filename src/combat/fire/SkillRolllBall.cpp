@@ -8,7 +8,6 @@
 #include "combat/table/SeatManager.h"
 #include "effects/particles/ParticleManager.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
 #include "foundation/log/GameLogger.h"
 #include "foundation/util/LuaCallHelper.h"
 
@@ -64,8 +63,20 @@ void SkillRolllBall::MoveBallTo(const Vector3& world, float seconds) {
     SceneObject* ball = ball_.Get();
     if (!ball) return;
     SceneObject* parent = ball->parent();
-    const Vector3 local = parent ? parent->transform().InverseTransformPoint(world) : world;
-    engine::Tweens::LocalMove(ball->transform(), local, seconds)->SetEase(engine::Ease::Linear);
+    glide_.from = ball->transform().localPosition();
+    glide_.to = parent ? parent->transform().InverseTransformPoint(world) : world;
+    glide_.duration = seconds;
+    glide_.elapsed = 0;
+    glide_.active = true;
+}
+
+void SkillRolllBall::LateUpdate() {
+    SceneObject* ball = ball_.Get();
+    if (!glide_.active || !ball) return;
+    glide_.elapsed += engine::Time::deltaTime();
+    const float t = glide_.duration > 0 ? glide_.elapsed / glide_.duration : 1.0f;
+    ball->transform().SetLocalPosition(Vector3::Lerp(glide_.from, glide_.to, t));
+    if (t >= 1) glide_.active = false;
 }
 
 void SkillRolllBall::Steer(float dt) {

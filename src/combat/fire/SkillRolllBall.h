@@ -32,10 +32,20 @@ public:
 protected:
     void Update() override;
     void FixedUpdate() override;
+    // The ball's glide towards its last steering point.
+    void LateUpdate() override;
 
 private:
     void Steer(float dt);
     void MoveBallTo(const engine::Vector3& world, float seconds);
+
+    // A straight local-position glide, reused every frame (the ball is
+    // steered each frame, so a new tween a frame would allocate).
+    struct Glide {
+        engine::Vector3 from, to;
+        float duration = 0, elapsed = 0;
+        bool active = false;
+    } glide_;
 
     SkillShell shell_;
     engine::Ref<engine::SceneObject> ball_;
