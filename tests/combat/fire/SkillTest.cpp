@@ -566,6 +566,48 @@ TEST_F(SkillTest, TheTwistLaserTurnsADegreeAFrameAndBatchesItsAngles) {
     EXPECT_EQ(twist->beamLine()->positions.size(), twist->points().count());
 }
 
+TEST_F(SkillTest, ATopSeatsTwistLaserIsTurnedHalfRound) {
+    // The same angle from either side: the set-up line and the points' way
+    // run opposite.
+    std::map<bool, Vector3> line, way;
+    for (FakeSoldier* who : {&me, &other}) {
+        auto* twist = Start<SkillTwistLaser>(*who, 103);
+        twist->angle = 60;
+        aim = 60;
+        if (who == &me)
+            Tap();
+        else
+            EventDispatcher::instance().DispatchEvent(
+                "OTHER_PLAYER_FIRE_SKILL",
+                {Value(4),
+                 Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.1f, 2})))});
+        twist->angle = 60;
+        const auto& pts = twist->beamLine()->positions;
+        ASSERT_EQ(pts.size(), 2u);
+        line[twist->isTopSeat] = pts[1] - pts[0];
+        Frame();
+        auto* mover = twist->points().root()->GetChild(0)->GetComponent<TwistLaserPointMove>();
+        way[twist->isTopSeat] = mover->endPos - mover->startPos;
+        twist->EndSkill();
+        Frame();
+    }
+    EXPECT_NEAR((line[true] + line[false]).magnitude(), 0, 1e-2f);
+    EXPECT_NEAR((way[true] + way[false]).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR(way[true].magnitude(), 5.5f, 1e-3f);
+}
+
+TEST_F(SkillTest, AMissingResourceRowMakesNoSkill) {
+    SkillCfgItem* row = SkillCfg::instance().GetSkillCfgItem(101);
+    const std::int32_t res = row->res_id;
+    row->res_id = 777;
+    EXPECT_FALSE(starter.StartSkill(me, 101, 0));
+    EXPECT_FALSE(starter.CreateMatchSkill(me, 101, 0, 1));
+    EXPECT_EQ(log.Count("null == skillResCfgItem, resId: 777"), 2u);
+    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(starter.currentSkill(), nullptr);
+    row->res_id = res;
+}
+
 TEST_F(SkillTest, TwistLaserPointsFlyTheirWayAndThePoolStopsGrowing) {
     auto* twist = Start<SkillTwistLaser>(me, 103);
     Tap();
