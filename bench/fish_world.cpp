@@ -31,6 +31,7 @@
 #include "startup/res/AssetBundleMgr.h"
 #include "startup/res/ResourceManager.h"
 #include "AllocCounter.h"
+#include "PackedSample.h"
 
 
 using namespace client;
@@ -44,23 +45,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // bundles, resource table and fish table loaded, and the start scene's
 // fish camera.
 struct Sample {
-    fs::path dir;
+    PackedSample packed{"fish_world_bench"};
     Sample() {
-        dir = fs::temp_directory_path() / ("fish_world_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        engine::Settings::SetValue("resources.res_screct_key", "benchBundlePassword0123");
-        engine::Settings::SetValue("resources.LuaSecretKey", "benchScriptKey012345678");
-        engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
-        engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-        pack::BuildStreamingAssets(fs::path(FISH_SOURCE_DIR) / "resources/sample", dir / "streaming",
-                                   pack::KeysFromSettings());
-        engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
-        engine::Application::SetPersistentDataPath((dir / "persistent").string());
-        engine::Application::SetDataPath((dir / "package.apk").string());
-        InstallClient();
-        AssetBundleMgr::instance().PreLoadAssetBundlePart2(nullptr);
-        for (int i = 0; i < 8; ++i) engine::Player::Step(kFrame);
-        ResourceManager::instance().Initialize();
         ArcadeMonsterCfg::instance().Initialize();
         auto* cam = engine::SceneObject::Create("AuxCam0");
         cam->transform().SetPosition({-300, 0, -10});
@@ -68,10 +54,6 @@ struct Sample {
         c->fieldOfView = 40;
         GlobalObjs::s_AuxCam0 = c;
         GlobalObjs::s_mainCam = c;
-    }
-    ~Sample() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 

@@ -5,13 +5,12 @@
 // come from its pool), less those of the engine's frame loop itself
 // ("frame_loop_allocs", the same scene with no skill running).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "AllocCounter.h"
+#include "PackedSample.h"
+#include "SwimmingFish.h"
 #include "combat/fire/BaseSkill.h"
 #include "combat/fire/ISoldier.h"
 #include "combat/fire/SkillCfg.h"
@@ -20,23 +19,15 @@
 #include "combat/hit/ColliderManager.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
-#include "engine/core/Application.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Input.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "foundation/util/GlobalObjs.h"
-#include "pack/Pack.h"
-#include "startup/core/Registrations.h"
-#include "startup/res/AssetBundleMgr.h"
-#include "startup/res/ResourceManager.h"
 
 using namespace client;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,44 +53,12 @@ public:
     bool IsMe() const override { return true; }
 };
 
-// A fish circle's node drifting on a small loop around its place.
-class Swim : public engine::Behaviour {
-public:
-    engine::Vector3 centre;
-    float phase = 0;
-
-protected:
-    void Update() override {
-        phase += engine::Time::deltaTime();
-        transform().SetPosition(centre +
-                                engine::Vector3(std::cos(phase) * 0.3f, std::sin(phase * 1.3f) * 0.2f, 0));
-    }
-};
-
+// The sample's skill rows and templates, loaded once.
 struct Sample {
-    fs::path dir;
+    PackedSample packed{"skills_bench"};
     Sample() {
-        dir = fs::temp_directory_path() / ("skills_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        engine::Settings::SetValue("resources.res_screct_key", "benchBundlePassword0123");
-        engine::Settings::SetValue("resources.LuaSecretKey", "benchScriptKey012345678");
-        engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
-        engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-        pack::BuildStreamingAssets(fs::path(FISH_SOURCE_DIR) / "resources/sample", dir / "streaming",
-                                   pack::KeysFromSettings());
-        engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
-        engine::Application::SetPersistentDataPath((dir / "persistent").string());
-        engine::Application::SetDataPath((dir / "package.apk").string());
-        InstallClient();
-        AssetBundleMgr::instance().PreLoadAssetBundlePart2(nullptr);
-        for (int i = 0; i < 8; ++i) engine::Player::Step(kFrame);
-        ResourceManager::instance().Initialize();
         SkillCfg::instance().Init();
         SkillResCfg::instance().Init();
-    }
-    ~Sample() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
@@ -119,14 +78,7 @@ void BM_SkillFrame(benchmark::State& state) {
     ColliderManager* hits = ColliderManager::instance();
     MyInfoMgr::instance().SetUid(std::string("me"));
     SeatManager::instance().SetChairId("me", 1);
-    for (int i = 0; i < kFish; ++i) {
-        auto* go = engine::SceneObject::Create("fish");
-        auto* swim = go->AddComponent<Swim>();
-        swim->centre = cam->ViewportToWorldPoint(
-            {0.03f + 0.0323f * static_cast<float>(i % 30), 0.05f + 0.1f * static_cast<float>(i / 30), 10});
-        swim->phase = static_cast<float>(i);
-        hits->AddFish(&go->transform(), 0.2f);
-    }
+    AddSwimmingFish(cam, hits, kFish);
     for (int i = 0; i < 30; ++i) engine::Player::Step(kFrame);
     // The frame loop with the fish alone.
     long idleBefore = g_allocs.load(std::memory_order_relaxed);

@@ -89,14 +89,9 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
         EXPECT_FLOAT_EQ(mgr.channels().music(0)->source()->volume(), 1.0f);
 
         // A clean end, as the program ends.
-        client::TimerThread::instance().Initialize();
-        client::AppFacade::Shutdown();
-        client::LuaManager::Close();
+        testsupport::EndInProcessClient();
     }
-    client::PanelMgr::instance().clearAll();
-    client::Logger::instance().ResetForTest();
-    engine::Application::Reset();
-    engine::Prefs::Reload();
+    testsupport::ResetAfterInProcessStart();
 }
 
 }  // namespace

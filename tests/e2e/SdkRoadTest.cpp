@@ -134,14 +134,9 @@ TEST(SdkRoad, TheSdkLoginAndOnePurchaseByEachRoute) {
             EXPECT_EQ(e.text.find("LogError"), std::string::npos) << e.text;
         }
 
-        client::TimerThread::instance().Initialize();
-        client::AppFacade::Shutdown();
-        client::LuaManager::Close();
+        testsupport::EndInProcessClient();
     }
-    client::PanelMgr::instance().clearAll();
-    client::Logger::instance().ResetForTest();
-    engine::Application::Reset();
-    engine::Prefs::Reload();
+    testsupport::ResetAfterInProcessStart();
 }
 
 }  // namespace

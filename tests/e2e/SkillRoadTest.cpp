@@ -161,14 +161,9 @@ TEST(SkillRoad, AimBatchesGoToTheServerAndTheServersSyncDrivesAnotherPlayersSkil
         EXPECT_TRUE(loggedIn);
 
         engine::Input::Reset();
-        client::TimerThread::instance().Initialize();
-        client::AppFacade::Shutdown();
-        client::LuaManager::Close();
+        testsupport::EndInProcessClient();
     }
-    client::PanelMgr::instance().clearAll();
-    client::Logger::instance().ResetForTest();
-    engine::Application::Reset();
-    engine::Prefs::Reload();
+    testsupport::ResetAfterInProcessStart();
 }
 
 }  // namespace

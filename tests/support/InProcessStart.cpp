@@ -3,8 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Shader.h"
+#include "foundation/events/TimerThread.h"
+#include "foundation/log/Logger.h"
 #include "pack/Pack.h"
+#include "startup/core/AppFacade.h"
+#include "startup/lua/LuaManager.h"
 #include "support/SampleContent.h"
+#include "ui/panels/PanelMgr.h"
 
 namespace testsupport {
 
@@ -20,6 +25,19 @@ bool PrepareInProcessStart(const TempDir& dir, const fs::path& builtin, int port
     engine::Prefs::Reload();
     const fs::path shaders = builtin / "shaders.json";
     return !fs::exists(shaders) || engine::Shader::AddFromFile(shaders.string(), error);
+}
+
+void EndInProcessClient() {
+    client::TimerThread::instance().Initialize();
+    client::AppFacade::Shutdown();
+    client::LuaManager::Close();
+}
+
+void ResetAfterInProcessStart() {
+    client::PanelMgr::instance().clearAll();
+    client::Logger::instance().ResetForTest();
+    engine::Application::Reset();
+    engine::Prefs::Reload();
 }
 
 }  // namespace testsupport

@@ -15,4 +15,11 @@ namespace testsupport {
 bool PrepareInProcessStart(const TempDir& dir, const std::filesystem::path& builtin, int port,
                            std::string* error);
 
+// A clean end of the client started in process, as the program ends: the
+// timer thread stopped, the facade shut down, the script state closed.
+void EndInProcessClient();
+// Afterwards, with the client's frame driver gone: the panels, the logger,
+// the application's folders and the stored preferences back to their start.
+void ResetAfterInProcessStart();
+
 }  // namespace testsupport

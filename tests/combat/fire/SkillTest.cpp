@@ -153,6 +153,17 @@ protected:
         for (const auto& node : f->GetMonsterColliderTrans()) hits->AddFish(node.Get(), 0.2f);
         return f;
     }
+    // Still fish with large circles on a 10 x 10 grid over the whole screen.
+    void FishEverywhere() {
+        std::int32_t guid = 1000;
+        for (float y = 0.05f; y < 1; y += 0.1f)
+            for (float x = 0.05f; x < 1; x += 0.1f) {
+                MonsterUnit* f = Create(guid++, 1);
+                f->DisableMovement(true);
+                PlaceAt(f, x, y);
+                for (const auto& node : f->GetMonsterColliderTrans()) hits->AddFish(node.Get(), 3.0f);
+            }
+    }
     size_t Reported() const { return log.Count("AttackCommander OnSkillHited"); }
     // Frames until the predicate holds (at most max).
     template <class F>
@@ -498,14 +509,7 @@ TEST_F(SkillTest, TheFanSendsOneShotForSevenShellsThenRainsTwentyNets) {
     engine::Random::InitState(7);
     auto* fan = Start<SkillFullScreenFire>(me, 105);  // attacktimes 3
     // Fish all over the screen, so that every net catches.
-    std::int32_t guid = 100;
-    for (float x = 0.05f; x < 1; x += 0.1f)
-        for (float y = 0.05f; y < 1; y += 0.1f) {
-            MonsterUnit* f = Create(guid++, 1);
-            f->DisableMovement(true);
-            PlaceAt(f, x, y);
-            for (const auto& n : f->GetMonsterColliderTrans()) hits->AddFish(n.Get(), 3.0f);
-        }
+    FishEverywhere();
     std::vector<std::int32_t> angles;
     Tap();
     ASSERT_EQ(fires.size(), 1u);
@@ -635,14 +639,7 @@ TEST_F(SkillTest, TwistLaserCatchesUpToItsAttacksAndReplaysReceivedAngles) {
     Frame();
     EXPECT_EQ(twist->catchTests(), 0) << "no test with one point in flight";
     // Fish along the whole beam.
-    std::int32_t guid = 100;
-    for (float y = 0.05f; y < 1; y += 0.1f)
-        for (float x = 0.05f; x < 1; x += 0.1f) {
-            MonsterUnit* f = Create(guid++, 1);
-            f->DisableMovement(true);
-            PlaceAt(f, x, y);
-            for (const auto& node : f->GetMonsterColliderTrans()) hits->AddFish(node.Get(), 3.0f);
-        }
+    FishEverywhere();
     FramesUntil([&] { return twist->state == SkillState::End; });
     EXPECT_EQ(twist->attackCount(), 5);
     EXPECT_EQ(twist->catchTests(), 5) << "no test after five catches";
