@@ -63,11 +63,8 @@ void Tap(testsupport::FrameDriver& frames) {
 TEST(SkillRoad, AimBatchesGoToTheServerAndTheServersSyncDrivesAnotherPlayersSkills) {
     const fs::path builtin = testsupport::SourceDir() / "resources/builtin";
     std::string error;
-    ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
     testsupport::GameServerFixture server;
-    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
-    ASSERT_TRUE(server.Start());
-    testsupport::GameServerFixture::ApplyClientSettings();
+    ASSERT_TRUE(testsupport::StartServerForInProcessStart(server, builtin, &error)) << error;
     testsupport::TempDir dir;
     ASSERT_TRUE(testsupport::PrepareInProcessStart(dir, builtin, server.port(), &error)) << error;
 

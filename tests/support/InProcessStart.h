@@ -7,6 +7,14 @@
 
 namespace testsupport {
 
+class GameServerFixture;
+
+// The built-in settings loaded, and the game server started as the update
+// server too, with nothing to update, and the client's settings pointed at
+// it. False, with the reason, when either fails.
+bool StartServerForInProcessStart(GameServerFixture& server, const std::filesystem::path& builtin,
+                                  std::string* error);
+
 // Packs the sample content for a game server (the update server too) on
 // `port` into dir/source and dir/streaming, makes dir/data the persistent
 // folder, reads the built-in folder's shaders and points the application's

@@ -153,6 +153,19 @@ protected:
         for (const auto& node : f->GetMonsterColliderTrans()) hits->AddFish(node.Get(), 0.2f);
         return f;
     }
+    // The other player's shot at a viewport point (chair 4's "OTHER_PLAYER_FIRE_SKILL").
+    void OtherFires(float vx, float vy) {
+        EventDispatcher::instance().DispatchEvent(
+            "OTHER_PLAYER_FIRE_SKILL",
+            {Value(4), Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({vx, vy, 2})))});
+    }
+    // My tap, or the other player's shot at the viewport point.
+    void FireAs(const FakeSoldier& who, float vx, float vy) {
+        if (&who == &me)
+            Tap();
+        else
+            OtherFires(vx, vy);
+    }
     // Still fish with large circles on a 10 x 10 grid over the whole screen.
     void FishEverywhere() {
         std::int32_t guid = 1000;
@@ -384,13 +397,7 @@ TEST_F(SkillTest, TheLaserDrawsAlongItsSeatCatchesThenFadesAndEnds) {
         aim = c.angle;
         auto* laser = Start<SkillLaser>(*c.who, 102);
         laser->angle = c.angle;
-        if (c.who == &me)
-            Tap();
-        else
-            EventDispatcher::instance().DispatchEvent(
-                "OTHER_PLAYER_FIRE_SKILL",
-                {Value(4),
-                 Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.9f, 2})))});
+        FireAs(*c.who, 0.5f, 0.9f);
         ASSERT_NE(laser->line(), nullptr);
         auto material = std::make_shared<engine::Material>();
         laser->line()->SetMaterial(material);
@@ -467,8 +474,7 @@ TEST_F(SkillTest, TheBallCatchesAtMostTwiceItsAttacksAndSyncsItsPath) {
 
 TEST_F(SkillTest, ARemoteBallFollowsThePointsOfItsOwnPlayerMirrored) {
     auto* ball = Start<SkillRolllBall>(other, 104);
-    const auto target = std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.9f, 2}));
-    EventDispatcher::instance().DispatchEvent("OTHER_PLAYER_FIRE_SKILL", {Value(4), Value::Native(target)});
+    OtherFires(0.5f, 0.9f);
     SceneObject* shell = ball->shell().node.Get();
     ASSERT_NE(shell, nullptr);
     shell->transform().LookAt(shell->transform().position() -
@@ -578,13 +584,7 @@ TEST_F(SkillTest, ATopSeatsTwistLaserIsTurnedHalfRound) {
         auto* twist = Start<SkillTwistLaser>(*who, 103);
         twist->angle = 60;
         aim = 60;
-        if (who == &me)
-            Tap();
-        else
-            EventDispatcher::instance().DispatchEvent(
-                "OTHER_PLAYER_FIRE_SKILL",
-                {Value(4),
-                 Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.1f, 2})))});
+        FireAs(*who, 0.5f, 0.1f);
         twist->angle = 60;
         const auto& pts = twist->beamLine()->positions;
         ASSERT_EQ(pts.size(), 2u);
@@ -646,9 +646,7 @@ TEST_F(SkillTest, TwistLaserCatchesUpToItsAttacksAndReplaysReceivedAngles) {
     EXPECT_EQ(Reported(), 5u);
 
     auto* remote = Start<SkillTwistLaser>(other, 103);
-    EventDispatcher::instance().DispatchEvent(
-        "OTHER_PLAYER_FIRE_SKILL",
-        {Value(4), Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({0.5f, 0.1f, 2})))});
+    OtherFires(0.5f, 0.1f);
     auto angles = [](std::initializer_list<int> as) {
         auto list = std::make_shared<ValueList>();
         for (int a : as) list->push_back(Value(a));
