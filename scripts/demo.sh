@@ -210,6 +210,10 @@ done
 waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
 waves+=("lists|^Lists: count-down ended")
 waves+=("lists|^Lists: ready-go ended")
+# The recycling list binds its eight rows at once; the loop list's window
+# takes its first seven entries in the frame after.
+waves+=("lists|^Lists: recycling list shows 8 rows for 30 friends, 8 bound")
+waves+=("lists|^Lists: loop list shows entries 0,1,2,3,4,5,6 of 40")
 # The rooms, the sit-down and the cannon, besides the road: they race the
 # hall and the fish. The selected avatar is timed (3 s) and runs out once.
 waves+=("rooms|^Room: the room list holds cells 1, 2, 3$")
@@ -238,6 +242,11 @@ waves+=("${deaths[@]}")
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# The launch report: its own connection to the game server, once the server
+# list is read; it races the update and the login.
+waves+=("report|StartAppUpload\\.Init,start to connect")
+waves+=("report|^StartAppUpload\\.UploadStartApp$")
+waves+=("report|^upload_msg\\.response$")
 # A skill once seated: the local player's rolling ball is loaded, fired, and
 # ends when its time is up.
 waves+=("skills|^Skills: chair 1 loads skill 104$")
@@ -264,6 +273,8 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 # The fish king's show.
 shown="$shown|^FishKingManager "
+# The launch report.
+shown="$shown|StartAppUpload"
 # The skills.
 shown="$shown|^Skills: "
 

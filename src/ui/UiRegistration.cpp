@@ -23,6 +23,9 @@
 #include "ui/lists/ItemRollEff.h"
 #include "ui/lists/UIWrapGrid.h"
 #include "ui/lists/LoopRollScrollView.h"
+#include "ui/lists/BaseScrollView.h"
+#include "ui/lists/TextScrollItem.h"
+#include "ui/lists/LoopScrollView.h"
 #include "ui/panels/DigitDynamicChangeLabelControl.h"
 #include "ui/panels/Drag3dObj.h"
 #include "ui/panels/FloatWidget.h"
@@ -49,6 +52,9 @@ void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
 void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
+void RegisterBaseScrollItemLua(engine::LuaState& state);
+void RegisterBaseScrollViewLua(engine::LuaState& state);
+void RegisterLoopScrollViewLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -78,6 +84,9 @@ void RegisterUiComponents() {
     DigitDynamicChangeLabelControl::RegisterType();
     Drag3dObj::RegisterType();
     LoadingTips::RegisterType();
+    BaseScrollView::RegisterType();
+    TextScrollItem::RegisterType();
+    LoopScrollView::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -117,6 +126,9 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterDrag3dObjLua(state);
     RegisterFloatWidgetLua(state);
     RegisterUniWebRootLua(state);
+    RegisterBaseScrollItemLua(state);
+    RegisterBaseScrollViewLua(state);
+    RegisterLoopScrollViewLua(state);
 }
 
 }  // namespace client

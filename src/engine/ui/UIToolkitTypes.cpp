@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UIInput.h"
@@ -41,7 +42,8 @@ void WidgetFields(FieldList<T>& f) {
         .template Field<int>("width", &T::width)
         .template Field<int>("height", &T::height)
         .template Field<UIWidget::Pivot>("pivot", &T::pivot)
-        .template Field<bool>("raycastTarget", &T::raycastTarget);
+        .template Field<bool>("raycastTarget", &T::raycastTarget)
+        .template Field<bool>("autoResizeBoxCollider", &T::autoResizeBoxCollider);
 }
 template <class T>
 void BarFields(FieldList<T>& f, float UIProgressBar::*value) {
@@ -64,9 +66,13 @@ void RegisterUIToolkitTypes() {
                                                 {"BottomLeft", Pivot::BottomLeft},
                                                 {"Bottom", Pivot::Bottom},
                                                 {"BottomRight", Pivot::BottomRight}});
+        ComponentRegistry::RegisterEnum<UIPanel::Clipping>(
+            {{"None", UIPanel::Clipping::None}, {"SoftClip", UIPanel::Clipping::SoftClip}});
         ComponentRegistry::RegisterEnum<UIPanel::RenderQueue>({{"Automatic", UIPanel::RenderQueue::Automatic},
                                                                {"StartAt", UIPanel::RenderQueue::StartAt},
                                                                {"Explicit", UIPanel::RenderQueue::Explicit}});
+        ComponentRegistry::RegisterEnum<UIPanel::Clipping>(
+            {{"None", UIPanel::Clipping::None}, {"SoftClip", UIPanel::Clipping::SoftClip}});
         using Fill = UIProgressBar::FillDirection;
         ComponentRegistry::RegisterEnum<Fill>({{"LeftToRight", Fill::LeftToRight},
                                                {"RightToLeft", Fill::RightToLeft},
@@ -104,7 +110,12 @@ void RegisterUIToolkitTypes() {
                 .Field("layerOfUI", &UIPanel::layerOfUI)
                 .Field("alpha", &UIPanel::alpha)
                 .Field("renderQueue", &UIPanel::renderQueue)
-                .Field("startingRenderQueue", &UIPanel::startingRenderQueue);
+                .Field("startingRenderQueue", &UIPanel::startingRenderQueue)
+                .Field("clipping", &UIPanel::clipping)
+                .Field("baseClipRegion", &UIPanel::baseClipRegion)
+                .Field("clipSoftness", &UIPanel::clipSoftness)
+                .Field("clipOffset", &UIPanel::clipOffset)
+                .Field("cullWhileDragging", &UIPanel::cullWhileDragging);
         });
         ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
         ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {
@@ -199,6 +210,7 @@ void RegisterUIToolkitTypes() {
             });
         UIScrollView::RegisterType();
         UIDragScrollView::RegisterType();
+        UIGrid::RegisterType();
         return true;
     }();
     (void)done;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
@@ -26,6 +27,7 @@ const std::vector<UIWidget*>& UIWidget::list() {
 void UIWidget::OnEnable() {
     auto& v = Live();
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+    if (autoResizeBoxCollider) ResizeCollider();
 }
 void UIWidget::OnDisable() {
     Forget(this);
@@ -104,6 +106,14 @@ bool UIWidget::ContainsScreenPoint(const Vector2& screen) const {
     const float eps = 1e-3f;
     return local.x >= c[0].x - eps && local.x <= c[2].x + eps && local.y >= c[0].y - eps &&
            local.y <= c[2].y + eps;
+}
+
+void UIWidget::ResizeCollider() {
+    auto* box = sceneObject() ? sceneObject()->GetComponent<BoxCollider>() : nullptr;
+    if (!box) return;
+    const auto c = localCorners();
+    box->center = Vector3((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0);
+    box->size = Vector3(static_cast<float>(width), static_cast<float>(height), 0);
 }
 
 UIPanel* UIWidget::panel() const {

@@ -34,6 +34,10 @@ public:
     // The part of the rectangle that is drawn, as fractions of it: (left,
     // bottom, right, top); progress bars set it on their foreground.
     Vector4 drawRegion{0, 0, 1, 1};
+    // Keeps a box collider on the object the widget's size (centre and
+    // extent of its rectangle, depth 0) whenever the widget is enabled or
+    // resized through SetDimensions.
+    bool autoResizeBoxCollider = false;
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
@@ -43,7 +47,10 @@ public:
     void SetDimensions(int w, int h) {
         width = w;
         height = h;
+        if (autoResizeBoxCollider) ResizeCollider();
     }
+    // Fits the object's box collider, when it has one, to the widget.
+    void ResizeCollider();
 
     // Corners in the object's local space: bottom left, top left, top right,
     // bottom right.
