@@ -612,6 +612,48 @@ TEST_F(SkillTest, AMissingResourceRowMakesNoSkill) {
     row->res_id = res;
 }
 
+TEST_F(SkillTest, WithoutNetsTheKindsCatchNothingAndStillEnd) {
+    for (std::int32_t res : {201, 204}) SkillResCfg::instance().GetSkillResCfgItem(res)->m_netList.clear();
+    auto* cannon = Start<SkillCannon>(me, 101);
+    Tap();
+    SceneObject* shell = cannon->shell().node.Get();
+    ASSERT_NE(shell, nullptr);
+    shell->transform().LookAt(shell->transform().position() -
+                              (cannon->targetPos - shell->transform().position()));
+    FramesUntil([&] { return cannon->state == SkillState::End; }, 5);
+    EXPECT_EQ(cannon->state, SkillState::End);
+    EXPECT_TRUE(log.Contains("SkillCannon Burst: no net in the resource row, skill: 101"));
+
+    auto* ball = Start<SkillRolllBall>(me, 104);  // duration 2
+    Tap();
+    shell = ball->shell().node.Get();
+    ASSERT_NE(shell, nullptr);
+    shell->transform().LookAt(shell->transform().position() -
+                              (ball->targetPos - shell->transform().position()));
+    const int frames = FramesUntil([&] { return ball->state == SkillState::End; }, 500);
+    EXPECT_TRUE(log.Contains("SkillRolllBall: no net in the resource row, skill: 104"));
+    EXPECT_EQ(ball->ball(), nullptr);
+    EXPECT_NEAR(frames * 0.02f, 2.0f, 0.05f) << "it ends on time";
+    EXPECT_EQ(me.state, 0);
+    SkillResCfg::instance().Init();  // the table's rows again
+}
+
+TEST_F(SkillTest, AScriptAnswerOfTheWrongKindIsSkipped) {
+    lua.DoString(R"(
+        RoomGameMgrHelper.GetAngleFromGunToPosition = function() return "up" end
+        GunSkillPanel.GetSkillGunTrans = function() return 5 end
+    )");
+    auto* laser = Start<SkillLaser>(me, 102);
+    EXPECT_EQ(laser->skillGun.Get(), nullptr) << "no node: no skill gun";
+    EXPECT_EQ(laser->gun.Get(), guns[1]);
+    laser->angle = 33;
+    Tap();
+    EXPECT_EQ(laser->state, SkillState::Fireing);
+    EXPECT_EQ(laser->angle, 33) << "no number: the angle stays";
+    ASSERT_EQ(fires.size(), 1u);
+    EXPECT_EQ(fires[0].angle, 33);
+}
+
 TEST_F(SkillTest, TwistLaserPointsFlyTheirWayAndThePoolStopsGrowing) {
     auto* twist = Start<SkillTwistLaser>(me, 103);
     Tap();
