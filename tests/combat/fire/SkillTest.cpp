@@ -399,8 +399,10 @@ TEST_F(SkillTest, TheLaserDrawsAlongItsSeatCatchesThenFadesAndEnds) {
         laser->angle = c.angle;
         FireAs(*c.who, 0.5f, 0.9f);
         ASSERT_NE(laser->line(), nullptr);
-        auto material = std::make_shared<engine::Material>();
-        laser->line()->SetMaterial(material);
+        // The sample beam's own material, with its tint.
+        engine::Material* material = laser->Material();
+        ASSERT_NE(material, nullptr);
+        EXPECT_TRUE(material->HasProperty("_TintColor"));
         const auto& pts = laser->line()->positions;
         ASSERT_EQ(pts.size(), 2u);
         EXPECT_NEAR((pts[1].x - pts[0].x) * c.lineDx, 100 * std::fabs(std::cos(c.angle * 3.1415927f / 180)),
