@@ -3,29 +3,20 @@
 // The sample content packed once for a benchmark program, with its bundles,
 // resource table and fish table loaded and the start scene's fish camera,
 // and a school of fish on the sample's paths kept at its size.
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "fish/world/MonsterMgr.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/util/GlobalObjs.h"
-#include "pack/Pack.h"
-#include "startup/core/Registrations.h"
-#include "startup/res/AssetBundleMgr.h"
-#include "startup/res/ResourceManager.h"
+#include "PackedSample.h"
 
 namespace benchsample {
 
 using namespace client;
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -33,23 +24,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // bundles, resource table and fish table loaded, and the start scene's
 // fish camera.
 struct Sample {
-    fs::path dir;
+    PackedSample packed{"fish_world_bench"};
     Sample() {
-        dir = fs::temp_directory_path() / ("fish_world_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        engine::Settings::SetValue("resources.res_screct_key", "benchBundlePassword0123");
-        engine::Settings::SetValue("resources.LuaSecretKey", "benchScriptKey012345678");
-        engine::Settings::SetValue("resources.cipherIv", "AAECAwQFBgcICQoLDA0ODw==");
-        engine::Settings::SetValue("resources.cipherSalt", "EBESExQVFhcYGRobHB0eHw==");
-        pack::BuildStreamingAssets(fs::path(FISH_SOURCE_DIR) / "resources/sample", dir / "streaming",
-                                   pack::KeysFromSettings());
-        engine::Application::SetStreamingAssetsPath((dir / "streaming").string());
-        engine::Application::SetPersistentDataPath((dir / "persistent").string());
-        engine::Application::SetDataPath((dir / "package.apk").string());
-        InstallClient();
-        AssetBundleMgr::instance().PreLoadAssetBundlePart2(nullptr);
-        for (int i = 0; i < 8; ++i) engine::Player::Step(kFrame);
-        ResourceManager::instance().Initialize();
         ArcadeMonsterCfg::instance().Initialize();
         auto* cam = engine::SceneObject::Create("AuxCam0");
         cam->transform().SetPosition({-300, 0, -10});
@@ -57,10 +33,6 @@ struct Sample {
         c->fieldOfView = 40;
         GlobalObjs::s_AuxCam0 = c;
         GlobalObjs::s_mainCam = c;
-    }
-    ~Sample() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 

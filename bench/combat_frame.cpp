@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "SwimmingFish.h"
 #include "combat/ScreenBorder.h"
 #include "combat/hit/BulletMgr.h"
 #include "combat/hit/ColliderManager.h"
@@ -36,22 +37,6 @@ constexpr int kBullets = 100;
 constexpr int kFish = 300;
 constexpr std::int32_t kTemplate = 701;
 
-// A fish circle's node drifting on a small loop around its place.
-class Swim : public engine::Behaviour {
-public:
-    engine::Vector3 centre;
-    float phase = 0;
-    static bool on;
-
-protected:
-    void Update() override {
-        if (!on) return;
-        phase += engine::Time::deltaTime();
-        transform().SetPosition(centre +
-                                engine::Vector3(std::cos(phase) * 0.3f, std::sin(phase * 1.3f) * 0.2f, 0));
-    }
-};
-bool Swim::on = true;
 
 void BM_CombatFrame(benchmark::State& state) {
     engine::Player::Reset();
@@ -66,14 +51,7 @@ void BM_CombatFrame(benchmark::State& state) {
     MyInfoMgr::instance().SetUid(std::string("me"));
     SeatManager::instance().SetChairId("me", 0);
 
-    for (int i = 0; i < kFish; ++i) {
-        auto* go = engine::SceneObject::Create("fish");
-        auto* swim = go->AddComponent<Swim>();
-        swim->centre = cam->ViewportToWorldPoint(
-            {0.03f + 0.0323f * static_cast<float>(i % 30), 0.05f + 0.1f * static_cast<float>(i / 30), 10});
-        swim->phase = static_cast<float>(i);
-        hits->AddFish(&go->transform(), 0.2f);
-    }
+    AddSwimmingFish(cam, hits, kFish);
 
     WeaponCfgItem weapon;
     weapon.speed = 3.5f;

@@ -270,6 +270,12 @@ waves+=("rankings|^Rank: 8 rows for gold$")
 waves+=("report|StartAppUpload\\.Init,start to connect")
 waves+=("report|^StartAppUpload\\.UploadStartApp$")
 waves+=("report|^upload_msg\\.response$")
+# A skill once seated: the local player's rolling ball is loaded, fired, and
+# ends when its time is up.
+waves+=("skills|^Skills: chair 1 loads skill 104$")
+waves+=("skills|^Skills: fire bullet type -3 at -?[0-9]+ degrees, multiple 1$")
+waves+=("skills|^Skills: chair 1 fired its skill$")
+waves+=("skills|^Skills: chair 1's skill ended$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -297,6 +303,8 @@ shown="$shown|^Rank: "
 shown="$shown|^Fire: |^FireCache: |^fishgameserver: fish_net |^Award: |^Opponent: "
 # The launch report.
 shown="$shown|StartAppUpload"
+# The skills.
+shown="$shown|^Skills: "
 
 label_of() {
   local line="$1" entry

@@ -1,5 +1,6 @@
 #include "combat/CombatRegistration.h"
 
+#include "combat/fire/LineRendererCtr.h"
 #include "combat/hit/BulletCurve.h"
 #include "combat/hit/NormalBullet.h"
 #include "engine/script/LuaState.h"
@@ -15,11 +16,14 @@ void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
 void RegisterAttackCommanderLua(engine::LuaState& state);
 void RegisterWeaponAniLua(engine::LuaState& state);
+void RegisterSkillCfgLua(engine::LuaState& state);
+void RegisterLineRendererCtrLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {
     NormalBullet::RegisterType();
     BulletCurve::RegisterType();
     BulletPowerCtrler::RegisterType();
+    LineRendererCtr::RegisterType();
 }
 
 void RegisterCombatScripts(engine::LuaState& state) {
@@ -31,6 +35,8 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSoldierMgrLua(state);
     RegisterAttackCommanderLua(state);
     RegisterWeaponAniLua(state);
+    RegisterSkillCfgLua(state);
+    RegisterLineRendererCtrLua(state);
 }
 
 }  // namespace client

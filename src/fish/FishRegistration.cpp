@@ -4,6 +4,7 @@
 #include "fish/controllers/AnimCtrl.h"
 #include "fish/controllers/BianSeFishBehaior.h"
 #include "fish/controllers/MonsterAiTasks.h"
+#include "fish/controllers/MonsterCrossFadeBaker.h"
 #include "fish/controllers/MultiFishComp.h"
 #include "fish/controllers/NormalMonsterVariationAni.h"
 #include "fish/paths/PathBinFile2CPath.h"
@@ -25,6 +26,8 @@ void RegisterStoryManagerLua(engine::LuaState& state);
 void RegisterAIEventDefLua(engine::LuaState& state);
 void RegisterFishKingManagerLua(engine::LuaState& state);
 void RegisterAnimCtrlLua(engine::LuaState& state);
+void RegisterAnimMeshBakerMgrLua(engine::LuaState& state);
+void RegisterMonsterAnimBakerLua(engine::LuaState& state);
 
 void RegisterFishComponents() {
     MonsterRunner::RegisterType();
@@ -33,6 +36,7 @@ void RegisterFishComponents() {
     NormalMonsterVariationAni::RegisterType();
     BianSeFishBehaior::RegisterType();
     AnimCtrl::RegisterType();
+    MonsterAnimBaker::RegisterType();
     RegisterMonsterAiTasks();
 }
 
@@ -49,6 +53,8 @@ void RegisterFishScripts(engine::LuaState& state) {
     RegisterAIEventDefLua(state);
     RegisterFishKingManagerLua(state);
     RegisterAnimCtrlLua(state);
+    RegisterAnimMeshBakerMgrLua(state);
+    RegisterMonsterAnimBakerLua(state);
 }
 
 }  // namespace client

@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 25 scripts of the file list run",
+    "^LuaManager: 26 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -507,6 +507,19 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     ExpectRoad(r, deaths);
     EXPECT_EQ(r.Count("AttackCommander KillMonster: fish 9903"), 1) << "one result pays once";
     EXPECT_EQ(r.Count("Deaths: camera shake bomb_explode ended"), 1);
+    // Once seated and its first shots gone, the local player fires the
+    // sample's rolling ball; the ball's path goes to the server in batches
+    // until its time is up.
+    const std::vector<std::string> skills = {
+        "^Room: seated at chair 1 of room 1",
+        "^Skills: chair 1 loads skill 104$",
+        "^Skills: fire bullet type -3 at -?[0-9]+ degrees, multiple 1$",
+        "^Skills: chair 1 fired its skill$",
+        "^Skills: chair 1's skill ended$",
+    };
+    ExpectRoad(r, skills);
+    EXPECT_EQ(server->RequestCount("fire"), 1);
+    EXPECT_GE(server->RequestCount("player_skill_fire_sync"), 1);
     // Nothing failed once the fish came.
     ExpectNoFailureAfterLogin(r);
     std::lock_guard<std::mutex> lock(mutex);

@@ -45,12 +45,8 @@ int IndexOf(const std::vector<std::string>& lines, const std::string& text) {
 TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChannelZero) {
     const fs::path builtin = testsupport::SourceDir() / "resources/builtin";
     std::string error;
-    ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
     testsupport::GameServerFixture server;
-    // The game server is the update server too, with nothing to update.
-    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
-    ASSERT_TRUE(server.Start());
-    testsupport::GameServerFixture::ApplyClientSettings();
+    ASSERT_TRUE(testsupport::StartServerForInProcessStart(server, builtin, &error)) << error;
     testsupport::TempDir dir;
     ASSERT_TRUE(testsupport::PrepareInProcessStart(dir, builtin, server.port(), &error)) << error;
 
@@ -115,14 +111,9 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
         client::GameRankMgr::ins().Clear();
 
         // A clean end, as the program ends.
-        client::TimerThread::instance().Initialize();
-        client::AppFacade::Shutdown();
-        client::LuaManager::Close();
+        testsupport::EndInProcessClient();
     }
-    client::PanelMgr::instance().clearAll();
-    client::Logger::instance().ResetForTest();
-    engine::Application::Reset();
-    engine::Prefs::Reload();
+    testsupport::ResetAfterInProcessStart();
 }
 
 }  // namespace

@@ -49,12 +49,8 @@ int IndexOf(const std::vector<std::string>& lines, const std::string& text, int 
 TEST(SdkRoad, TheSdkLoginAndOnePurchaseByEachRoute) {
     const fs::path builtin = testsupport::SourceDir() / "resources/builtin";
     std::string error;
-    ASSERT_TRUE(engine::Settings::Load((builtin / "settings.json").string(), &error)) << error;
     testsupport::GameServerFixture server;
-    // The game server is the update server too, with nothing to update.
-    server->SetUpdateInfo(testsupport::GameServerFixture::kNothingToUpdate);
-    ASSERT_TRUE(server.Start());
-    testsupport::GameServerFixture::ApplyClientSettings();
+    ASSERT_TRUE(testsupport::StartServerForInProcessStart(server, builtin, &error)) << error;
     testsupport::HttpServer web;
     web.AddStockHandlers();
     web.Start();
@@ -134,14 +130,9 @@ TEST(SdkRoad, TheSdkLoginAndOnePurchaseByEachRoute) {
             EXPECT_EQ(e.text.find("LogError"), std::string::npos) << e.text;
         }
 
-        client::TimerThread::instance().Initialize();
-        client::AppFacade::Shutdown();
-        client::LuaManager::Close();
+        testsupport::EndInProcessClient();
     }
-    client::PanelMgr::instance().clearAll();
-    client::Logger::instance().ResetForTest();
-    engine::Application::Reset();
-    engine::Prefs::Reload();
+    testsupport::ResetAfterInProcessStart();
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 
 namespace testsupport {
 
+class GameServerFixture;
+
+// The built-in settings loaded, and the game server started as the update
+// server too, with nothing to update, and the client's settings pointed at
+// it. False, with the reason, when either fails.
+bool StartServerForInProcessStart(GameServerFixture& server, const std::filesystem::path& builtin,
+                                  std::string* error);
+
 // Packs the sample content for a game server (the update server too) on
 // `port` into dir/source and dir/streaming, makes dir/data the persistent
 // folder, reads the built-in folder's shaders and points the application's
@@ -14,5 +22,12 @@ namespace testsupport {
 // settings are loaded. False, with the reason, when the shaders cannot be read.
 bool PrepareInProcessStart(const TempDir& dir, const std::filesystem::path& builtin, int port,
                            std::string* error);
+
+// A clean end of the client started in process, as the program ends: the
+// timer thread stopped, the facade shut down, the script state closed.
+void EndInProcessClient();
+// Afterwards, with the client's frame driver gone: the panels, the logger,
+// the application's folders and the stored preferences back to their start.
+void ResetAfterInProcessStart();
 
 }  // namespace testsupport

@@ -423,6 +423,10 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         if (mode != Mode::NeverAnswer && mode != Mode::Silent) OnFishNet(c, r.value);
         return;
     }
+    if (r.name == "player_skill_fire_sync" && mode != Mode::Silent) {
+        RelaySkillFireSync(c, r.value);
+        return;
+    }
     if (mode == Mode::NeverAnswer || mode == Mode::Silent || r.session == 0) return;
     int32_t session = mode == Mode::UnknownSession ? r.session + 100000 : r.session;
     SpObjectPtr answer = Answer(r, mode);
@@ -923,6 +927,46 @@ void GameServer::Push(const std::string& name, const SpObjectPtr& value) {
         package = PackPush(*rpc_, name, value);
     }
     WriteToAll([&](Conn& c) { return Frame(c, package); });
+}
+
+SpObjectPtr GameServer::SkillFireSync(const std::string& uid, const std::vector<SkillPoint>& points,
+                                      const std::vector<int32_t>& angles, int32_t skillId) {
+    auto pos = SpObject::NewArray(static_cast<int>(points.size()));
+    for (const SkillPoint& p : points) pos->Append(SpObject::Table({"x", p.x, "y", p.y, "z", p.z}));
+    auto rot = SpObject::NewArray(static_cast<int>(angles.size()));
+    for (int32_t a : angles) rot->Append(SpObject::NewInt(a));
+    return SpObject::Table({"uid", uid, "pos", pos, "rot", rot, "skill_id", skillId});
+}
+
+void GameServer::PushSkillFireSync(const std::string& uid, const std::vector<SkillPoint>& points,
+                                   const std::vector<int32_t>& angles, int32_t skillId) {
+    Push("skill_fire_sync", SkillFireSync(uid, points, angles, skillId));
+}
+
+// The aim of one player's skill goes to everyone else at the table.
+void GameServer::RelaySkillFireSync(Conn& from, const SpObjectPtr& request) {
+    std::vector<SkillPoint> points;
+    for (const auto& p : SpObject::GetObjectList(request.get(), "pos"))
+        points.push_back(
+            {SpObject::GetInt(p.get(), "x"), SpObject::GetInt(p.get(), "y"), SpObject::GetInt(p.get(), "z")});
+    std::vector<int32_t> angles;
+    for (const auto& a : SpObject::GetObjectList(request.get(), "rot"))
+        angles.push_back(a ? static_cast<int32_t>(a->AsLong()) : 0);
+    const std::string uid = SpObject::GetString(request, "uid");
+    const int32_t skillId = SpObject::GetInt(request, "skill_id");
+    SpObjectPtr relay = SkillFireSync(uid, points, angles, skillId);
+    std::vector<std::shared_ptr<Conn>> conns;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        conns = conns_;
+    }
+    for (auto& c : conns)
+        if (c.get() != &from && c->ready && !c->closed)
+            PushTo(*c, "skill_fire_sync", relay,
+                   "push skill_fire_sync uid " + uid + " skill " + std::to_string(skillId) + " points " +
+                       std::to_string(points.size()) + " angles " + std::to_string(angles.size()));
+    Log("skill_fire_sync relayed: uid " + uid + " skill " + std::to_string(skillId) + " points " +
+        std::to_string(points.size()) + " angles " + std::to_string(angles.size()));
 }
 
 void GameServer::PushBatch(const std::vector<std::pair<std::string, SpObjectPtr>>& pushes) {

@@ -137,6 +137,17 @@ public:
                                                const std::vector<std::pair<int32_t, int32_t>>& specialFish);
     static client::SpObjectPtr SpawnSmallTroop(int32_t troopId, int32_t tag);
     static client::SpObjectPtr BlackHoleTotalScore(const std::string& uid, int64_t score);
+    // A skill's aim point as the wire carries it (world x 100000).
+    struct SkillPoint {
+        int32_t x = 0, y = 0, z = 0;
+    };
+    // skill_fire_sync to every connection, as if another player aimed.
+    // Each player_skill_fire_sync a connection sends goes to the others as
+    // skill_fire_sync.
+    void PushSkillFireSync(const std::string& uid, const std::vector<SkillPoint>& points,
+                           const std::vector<int32_t>& angles, int32_t skillId);
+    static client::SpObjectPtr SkillFireSync(const std::string& uid, const std::vector<SkillPoint>& points,
+                                             const std::vector<int32_t>& angles, int32_t skillId);
     void PushFishNetResult(int32_t chair, int32_t factor, const std::vector<NetVictim>& victims) {
         Push("table_fish_net_result", FishNetResult(chair, factor, victims));
     }
@@ -285,6 +296,7 @@ private:
     void PushOpponentSync(Conn& c);
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
+    void RelaySkillFireSync(Conn& from, const client::SpObjectPtr& request);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);
     // One push to one connection, logged.
     void PushTo(Conn& c, const std::string& name, const client::SpObjectPtr& value,

@@ -68,6 +68,7 @@ public:
     bool CanFire();
     void StartSkill(std::int32_t skillId);
     void CreateMatchSkill(std::int32_t skillId, std::int32_t netType, std::int32_t bulletType);
+    const SkillCtrl& skillCtrl() const { return skillCtrl_; }
 
     // Each frame: the current avatar's weapon cool-down.
     void Update(float dt);

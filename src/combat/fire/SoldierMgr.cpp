@@ -5,6 +5,8 @@
 
 #include "combat/fire/AttackCommander.h"
 #include "combat/fire/GunFireTalentHelper.h"
+#include "combat/fire/SkillCfg.h"
+#include "combat/fire/SkillResCfg.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
 #include "engine/core/Time.h"
@@ -48,6 +50,8 @@ void SoldierMgr::Init() {
     AvatarCfg::instance().Init();
     if (WeaponCfg::instance().m_cfgs.empty()) WeaponCfg::instance().Init();
     WeaponResCfg::instance().Init();
+    SkillCfg::instance().Init();
+    SkillResCfg::instance().Init();
     GunFireTalentHelper::instance().Init();
     auto& d = EventDispatcher::instance();
     d.Regist(std::string(GameEventNames::RELOGIN), MyEventHandler::Bind(this, &SoldierMgr::OnRelogin));

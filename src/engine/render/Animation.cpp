@@ -10,6 +10,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -37,7 +38,11 @@ void AnimationState::DescribeFields(FieldList<AnimationState>& f) {
 }
 
 Animation::Animation(const Animation& other)
-    : Behaviour(other), clips(other.clips), clip(other.clip), playAutomatically(other.playAutomatically) {
+    : Behaviour(other),
+      clips(other.clips),
+      clip(other.clip),
+      playAutomatically(other.playAutomatically),
+      cullingType(other.cullingType) {
     for (auto& s : clips) s.time = 0;
 }
 
@@ -54,6 +59,7 @@ AnimationState& Animation::AddClip(const AnimationState& clip, const std::string
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].name != name) continue;
         if (playing_ == static_cast<int>(i)) Stop();
+        std::erase_if(fading_, [&](const Fading& f) { return f.clip == name; });
         clips[i] = std::move(copy);
         return clips[i];
     }
@@ -72,6 +78,7 @@ bool Animation::Play(std::string_view name) {
             clips[playing_].time = 0;
         AnimationState& s = clips[i];
         s.time = s.speed < 0 ? std::max(0.0f, s.length) : 0.0f;
+        std::erase_if(fading_, [&](const Fading& f) { return f.clip == s.name; });
         playing_ = static_cast<int>(i);
         pingPongClock_ = s.time;
         ++pass_;
@@ -83,16 +90,99 @@ bool Animation::Play(std::string_view name) {
 }
 
 bool Animation::CrossFade(std::string_view name, float fadeLength) {
-    if (!GetState(name)) return false;
+    AnimationState* target = GetState(name);
+    if (!target) return false;
     lastFade_ = fadeLength;
-    if (IsPlaying(name)) return true;
-    return Play(name);
+    if (playing_ >= 0 && playing_ < static_cast<int>(clips.size()) && clips[playing_].name == name)
+        return true;
+    // The clip it replaces fades out from where it is; a time the caller
+    // set on the stopped target is where it starts.
+    std::string from;
+    float fromTime = 0;
+    if (fadeLength > 0 && playing_ >= 0 && playing_ < static_cast<int>(clips.size())) {
+        from = clips[playing_].name;
+        fromTime = clips[playing_].time;
+    }
+    const float startAt = target->time;
+    Play(name);
+    if (startAt != 0) target->time = std::clamp(startAt, 0.0f, std::max(0.0f, target->length));
+    if (!from.empty())
+        if (AnimationState* old = GetState(from)) {
+            old->time = fromTime;
+            fading_.push_back({from, fadeLength});
+        }
+    return true;
 }
 
 void Animation::Stop() {
     if (playing_ >= 0 && playing_ < static_cast<int>(clips.size())) clips[playing_].time = 0;
+    for (const Fading& f : fading_)
+        if (AnimationState* s = GetState(f.clip)) s->time = 0;
+    fading_.clear();
     playing_ = -1;
     ++pass_;
+}
+
+std::vector<AnimationState*> Animation::playingStates() {
+    std::vector<AnimationState*> out;
+    if (playing_ >= 0 && playing_ < static_cast<int>(clips.size())) out.push_back(&clips[playing_]);
+    for (const Fading& f : fading_)
+        if (AnimationState* s = GetState(f.clip)) out.push_back(s);
+    return out;
+}
+
+void Animation::AdvanceFading(float dt) {
+    for (size_t i = 0; i < fading_.size();) {
+        AnimationState* s = GetState(fading_[i].clip);
+        fading_[i].left -= dt;
+        if (!s || fading_[i].left <= 0) {
+            if (s) s->time = 0;
+            fading_.erase(fading_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const float length = std::max(0.0f, s->length);
+        s->time += dt * s->speed;
+        if (s->EffectiveWrap() == WrapMode::Loop && length > 0)
+            s->time = std::fmod(std::fmod(s->time, length) + length, length);
+        else
+            s->time = std::clamp(s->time, 0.0f, length);
+        ++i;
+    }
+}
+
+bool Animation::Culled() const {
+    if (cullingType != CullingType::BasedOnRenderers || !sceneObject()) return false;
+    for (const Renderer* r : sceneObject()->GetComponentsInChildren<Renderer>())
+        if (r->isVisible()) return false;
+    return true;
+}
+
+void Animation::Sample() {
+    ++sampleCount_;
+    if (playing_ < 0 || playing_ >= static_cast<int>(clips.size())) {
+        sampledPose_ = Pose{};
+        return;
+    }
+    const AnimationState& s = clips[playing_];
+    const float length = std::max(0.0f, s.length);
+    float t = s.time;
+    switch (s.EffectiveWrap()) {
+        case WrapMode::Loop:
+            t = length > 0 ? std::fmod(std::fmod(t, length) + length, length) : 0.0f;
+            break;
+        case WrapMode::PingPong:
+            if (length > 0) {
+                t = std::fmod(std::fabs(t), 2 * length);
+                if (t > length) t = 2 * length - t;
+            } else {
+                t = 0;
+            }
+            break;
+        default:
+            t = std::clamp(t, 0.0f, length);
+    }
+    sampledPose_.clip = s.name;
+    sampledPose_.time = t;
 }
 
 void Animation::CheckEvents(const AnimationState& s) {
@@ -109,7 +199,9 @@ void Animation::CheckEvents(const AnimationState& s) {
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    return playing_ >= 0 && playing_ < static_cast<int>(clips.size()) && clips[playing_].name == name;
+    if (playing_ >= 0 && playing_ < static_cast<int>(clips.size()) && clips[playing_].name == name)
+        return true;
+    return std::any_of(fading_.begin(), fading_.end(), [&](const Fading& f) { return f.clip == name; });
 }
 
 std::string Animation::playingClip() const {
@@ -129,6 +221,8 @@ void Animation::OnEnable() {
 }
 
 void Animation::LateUpdate() {
+    if (Culled()) return;
+    if (!fading_.empty()) AdvanceFading(Time::deltaTime());
     if (playing_ < 0) return;
     if (playing_ >= static_cast<int>(clips.size())) {  // the clip list was replaced
         playing_ = -1;

@@ -100,9 +100,10 @@ public:
     // Plays the named clip from its start (its end for a negative speed),
     // stopping the one playing. False, and nothing changes, for an unknown name.
     bool Play(std::string_view name);
-    // Plays the named clip as Play does, recording the fade asked for (no
-    // pose is blended); a clip already playing goes on where it is. False
-    // for an unknown name.
+    // Plays the named clip as Play does, recording the fade asked for; a
+    // clip already playing goes on where it is. The clip it replaces goes on
+    // playing (fading out, its events and end callbacks silent) for the fade
+    // length, then stops. False for an unknown name.
     bool CrossFade(std::string_view name, float fadeLength = 0.3f);
     // How a queued clip waits: for the clip playing now to end, or not at all.
     enum class QueueMode { CompleteOthers = 0, PlayNow = 5 };
@@ -115,9 +116,29 @@ public:
     // Stops playback; waiting callbacks keep waiting for their clip's end.
     void Stop();
     bool isPlaying() const { return playing_ >= 0; }
+    // The clip playing, or one still fading out after a cross-fade.
     bool IsPlaying(std::string_view name) const;
+    // Every playing state: the clip playing, then those fading out.
+    std::vector<AnimationState*> playingStates();
     // The playing clip's name, empty when none plays.
     std::string playingClip() const;
+
+    // Whether the animation advances when none of the renderers of its
+    // object and below is seen by a camera.
+    enum class CullingType { AlwaysAnimate = 0, BasedOnRenderers = 1 };
+    CullingType cullingType = CullingType::AlwaysAnimate;
+
+    // What a sample took: the clip that plays and its time as the clip's
+    // wrap mode reads it (a looping clip's time folded into its length).
+    struct Pose {
+        std::string clip;
+        float time = 0;
+    };
+    // Poses the object at the playing clip's current time now, whether or
+    // not the animation advances by itself; counted.
+    void Sample();
+    const Pose& sampledPose() const { return sampledPose_; }
+    int sampleCount() const { return sampleCount_; }
 
     // Runs fn once, the next time the named clip reaches its end.
     void CallOnClipEnd(std::string name, std::function<void()> fn);
@@ -142,8 +163,19 @@ private:
     void CheckEvents(const AnimationState& s);
     // Ends the playing clip: it stops, goes back to 0 and its end callbacks run.
     void EndClip();
+    // Advances the clips fading out; drops those whose fade is over.
+    void AdvanceFading(float dt);
+    // Whether culling holds the animation still this frame.
+    bool Culled() const;
+    struct Fading {
+        std::string clip;
+        float left = 0;
+    };
     int playing_ = -1;
     float lastFade_ = 0;
+    std::vector<Fading> fading_;
+    Pose sampledPose_;
+    int sampleCount_ = 0;
     // Play time of a PingPong clip, unfolded.
     float pingPongClock_ = 0;
     // Counts Play and Stop calls, so that event delivery sees a new pass.

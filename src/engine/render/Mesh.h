@@ -20,11 +20,25 @@ public:
     std::vector<int> triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> t) { triangles_ = std::move(t); }
 
+    // The pose a skinned renderer last baked into this mesh: the clip
+    // sampled and its time, and how many bakes the mesh has had.
+    const std::string& bakedClip() const { return bakedClip_; }
+    float bakedTime() const { return bakedTime_; }
+    int bakeCount() const { return bakeCount_; }
+    void RecordBake(std::string clip, float time) {
+        bakedClip_ = std::move(clip);
+        bakedTime_ = time;
+        ++bakeCount_;
+    }
+
 private:
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<int> triangles_;
+    std::string bakedClip_;
+    float bakedTime_ = 0;
+    int bakeCount_ = 0;
 };
 
 }  // namespace engine

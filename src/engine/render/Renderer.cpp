@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/SphereCollider.h"
@@ -13,7 +15,38 @@ namespace engine {
 // A copy shares the original's materials; its own copy is made on its
 // first material() access.
 Renderer::Renderer(const Renderer& o)
-    : Behaviour(o), sortingOrder(o.sortingOrder), materials_(o.materials_) {}
+    : Behaviour(o),
+      sortingOrder(o.sortingOrder),
+      castShadows(o.castShadows),
+      receiveShadows(o.receiveShadows),
+      materials_(o.materials_) {}
+
+bool Renderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    const SceneObject* go = sceneObject();
+    const Vector3 p = transform().position();
+    for (const Camera* cam : Camera::allCameras()) {
+        if (!(cam->cullingMask & (1 << (go->layer() & 31)))) continue;
+        const Vector3 v = cam->WorldToViewportPoint(p);
+        if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= cam->nearClipPlane &&
+            v.z <= cam->farClipPlane)
+            return true;
+    }
+    return false;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
+    if (sharedMesh) {
+        mesh.SetVertices(sharedMesh->vertices());
+        mesh.SetNormals(sharedMesh->normals());
+        mesh.SetTriangles(sharedMesh->triangles());
+    }
+    const Animation* anim = sceneObject() ? sceneObject()->GetComponentInParent<Animation>() : nullptr;
+    if (anim)
+        mesh.RecordBake(anim->sampledPose().clip, anim->sampledPose().time);
+    else
+        mesh.RecordBake({}, 0);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty())

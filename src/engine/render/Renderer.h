@@ -22,6 +22,12 @@ public:
     Renderer(const Renderer& o);
 
     int sortingOrder = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    // Enabled on an active object whose position some enabled camera sees
+    // (inside its view and clip planes, its layer in the camera's mask).
+    bool isVisible() const;
 
     Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].get(); }
     void SetSharedMaterial(std::shared_ptr<Material> m);
@@ -41,6 +47,12 @@ class MeshRenderer : public Renderer {};
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> sharedMesh;
+    // Whether the pose is kept up while no camera sees the renderer.
+    bool updateWhenOffscreen = false;
+
+    // Writes the current pose into `mesh`: the shared mesh's geometry and
+    // the pose the nearest Animation of this object or above last sampled.
+    void BakeMesh(Mesh& mesh) const;
 };
 
 class ParticleSystemRenderer : public Renderer {};

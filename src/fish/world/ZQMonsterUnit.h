@@ -96,7 +96,8 @@ public:
     std::int32_t id = 0;
     std::string bhvTreeFileName;
     std::int32_t curIceEffectCount = 0;
-    // A baked-mesh animator of the model; none until baked animation exists.
+    // The baked-mesh animator the model plays through (a MonsterAnimBaker),
+    // set by the scripts; none for a model that animates itself.
     engine::Ref<engine::Object> monsterAnimBaker;
 
     engine::SceneObject* gameObject() const { return go_.Get(); }

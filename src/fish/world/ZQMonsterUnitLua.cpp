@@ -3,6 +3,7 @@
 #include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
 #include "foundation/util/ScriptVectors.h"
+#include "fish/controllers/MonsterAnimBaker.h"
 #include "fish/world/ZQMonsterUnit.h"
 #include "foundation/events/EventDispatcherLua.h"
 
@@ -59,6 +60,12 @@ void RegisterZQMonsterUnitLua(engine::LuaState& state) {
         .Property("uiRoot", [](const ZQMonsterUnit& u) { return u.uiRoot(); })
         .Property("bhvTree", [](const ZQMonsterUnit& u) { return static_cast<engine::Object*>(u.bhvTree()); })
         .Property("isInScreen", [](const ZQMonsterUnit& u) { return u.isInScreen(); })
+        .Property(
+            "monsterAnimBaker",
+            [](const ZQMonsterUnit& u) { return dynamic_cast<MonsterAnimBaker*>(u.monsterAnimBaker.Get()); },
+            [](ZQMonsterUnit& u, MonsterAnimBaker* baker) {
+                u.monsterAnimBaker = engine::Ref<engine::Object>(baker);
+            })
         .Method("SetAI", [](ZQMonsterUnit& u, std::string tree,
                             double guid) { return u.SetAI(tree, static_cast<std::int64_t>(guid)); })
         .Method("SetPath", [](ZQMonsterUnit& u, std::string path) { return u.SetPath(path); })

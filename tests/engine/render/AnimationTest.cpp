@@ -386,17 +386,73 @@ TEST_F(AnimationTest, WrapModesAndCrossFade) {
     EXPECT_TRUE(a->IsPlaying("Begin"));
     EXPECT_FLOAT_EQ(begin->time, 1.0f);
 
-    // A cross-fade to another clip plays it from its start and records the fade;
-    // to the playing clip it changes nothing.
+    // A cross-fade to another clip plays it from its start and records the
+    // fade; the clip it replaces plays on for the fade, then stops. To the
+    // playing clip it changes nothing.
     EXPECT_TRUE(a->CrossFade("Loop", 0.2f));
     EXPECT_TRUE(a->IsPlaying("Loop"));
     EXPECT_FLOAT_EQ(a->lastFadeLength(), 0.2f);
-    EXPECT_FLOAT_EQ(begin->time, 0.0f);
+    EXPECT_TRUE(a->IsPlaying("Begin"));
+    EXPECT_EQ(a->playingStates().size(), 2u);
+    EXPECT_EQ(a->playingStates()[0]->name, "Loop");
     frames.Step(5);
+    EXPECT_TRUE(a->IsPlaying("Begin"));
+    frames.Step(6);
+    EXPECT_FALSE(a->IsPlaying("Begin"));
+    EXPECT_FLOAT_EQ(begin->time, 0.0f);
+    EXPECT_EQ(a->playingStates().size(), 1u);
     const float t = a->GetState("Loop")->time;
     EXPECT_TRUE(a->CrossFade("Loop", 0.1f));
     EXPECT_FLOAT_EQ(a->GetState("Loop")->time, t);
     EXPECT_FALSE(a->CrossFade("Nope"));
+}
+
+}  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// Culled by its renderers, an animation stands still while no camera sees
+// it; a sample poses it at the playing clip's time all the same, and a
+// skinned renderer below bakes that pose into a mesh.
+TEST_F(AnimationTest, CullingSamplingAndBaking) {
+    auto* camObject = SceneObject::Create("Cam");
+    camObject->transform().SetPosition({0, 0, -10});
+    camObject->AddComponent<engine::Camera>();
+    Animation* a = Make();
+    a->clips[1].loop = true;
+    auto* body = SceneObject::Create("body", a->sceneObject());
+    auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+    a->cullingType = Animation::CullingType::BasedOnRenderers;
+    a->Play("Loop");
+    frames.Step(5);
+    EXPECT_NEAR(a->GetState("Loop")->time, 0.1f, 1e-4f) << "seen: it advances";
+
+    a->sceneObject()->transform().SetPosition({100000, 100000, 10000});
+    EXPECT_FALSE(skin->isVisible());
+    frames.Step(5);
+    EXPECT_NEAR(a->GetState("Loop")->time, 0.1f, 1e-4f) << "unseen: it stands still";
+
+    a->GetState("Loop")->time = 1.2f;  // a looping clip folds into its length
+    a->Sample();
+    EXPECT_EQ(a->sampleCount(), 1);
+    EXPECT_EQ(a->sampledPose().clip, "Loop");
+    EXPECT_NEAR(a->sampledPose().time, 0.2f, 1e-4f);
+    engine::Mesh mesh;
+    skin->BakeMesh(mesh);
+    EXPECT_EQ(mesh.bakedClip(), "Loop");
+    EXPECT_NEAR(mesh.bakedTime(), 0.2f, 1e-4f);
+    EXPECT_EQ(mesh.bakeCount(), 1);
+
+    a->GetState("Loop")->loop = false;  // a clip that passes once holds its end
+    a->Sample();
+    EXPECT_FLOAT_EQ(a->sampledPose().time, 0.5f);
+    a->cullingType = Animation::CullingType::AlwaysAnimate;
+    a->GetState("Loop")->time = 0.1f;
+    frames.Step(5);
+    EXPECT_NEAR(a->GetState("Loop")->time, 0.2f, 1e-4f) << "always: it advances unseen";
 }
 
 }  // namespace

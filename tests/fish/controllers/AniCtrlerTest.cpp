@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/script/LuaState.h"
 #include "fish/controllers/ArcadeMonsterAniCtrler.h"
-#include "fish/controllers/MonsterAnimBaker.h"
 #include "fish/controllers/MonsterDeathTween.h"
 #include "fish/controllers/MultiFishComp.h"
 #include "fish/controllers/NormalMonsterVariationAni.h"
@@ -275,19 +274,6 @@ TEST_F(AniCtrlerTest, EventsWithMissingOrWrongValuesAreNamedAndChangeNothing) {
     u->DispatchCtrlerEvent("ON_FISH_DIE", {Value("chair")});
     EXPECT_EQ(ani->killerChair(), -1);
     EXPECT_EQ(rewards.size(), 1u);
-}
-
-TEST_F(AniCtrlerTest, ABakedMeshAnimatorSetByTheScriptsPlaysNothingYet) {
-    MonsterUnit* u = Fish();
-    ArcadeMonsterAniCtrler* ani = Ani(u);
-    MonsterAnimBaker baker;
-    u->monsterAnimBaker = engine::Ref<engine::Object>(&baker);
-    ani->PlayAnimation("turn", WrapMode::Once, 1);  // its template has no clips: nothing happens
-    EXPECT_EQ(ani->currentClipName(), "swim");
-    Frame(5);
-    EXPECT_FLOAT_EQ(baker.CrossFade("turn", WrapMode::Once), 0);
-    EXPECT_TRUE(log.Contains("MonsterAnimBaker CrossFade turn: baked mesh animation is not built, nothing plays"));
-    u->monsterAnimBaker.Reset();
 }
 
 class DeathTest : public AniCtrlerTest {

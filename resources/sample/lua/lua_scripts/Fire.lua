@@ -4,6 +4,13 @@
 -- hit reports the fire cache has its say.
 Fire = Fire or {}
 FireCache = FireCache or {}
+AutoFireLogic = AutoFireLogic or {}
+
+-- Where a held press aims the auto-fire: the room hands the pointer's
+-- screen point over each frame the press is held on the play field.
+function AutoFireLogic.SetFirePos(pos)
+    AutoFireLogic.firePos = pos
+end
 
 local kEvery = 0.3
 

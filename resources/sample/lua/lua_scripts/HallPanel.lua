@@ -17,6 +17,7 @@ function HallPanel.OnShow(panelObj)
     Coins.OnSeated(panelObj)
     Lists.OnHallShown(panelObj)
     GunPanel.OnSeated(panelObj)
+    GunSkillPanel.OnSeated(panelObj)
     FishKingManager.instance:SetRootPanel(panelObj)
     CommonRankPanel.Open()
 end

@@ -23,3 +23,4 @@ ApplicationQuitConfirm.lua
 Fire.lua
 Pay.lua
 Opponent.lua
+Skills.lua
