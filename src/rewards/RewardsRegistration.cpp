@@ -17,6 +17,7 @@ void RegisterFlyCoinMgrLua(engine::LuaState& state);
 void RegisterRollNumEffLua(engine::LuaState& state);
 void RegisterAniEventScrollNumLua(engine::LuaState& state);
 void RegisterNumberAccumulateAniCtrlLua(engine::LuaState& state);
+void RegisterBigAwardLuaQueryLua(engine::LuaState& state);
 
 void RegisterRewardsComponents() {
     FlyCoinAnimate::RegisterType();
@@ -33,6 +34,7 @@ void RegisterRewardsScripts(engine::LuaState& state) {
     RegisterRollNumEffLua(state);
     RegisterAniEventScrollNumLua(state);
     RegisterNumberAccumulateAniCtrlLua(state);
+    RegisterBigAwardLuaQueryLua(state);
 }
 
 }  // namespace client

@@ -27,11 +27,19 @@ public:
     }
     // The server's settlement closes the hole.
     void OnSettle(const std::string&, std::int64_t score) {
-        totalGold += score;
-        DestroySelf();
+        totalGold = score;
+        if (!scoreUi.Get()) {
+            DestroySelf();
+            return;
+        }
+        ShowScore();
     }
 
 protected:
+    void CreateScoreUi() override {
+        scoreUi = MakeScoreUi<SpecialDieUi>(1003, 88, false, isOpponent);
+        if (auto* ui = scoreUi.Get()) ui->onShowEnd = [this] { Finish(); };
+    }
     // The hole's fish come from the server; the special fish is its own.
     void PickOwnVictim() override { victims.clear(); }
 };

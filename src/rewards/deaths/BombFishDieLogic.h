@@ -20,9 +20,19 @@ public:
         if (netType != -1 || hasServerResult_) return;
         hasServerResult_ = true;
         victims = list;
+        totalGold = ownVictim.bonus;
+        for (const Victim& v : list) totalGold += v.bonus;
         KillMonsters();
-        DestroySelf();
+        ShowScore();
     }
+
+protected:
+    void CreateScoreUi() override {
+        scoreUi = MakeScoreUi<SpecialDieUi>(1004, 86, true, isOpponent);
+        if (auto* ui = scoreUi.Get()) ui->onShowEnd = [this] { Finish(); };
+    }
+    void ShowScore() override { ShowScoreThenDestroy(); }
+    void Finish() override {}
 
 private:
     bool hasServerResult_ = false;

@@ -2,7 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "fish/world/MonsterMgr.h"
+#include "foundation/log/GameLogger.h"
+#include "ui/panels/SpecialUiFactory.h"
 
 namespace client {
 
@@ -32,6 +35,35 @@ void SpecialMonsterDie::CreateContainer(engine::SceneObject* worldRoot) {
 
 void SpecialMonsterDie::CollectBonus() {
     for (const Victim& v : victims) totalGold += v.bonus;
+}
+
+void SpecialMonsterDie::ShowScore() {
+    if (auto* ui = scoreUi.Get()) ui->ShowValue(totalGold);
+}
+
+void SpecialMonsterDie::ShowScoreThenDestroy() {
+    SpecialDieUi* ui = scoreUi.Get();
+    if (!ui) {
+        DestroySelf();
+        return;
+    }
+    ui->onShowEnd = [this] { DestroySelf(); };
+    ui->ShowValue(totalGold);
+}
+
+engine::SceneObject* SpecialMonsterDie::MakeFishUiRoot(bool asPanel) {
+    engine::SceneObject* own = sceneObject();
+    engine::SceneObject* root = nullptr;
+    if (asPanel) {
+        root = SpecialUiFactory::MakePanel(own, "fishUiRoot", engine::Vector3(0, 0, 0), false);
+        auto* ownPanel = own->GetComponent<engine::UIPanel>();
+        if (root && ownPanel) root->GetComponent<engine::UIPanel>()->depth = ownPanel->depth;
+    } else {
+        root = SpecialUiFactory::MakeWidget(own, "fishUiRoot", engine::Vector3(0, 0, 0),
+                                            SpecialUiFactory::Pivot::Center, 0);
+    }
+    if (!root) GameLogger::LogError("SpecialMonsterDie: no fishUiRoot for the score panel of " + own->name());
+    return root;
 }
 
 void SpecialMonsterDie::KillMonsters() {
