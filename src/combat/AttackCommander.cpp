@@ -1,6 +1,7 @@
 #include "combat/AttackCommander.h"
 
 #include "combat/BulletMgr.h"
+#include "combat/FireNetCache.h"
 #include "combat/table/SeatManager.h"
 #include "fish/world/Victim.h"
 #include "foundation/events/EventDispatcher.h"
@@ -41,6 +42,13 @@ void AttackCommander::KillMonster(const Victim& victim) {
     GameLogger::Log("AttackCommander KillMonster: fish " + std::to_string(victim.tagId) + " of kind " +
                     std::to_string(victim.type) + ", chair " + std::to_string(victim.chair_id) + ", bonus " +
                     std::to_string(victim.bonus));
+}
+
+void AttackCommander::SendFishNet(std::int32_t factor, std::int32_t netType,
+                                  const std::vector<MonsterUnit*>& units, std::int32_t fireId) {
+    GameLogger::Log("AttackCommander SendFishNet: net type " + std::to_string(netType) + ", factor " +
+                    std::to_string(factor) + ", " + std::to_string(units.size()) + " fish");
+    FireNetCache::instance().AddNet(factor, netType, units, fireId);
 }
 
 void AttackCommander::ShowScoreNum(const engine::Vector3&, std::int32_t fishType, std::int32_t chair,

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/math/Vector3.h"
 
 namespace client {
 struct Victim;
-}
+class MonsterUnit;
+}  // namespace client
 
 namespace client {
 
@@ -27,6 +29,9 @@ public:
     // The reward of one killed fish at the victim's position. The score,
     // coins and award are not shown yet: the call is logged.
     void KillMonster(const Victim& victim);
+    // One net's fish for the server, into the fire-net cache.
+    void SendFishNet(std::int32_t factor, std::int32_t netType, const std::vector<MonsterUnit*>& units,
+                     std::int32_t fireId);
     // The score number alone; logged.
     void ShowScoreNum(const engine::Vector3& position, std::int32_t fishType, std::int32_t chair,
                       std::int64_t bonus);

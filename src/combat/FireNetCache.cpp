@@ -1,5 +1,8 @@
 #include "combat/FireNetCache.h"
 
+#include <algorithm>
+
+#include "fish/world/MonsterUnit.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/GameEventNames.h"
 
@@ -19,8 +22,31 @@ void FireNetCache::Init() {
     d.Regist(std::string(GameEventNames::RELOGIN), MyEventHandler::Bind(this, &FireNetCache::OnClear));
 }
 
-// The buckets come with the net reports; there is nothing to drop yet.
-void FireNetCache::Clear() {}
+void FireNetCache::Clear() {
+    buckets_.clear();
+}
+
+void FireNetCache::AddNet(std::int32_t factor, std::int32_t netType, const std::vector<MonsterUnit*>& units,
+                          std::int32_t fireId) {
+    const FireNetKey key{factor, netType};
+    auto it = std::find_if(buckets_.begin(), buckets_.end(), [&](const auto& b) { return b.first == key; });
+    if (it == buckets_.end()) it = buckets_.insert(buckets_.end(), {key, FireNetData{}});
+    FireNetData& data = it->second;
+    if (fireId > 0) data.fireIds.push_back(fireId);
+    ++data.count;
+    for (MonsterUnit* unit : units) {
+        if (!unit || unit->monsterState == MonsterState::Dead || !unit->selfTrans()) continue;
+        const std::int64_t tag = unit->guid + (unit->isHitWeakPoint ? 1 : 0);
+        if (std::any_of(data.victims.begin(), data.victims.end(),
+                        [&](const auto& v) { return v.tagId == tag; }))
+            continue;
+        const engine::Vector3 p = unit->selfTrans()->position();
+        data.victims.push_back({unit->id, tag, static_cast<std::int64_t>(p.x * 100000),
+                                static_cast<std::int64_t>(p.y * 100000),
+                                static_cast<std::int64_t>(p.z * 100000)});
+        if (unit->Frozen == 1) data.frozen = 1;
+    }
+}
 
 void FireNetCache::OnClear(const engine::ValueList&) {
     Clear();

@@ -1,8 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Value.h"
 
 namespace client {
+
+class MonsterUnit;
+
+// One net's bucket key: the bet factor and the net type.
+struct FireNetKey {
+    std::int32_t factor = 0;
+    std::int32_t netType = 0;
+    bool operator==(const FireNetKey&) const = default;
+};
+
+// One fish of a bucket: kind, guid (plus 1 for a weak-point hit) and the
+// world position times 100000.
+struct FireNetVictim {
+    std::int32_t type = 0;
+    std::int64_t tagId = 0;
+    std::int64_t x = 0, y = 0, z = 0;
+};
+
+struct FireNetData {
+    std::int32_t count = 0;
+    std::vector<FireNetVictim> victims;
+    std::int32_t frozen = 0;
+    std::vector<std::int32_t> fireIds;
+};
 
 // Gathers the local player's net hits into per-factor buckets for the server.
 class FireNetCache {
@@ -12,8 +39,14 @@ public:
     // Listens to "SELF_LEAVE_ROOM" and "RELOGIN".
     void Init();
     void Clear();
+    // Adds one net's fish to the bucket of (factor, net type): dead or
+    // missing fish and fish already in the bucket are skipped.
+    void AddNet(std::int32_t factor, std::int32_t netType, const std::vector<MonsterUnit*>& units,
+                std::int32_t fireId);
+    const std::vector<std::pair<FireNetKey, FireNetData>>& buckets() const { return buckets_; }
 
 private:
+    std::vector<std::pair<FireNetKey, FireNetData>> buckets_;
     void OnClear(const engine::ValueList& args);
     bool inited_ = false;
 };

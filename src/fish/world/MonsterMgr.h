@@ -84,6 +84,18 @@ public:
     // A fish that reached a black hole: its reward where it is, then it leaves.
     void OnMoveToBlackHoleDone(MonsterUnit* unit, Victim victim);
 
+    // The special deaths' effects on fish on the table. The sum of the
+    // victims' bonus; their fish on screen stop and take no more hits.
+    std::int64_t OnSpecialFishDie(const std::vector<Victim>& victims);
+    // Each listed fish alive is drawn into the hole at `centre` (and dies on
+    // arrival); a fish that is gone gets its reward at once.
+    void OnBlackHoleFishNet(const std::vector<Victim>& victims, const engine::Vector3& centre);
+    // The hole closed: the listed fish still alive are told.
+    void OnBlackHoleDispear(const std::vector<Victim>& victims);
+    // The units owning the collider nodes, each once, in node order.
+    std::vector<MonsterUnit*> GetMonsterUnitArrayByColliderTransArray(
+        const std::vector<engine::Transform*>& nodes) const;
+
     // Target marks: the kinds marked for the scripts' target and the pool
     // of mark objects.
     bool isSignFish(std::int32_t monsterId) const { return signFish_.count(monsterId) > 0; }

@@ -15,6 +15,8 @@ namespace client {
 
 // A special fish's death: a component on its own panel object, started by
 // ActFishDie with a fixed sequence of steps each death may override.
+class MonsterUnit;
+
 class SpecialMonsterDie : public engine::Behaviour {
 public:
     using DieLogicEnd = std::function<void(SpecialFishType, SpecialMonsterDie*)>;
@@ -66,6 +68,12 @@ protected:
     void ShowScoreThenDestroy();
     // Where the own record says the special fish died.
     engine::Vector3 OwnPosition() const { return {ownVictim.x, ownVictim.y, ownVictim.z}; }
+    // Where the special fish is now, or else where its record says.
+    engine::Vector3 OwnFishPosition() const;
+    // The live fish of a guid on the table, or none.
+    static MonsterUnit* FishOf(std::int32_t guid);
+    // An effect under the container at a world position, scale 1.
+    void PlaceUnderContainer(engine::SceneObject* effect, const engine::Vector3& at);
 };
 
 // A death without a show of its own yet: its fish die at once and it goes.

@@ -125,7 +125,7 @@ TEST_F(SpecialDeathTest, BombsTakeOneResultEachAndAResultWithoutABombKillsAtOnce
     logic().ActNetSpecialFishDie(-1, Fish({33}), false);
     EXPECT_TRUE(second->HasServerResult());
     EXPECT_EQ(Killed(33), 1u);
-    frames.Step(8);  // both destroy themselves after 0.5 s and leave the list
+    frames.Step(40);  // both blow, count (no panel here) and leave the list
     EXPECT_TRUE(logic().BombDies().empty());
     logic().ActNetSpecialFishDie(-1, Fish({34}), false);
     EXPECT_EQ(Killed(34), 1u) << "a result finding no bomb is not dropped";
@@ -140,7 +140,7 @@ TEST_F(SpecialDeathTest, OneBlackHoleAtATimeSettledByItsOwnPlayer) {
     logic().RegisterLogicFun(game);
     logic().FadeBlackHole("p1", 5);  // no hole: nothing
     logic().ActSpecialFishDie(1, SpecialFishType::Fish_HeiDong, Fish({41}), false, 0);
-    EXPECT_EQ(Killed(41), 1u);
+    EXPECT_EQ(Killed(41), 0u) << "the scripts kill the hole's own fish";
     SpecialMonsterDie* hole = logic().SingleDie(SpecialFishType::Fish_HeiDong);
     ASSERT_NE(hole, nullptr);
     logic().ActSpecialFishDie(2, SpecialFishType::Fish_HeiDong, Fish({42}), false, 0);

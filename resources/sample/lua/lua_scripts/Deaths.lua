@@ -47,6 +47,13 @@ function BigAwardMgr.IsPlayOnFinishDieAni(id)
     return false
 end
 
+-- The pool's freeze is the scripts' work; the sample only says it began.
+IceBuffLogic = IceBuffLogic or {}
+
+function IceBuffLogic.StartFrozen(chair, seconds)
+    GameLogger.Log("IceBuffLogic.StartFrozen " .. tostring(chair) .. " " .. tostring(seconds))
+end
+
 if not Deaths.listening then
     EventDispatcher.Regist("ON_MONSTER_CREATE", Deaths.OnFishCreate)
     Deaths.listening = true
