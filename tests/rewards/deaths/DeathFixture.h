@@ -6,16 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "combat/FireNetCache.h"
+#include "combat/hit/ColliderManager.h"
 #include "combat/table/SeatManager.h"
+#include "effects/audio/ZQAudioMgr.h"
+#include "effects/scene/ShakeCamera.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "fish/world/FishWorldFixture.h"
+#include "foundation/config/GlobalCfg.h"
+#include "foundation/config/XmlCfgUtil.h"
 #include "foundation/util/GlobalObjs.h"
+#include "rewards/FishScatteringCfg.h"
 #include "rewards/deaths/SpecialDieUi.h"
 #include "rewards/deaths/SpecialMonsterDieLogic.h"
 #include "startup/lua/LuaManager.h"
+#include "support/SampleContent.h"
 
 namespace client::deathtest {
 
@@ -24,6 +34,10 @@ protected:
     void SetUp() override {
         FishWorldTest::SetUp();
         frames.SetDt(1.0f / 60);
+        // Far back, so that a fish's circle on the screen is a pixel or so
+        // and the nets' own radii decide what they catch; the pool is the
+        // plane z = 0, and fish right of x = 30 count as parked.
+        cam->transform().SetPosition({0, 0, -10000});
         auto special = [&](std::int32_t id, std::int32_t prefab, SpecialFishType type, std::int32_t bonus) {
             auto& r = Row(id, prefab, 53);
             r.fish_type = type;
@@ -35,6 +49,21 @@ protected:
         special(1004, 304, SpecialFishType::Fish_Bomb, 80);
         special(1, 201, SpecialFishType::Fish_Common, 2);
         special(2, 202, SpecialFishType::Fish_Common, 5);
+        special(20, 220, SpecialFishType::Fish_King, 50);
+        special(30, 230, SpecialFishType::Fish_Scattering, 30);
+        engine::Screen::SetResolution(1280, 720);
+        GlobalCfg::instance() = GlobalCfg();
+        GlobalCfg::instance().InitCfg();
+        ShakeCamera::instance()->InitCfg();
+        ZQSystem::ZQAudioMgr::instance().ResetForTests();
+        ZQSystem::ZQAudioMgr::instance().Init();
+        engine::NullAudioBackend::Active()->ClearRecords();
+        ColliderManager::Init();
+        FireNetCache::instance().Clear();
+        FishScatteringCfg::instance().Clear();
+        auto scatter = XmlCfgUtil::CreateReader(testsupport::ReadText(
+            testsupport::SourceDir() / "resources/sample/config/essentialconfig/scatteringFishCfg.xml"));
+        FishScatteringCfg::instance().Initialize(scatter.get());
         auto* root = engine::SceneObject::Create("UI Root");
         root->AddComponent<engine::UIRoot>();
         uiParent = engine::SceneObject::Create("HallPanel", root);
@@ -59,6 +88,9 @@ protected:
     }
     void TearDown() override {
         logic().ResetForTests();
+        FireNetCache::instance().Clear();
+        FishScatteringCfg::instance().Clear();
+        GlobalCfg::instance() = GlobalCfg();
         LuaManager::Close();
         FishWorldTest::TearDown();
     }
@@ -82,11 +114,45 @@ protected:
         }
         return v;
     }
-    // A fish of that kind on the table at a viewport point.
+    // A fish of that kind held still on the table at a viewport point.
     MonsterUnit* Put(std::int32_t guid, std::int32_t id, float vx, float vy) {
         MonsterUnit* u = Create(guid, id, 53);
-        if (u) PlaceAt(u, vx, vy);
+        if (!u) return nullptr;
+        u->DispatchCtrlerEvent("CHANGE_SPEED_FACTOR", {engine::Value(0)});
+        u->selfTrans()->SetPosition(At(vx, vy));
         return u;
+    }
+    // The pool's point seen at a viewport point.
+    engine::Vector3 At(float vx, float vy) const {
+        engine::Vector3 p = WorldAt(vx, vy);
+        p.z = 0;
+        return p;
+    }
+    // The nets reported for a net type: their count and the guids in them.
+    static std::pair<std::int32_t, std::vector<std::int64_t>> Reports(std::int32_t netType) {
+        for (const auto& [key, data] : FireNetCache::instance().buckets())
+            if (key.netType == netType) {
+                std::vector<std::int64_t> guids;
+                for (const auto& v : data.victims) guids.push_back(v.tagId);
+                return {data.count, guids};
+            }
+        return {0, {}};
+    }
+    // Sounds played whose clip name holds the text.
+    static size_t Sounds(const std::string& part) {
+        size_t n = 0;
+        for (const auto& r :
+             engine::NullAudioBackend::Active()->Records(engine::NullAudioBackend::Kind::Play))
+            n += r.clip.find(part) != std::string::npos;
+        return n;
+    }
+    // The names of the live objects under an object.
+    static std::vector<std::string> Under(engine::SceneObject* o) {
+        std::vector<std::string> out;
+        if (o)
+            for (auto* c : o->children())
+                if (c->IsAlive() && !c->isDestroyPending()) out.push_back(c->name());
+        return out;
     }
     size_t Kills(std::int32_t guid) const {
         size_t n = 0;
