@@ -238,6 +238,11 @@ waves+=("${deaths[@]}")
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# The launch report: its own connection to the game server, once the server
+# list is read; it races the update and the login.
+waves+=("report|StartAppUpload\\.Init,start to connect")
+waves+=("report|^StartAppUpload\\.UploadStartApp$")
+waves+=("report|^upload_msg\\.response$")
 # Lines shown as they come besides the road: the bundles each preload run
 # opened, every configuration table and connection state, and failures of
 # the road's own steps, and the event reports the endpoint took.
@@ -258,6 +263,8 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 # The fish king's show.
 shown="$shown|^FishKingManager "
+# The launch report.
+shown="$shown|StartAppUpload"
 
 label_of() {
   local line="$1" entry

@@ -1,7 +1,7 @@
 #include "combat/AttackCommander.h"
 
-#include "combat/BulletMgr.h"
 #include "combat/FireNetCache.h"
+#include "combat/hit/BulletMgr.h"
 #include "combat/table/SeatManager.h"
 #include "fish/world/Victim.h"
 #include "foundation/events/EventDispatcher.h"
@@ -18,6 +18,7 @@ AttackCommander& AttackCommander::instance() {
 void AttackCommander::Init() {
     if (inited_) return;
     inited_ = true;
+    BulletMgr::instance().Init();
     auto& d = EventDispatcher::instance();
     d.Regist(std::string(GameEventNames::REQ_MAKE_BULLET),
              MyEventHandler::Bind(this, &AttackCommander::OnReqMakeBullet));
@@ -29,6 +30,10 @@ void AttackCommander::Init() {
 
 std::int32_t AttackCommander::GetFlyingBulletCnt(std::int32_t chair) const {
     return BulletMgr::instance().GetFlyingBulletCnt(chair);
+}
+
+void AttackCommander::CacheBullet(BaseBullet* bullet) {
+    BulletMgr::instance().CacheBullet(bullet);
 }
 
 std::int32_t AttackCommander::GetMyFlyingBulletCnt() const {
@@ -59,6 +64,7 @@ void AttackCommander::ShowScoreNum(const engine::Vector3&, std::int32_t fishType
 
 void AttackCommander::OnSelfLeaveRoom(const engine::ValueList&) {
     bossBuffActive_ = false;
+    BulletMgr::instance().ClearAll();
 }
 
 void AttackCommander::OnUpdateBossBuff(const engine::ValueList& args) {

@@ -8,6 +8,7 @@
 
 namespace client {
 struct Victim;
+class BaseBullet;
 class MonsterUnit;
 }  // namespace client
 
@@ -24,6 +25,8 @@ public:
     std::int32_t GetFlyingBulletCnt(std::int32_t chair) const;
     // The same for the local player's chair.
     std::int32_t GetMyFlyingBulletCnt() const;
+    // A bullet that has ended goes back to the bullet manager's pool.
+    void CacheBullet(BaseBullet* bullet);
     bool bossBuffActive() const { return bossBuffActive_; }
 
     // The reward of one killed fish at the victim's position. The score,

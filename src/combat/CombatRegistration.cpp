@@ -1,5 +1,7 @@
 #include "combat/CombatRegistration.h"
 
+#include "combat/hit/BulletCurve.h"
+#include "combat/hit/NormalBullet.h"
 #include "engine/script/LuaState.h"
 
 namespace client {
@@ -11,8 +13,13 @@ void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
+void RegisterWeaponAniLua(engine::LuaState& state);
 
-void RegisterCombatComponents() {}
+void RegisterCombatComponents() {
+    NormalBullet::RegisterType();
+    BulletCurve::RegisterType();
+    BulletPowerCtrler::RegisterType();
+}
 
 void RegisterCombatScripts(engine::LuaState& state) {
     RegisterColliderManagerLua(state);
@@ -21,6 +28,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
+    RegisterWeaponAniLua(state);
 }
 
 }  // namespace client

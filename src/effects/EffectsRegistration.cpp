@@ -29,6 +29,7 @@ void RegisterShaderCtrlerLua(engine::LuaState& state);
 void RegisterRavoCtrlLightLua(engine::LuaState& state);
 void RegisterCityBuildingShadeCtrlLua(engine::LuaState& state);
 void RegisterShakeCameraLua(engine::LuaState& state);
+void RegisterPolygonDrawerLua(engine::LuaState& state);
 
 void RegisterEffectsComponents() {
     LoopMove::RegisterType();
@@ -56,6 +57,7 @@ void RegisterEffectsComponents() {
     AroundObj::RegisterType();
     ArrowLine::RegisterType();
     EffectClip::RegisterType();
+    ScaleAndRotate::RegisterType();
     RavoEffPool::RegisterType();
     ravo_AutoDestructPoolObj::RegisterType();
     RavoCoinParticle::RegisterType();
@@ -72,6 +74,7 @@ void RegisterEffectsScripts(engine::LuaState& state) {
     RegisterRavoCtrlLightLua(state);
     RegisterCityBuildingShadeCtrlLua(state);
     RegisterShakeCameraLua(state);
+    RegisterPolygonDrawerLua(state);
 }
 
 }  // namespace client

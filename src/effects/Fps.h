@@ -27,6 +27,8 @@ public:
     static Fps* instance();
     // The last frame-rate sample.
     static std::int32_t fps() { return s_fps; }
+    // Tests stand in for the sampled rate.
+    static void SetFpsForTests(std::int32_t fps) { s_fps = fps; }
 
     float slowSeconds() const { return slowSeconds_; }
     bool switchedToLow() const { return switchedToLow_; }

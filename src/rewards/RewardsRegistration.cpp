@@ -6,6 +6,8 @@
 #include "rewards/coins/FlyCoinAnimate.h"
 #include "rewards/coins/FlyCoinConfig.h"
 #include "rewards/coins/NumberAccumulateAniCtrl.h"
+#include "rewards/coins/NumberRollAniCtrl.h"
+#include "rewards/coins/NumberRollCtrl.h"
 #include "rewards/coins/RollNumEff.h"
 #include "rewards/coins/TweenScoreRoll.h"
 
@@ -17,6 +19,8 @@ void RegisterFlyCoinMgrLua(engine::LuaState& state);
 void RegisterRollNumEffLua(engine::LuaState& state);
 void RegisterAniEventScrollNumLua(engine::LuaState& state);
 void RegisterNumberAccumulateAniCtrlLua(engine::LuaState& state);
+void RegisterNumberRollAniCtrlLua(engine::LuaState& state);
+void RegisterNumberRollCtrlLua(engine::LuaState& state);
 void RegisterBigAwardLuaQueryLua(engine::LuaState& state);
 
 void RegisterRewardsComponents() {
@@ -26,6 +30,8 @@ void RegisterRewardsComponents() {
     AniEventScrollNum::RegisterType();
     NumberAccumulateAniCtrl::RegisterType();
     TweenScoreRoll::RegisterType();
+    NumberRollAniCtrl::RegisterType();
+    NumberRollCtrl::RegisterType();
 }
 
 void RegisterRewardsScripts(engine::LuaState& state) {
@@ -34,6 +40,8 @@ void RegisterRewardsScripts(engine::LuaState& state) {
     RegisterRollNumEffLua(state);
     RegisterAniEventScrollNumLua(state);
     RegisterNumberAccumulateAniCtrlLua(state);
+    RegisterNumberRollAniCtrlLua(state);
+    RegisterNumberRollCtrlLua(state);
     RegisterBigAwardLuaQueryLua(state);
 }
 

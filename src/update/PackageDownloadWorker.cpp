@@ -1,13 +1,12 @@
 #include "update/PackageDownloadWorker.h"
 
-#include <execinfo.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/assets/HttpGet.h"
+#include "engine/core/TracedError.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "foundation/log/GameLogger.h"
 #include "update/UpdateFileUtil.h"
@@ -45,17 +44,6 @@ std::string StatusName(long status) {
         default:
             return std::to_string(status);
     }
-}
-
-std::string CurrentStackTrace() {
-    void* frames[32];
-    const int n = backtrace(frames, 32);
-    std::string out;
-    if (char** names = backtrace_symbols(frames, n)) {
-        for (int i = 0; i < n; ++i) out += std::string(names[i]) + "\n";
-        std::free(names);
-    }
-    return out;
 }
 
 bool IsFile(const std::string& path, std::int64_t* length) {
@@ -318,7 +306,7 @@ void PackageDownloadWorker::Failure(int i, const std::string& error) {
     const PackageInfo& p = list_[static_cast<size_t>(i)];
     try {
         GameLogger::LogError(engine::Format("download error, url:{0}, exp:{1} ", p.url(), error));
-        GameLogger::LogError(CurrentStackTrace());
+        GameLogger::LogError(engine::CurrentStackTrace());
     } catch (const std::exception& e) {
         GameLogger::LogError("log error");
         GameLogger::LogError(e.what());

@@ -1,9 +1,8 @@
 #include "update/UpdateConnection.h"
 
-#include <execinfo.h>
-
 #include <cstdlib>
 
+#include "engine/core/TracedError.h"
 #include "engine/runtime/CompositeFormat.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/log/GameLogger.h"
@@ -14,19 +13,6 @@
 #include "net/sproto/SpRpc.h"
 
 namespace client {
-
-namespace {
-std::string CurrentStackTrace() {
-    void* frames[32];
-    const int n = backtrace(frames, 32);
-    std::string out;
-    if (char** names = backtrace_symbols(frames, n)) {
-        for (int i = 0; i < n; ++i) out += std::string(names[i]) + "\n";
-        std::free(names);
-    }
-    return out;
-}
-}  // namespace
 
 UpdateConnection::UpdateConnection() : socket_(std::make_unique<NetSocket>(false)) {
     socket_->AddStateListener(this);
@@ -102,7 +88,7 @@ void UpdateConnection::OnRecvData(const SpRpcResult& result) {
         }
     } catch (const std::exception& e) {
         GameLogger::LogError(std::string("update onRecvData error, exp: ") + e.what());
-        GameLogger::LogError("environment stackTrace: " + CurrentStackTrace());
+        GameLogger::LogError("environment stackTrace: " + engine::CurrentStackTrace());
     }
 }
 

@@ -266,11 +266,22 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
         << r.Text();
     // The scripts' request reached the server as sproto.core encoded it.
     auto requests = server->Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0].name, "login_openid2");
+    auto login = std::find_if(requests.begin(), requests.end(),
+                              [](const auto& q) { return q.name == "login_openid2"; });
+    ASSERT_NE(login, requests.end());
     // The platform SDK's open id: the built-in phone's Facebook account.
-    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "openid"), "fb-10001");
-    EXPECT_EQ(client::SpObject::GetString(requests[0].value, "accountPlatform"), "guest");
+    EXPECT_EQ(client::SpObject::GetString(login->value, "openid"), "fb-10001");
+    EXPECT_EQ(client::SpObject::GetString(login->value, "accountPlatform"), "guest");
+    // The launch report: one upload_msg with the phone's record, answered on
+    // a connection of its own beside the login's.
+    EXPECT_EQ(server->RequestCount("upload_msg"), 1);
+    EXPECT_TRUE(r.Has("upload_msg.response")) << r.Text();
+    EXPECT_EQ(server->AcceptedCount(), 2);
+    auto upload = std::find_if(requests.begin(), requests.end(),
+                               [](const auto& q) { return q.name == "upload_msg"; });
+    ASSERT_NE(upload, requests.end());
+    EXPECT_NE(client::SpObject::GetString(upload->value, "msgobj").find("\"androidid\":\"headless-android-id\""),
+              std::string::npos);
     // The scripts asked whether the hall's module is in; the server's
     // answer without a description says it is.
     EXPECT_TRUE(r.Has("Modules: module 7 is in")) << r.Text();
@@ -718,7 +729,10 @@ TEST_F(UpdateRoadTest, ARefusedUpdateServerShowsItsRetryAndTheStartWaits) {
     EXPECT_TRUE(r.Has("network state:ConnectFail")) << r.Text();
     EXPECT_TRUE(r.Has("UpdateErrorPage.Show, text id: 1462"));
     EXPECT_FALSE(r.Has("StartFirstLoading"));
-    EXPECT_EQ(server->AcceptedCount(), 0);
+    // Only the launch report, which goes once the server list is read,
+    // reaches the game server: no login.
+    EXPECT_LE(server->AcceptedCount(), 1);
+    EXPECT_EQ(server->RequestCount("login_openid2"), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/util/GlobalObjs.h"
@@ -46,6 +47,14 @@ struct CaptureScene : ::testing::Test {
         cam->depth = depth;
         cam->cullingMask = mask;
         return cam;
+    }
+
+    // The UI root on the UI camera's layer 8.
+    SceneObject* AddUiRoot() {
+        SceneObject* root = SceneObject::Create("UI Root");
+        root->SetLayer(8);
+        root->AddComponent<engine::UIRoot>();
+        return root;
     }
 
     SceneObject* AddFish(const std::string& name, const Vector3& at, const Color& color) {
@@ -96,9 +105,7 @@ TEST_F(CaptureScene, FishShowTheirColoursInsideTheirRectanglesWidgetsOverThemBac
     SceneObject* a = AddFish("fishA", Vector3(-3, 0, 0), red);
     SceneObject* b = AddFish("fishB", Vector3(3, 1, 0), green);
     // A widget of 100 x 100 UI units at the screen's centre-left, on fish A.
-    SceneObject* root = SceneObject::Create("UI Root");
-    root->SetLayer(8);
-    root->AddComponent<engine::UIRoot>();
+    SceneObject* root = AddUiRoot();
     SceneObject* w = SceneObject::Create("box", root);
     w->SetLayer(8);
     auto* sprite = w->AddComponent<engine::UISprite>();
@@ -122,8 +129,10 @@ TEST_F(CaptureScene, FishShowTheirColoursInsideTheirRectanglesWidgetsOverThemBac
     for (auto [fish, colour] : {std::pair{a, red}, std::pair{b, green}}) {
         Vector3 c = fish->transform().position();
         EXPECT_EQ(at(main->WorldToScreenPoint(c + Vector3(0.9f, 0.4f, -0.5f))), Rgb(colour)) << fish->name();
-        EXPECT_EQ(at(main->WorldToScreenPoint(c + Vector3(-0.9f, -0.4f, -0.5f))), Rgb(colour)) << fish->name();
-        EXPECT_EQ(at(main->WorldToScreenPoint(c + Vector3(1.3f, 0, -0.5f))), Rgb(Color(0, 0, 1))) << fish->name();
+        EXPECT_EQ(at(main->WorldToScreenPoint(c + Vector3(-0.9f, -0.4f, -0.5f))), Rgb(colour))
+            << fish->name();
+        EXPECT_EQ(at(main->WorldToScreenPoint(c + Vector3(1.3f, 0, -0.5f))), Rgb(Color(0, 0, 1)))
+            << fish->name();
     }
     // The widget is drawn over fish A by the later camera.
     EXPECT_EQ(at(Vector3(aScreen.x + 20, aScreen.y, 0)), Rgb(Color(1, 1, 1)));
@@ -166,4 +175,49 @@ TEST_F(CaptureScene, ACaptureWithoutCamerasIsBlack) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->GetPixel(0, 0), 0x000000ffu);
     EXPECT_EQ(picture->GetPixel(1279, 719), 0x000000ffu);
+}
+
+TEST_F(CaptureScene, WidgetsShowOnlyInsideTheClipRegionsOfTheirPanels) {
+    Camera* ui = AddCamera("UICamera", 10, 1 << 8);
+    ui->clearFlags = engine::CameraClearFlags::SolidColor;
+    ui->backgroundColor = Color(0, 0, 0, 1);
+    SceneObject* root = AddUiRoot();
+    // An outer panel showing x -200..200, y -100..100 around its centre, and
+    // an inner one, moved by its clip offset, showing x 0..300, y -50..150.
+    SceneObject* outerGo = SceneObject::Create("outer", root);
+    outerGo->SetLayer(8);
+    auto* outer = outerGo->AddComponent<engine::UIPanel>();
+    outer->clipping = engine::UIPanel::Clipping::SoftClip;
+    outer->baseClipRegion = engine::Vector4(0, 0, 400, 200);
+    SceneObject* innerGo = SceneObject::Create("inner", outerGo);
+    innerGo->SetLayer(8);
+    auto* inner = innerGo->AddComponent<engine::UIPanel>();
+    inner->depth = 1;
+    inner->clipping = engine::UIPanel::Clipping::SoftClip;
+    inner->baseClipRegion = engine::Vector4(100, 0, 300, 200);
+    inner->clipOffset = engine::Vector2(50, 50);
+    auto addBox = [&](SceneObject* parent, const char* name, const Color& c) {
+        SceneObject* go = SceneObject::Create(name, parent);
+        go->SetLayer(8);
+        auto* s = go->AddComponent<engine::UISprite>();
+        s->SetDimensions(1000, 600);
+        s->color = c;
+    };
+    addBox(outerGo, "wide", Color(1, 0, 0));
+    addBox(innerGo, "inside", Color(0, 1, 0));
+    frames.Step();
+    ScreenCapture::Init();
+    auto picture = ScreenCapture::StartScreenCapture();
+    ASSERT_TRUE(picture);
+    // Screen centre is (640, 360); GetPixel counts rows from the top.
+    auto at = [&](int x, int y) { return picture->GetPixel(640 + x, 359 - y); };
+    const std::uint32_t black = Rgb(Color(0, 0, 0)), red = Rgb(Color(1, 0, 0)), green = Rgb(Color(0, 1, 0));
+    struct Case {
+        int x, y;
+        std::uint32_t want;
+    } cases[] = {
+        {-190, 0, red},   {-210, 0, black}, {-50, 95, red}, {-50, 105, black}, {10, -40, green},
+        {190, 90, green}, {-10, 0, red},    {10, -60, red}, {250, 0, black},   {100, 130, black},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.want) << c.x << ", " << c.y;
 }

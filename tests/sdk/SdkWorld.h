@@ -15,6 +15,7 @@
 #include "sdk/bridge/SdkManager.h"
 #include "sdk/bridge/SdkPay.h"
 #include "sdk/game/AppMisc.h"
+#include "sdk/game/PermissionHelper.h"
 #include "sdk/game/PlatformSdkMgr.h"
 #include "support/AndroidProfile.h"
 #include "support/FrameDriver.h"
@@ -62,6 +63,7 @@ public:
         FacebookLogin::ResetForTest();
         LineLogin::ResetForTest();
         UniWebRoot::ResetForTest();
+        OrbSdk::PermissionHelper::ResetForTest();
         engine::android::JavaSide::ClearCalls();
         engine::android::FacebookSdk::Reset();
         engine::android::LineSdk::Reset();

@@ -1,5 +1,10 @@
 #include "support/HttpServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -37,6 +42,19 @@ void HttpServer::AddStockHandlers() {
     });
     Post("/form", [](const Request& req, Response& res) {
         res.set_header("X-Content-Type", req.get_header_value("Content-Type"));
+        res.set_content(req.body, "text/plain");
+    });
+    Post("/form/fields", [](const Request& req, Response& res) {
+        nlohmann::json j = nlohmann::json::object();
+        for (const auto& [k, v] : req.params) j[k] = v;
+        res.set_content(j.dump(), "application/json");
+    });
+    Post("/post", [](const Request& req, Response& res) {
+        if (req.get_header_value("Content-Type") != req.get_param_value("type")) {
+            res.status = 415;
+            res.set_content("unsupported " + req.get_header_value("Content-Type"), "text/plain");
+            return;
+        }
         res.set_content(req.body, "text/plain");
     });
     server_.Post("/multipart", [](const Request& req, Response& res, const httplib::ContentReader& reader) {
@@ -95,6 +113,21 @@ void HttpServer::Stop() {
 
 std::string HttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::string HttpServer::ClosedPortUrl(const std::string& path) {
+    // A port the system just handed out and that is free again.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) throw std::runtime_error("no free loopback port");
+    const int port = ntohs(addr.sin_port);
+    return "http://127.0.0.1:" + std::to_string(port) + path;
 }
 
 void HttpServer::WaitOrStopped(std::chrono::milliseconds duration) {

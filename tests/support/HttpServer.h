@@ -34,6 +34,8 @@ public:
     //  GET  /headers         the request headers as a JSON object
     //  POST /json            echoes the body with its content type
     //  POST /form            echoes the raw url-encoded body; header X-Content-Type holds the request's type
+    //  POST /form/fields  the url-encoded fields, decoded, as a JSON object
+    //  POST /post?type=T  echoes the body (200) when its Content-Type is T, else 415
     //  POST /multipart       the parts as JSON: [{"name","filename","content_type","content"}...] in order
     //  GET  /slow?ms=N       answers "slow" after N ms (cut short by Stop)
     //  GET  /status/N        answers status N with the body "status N"
@@ -48,6 +50,10 @@ public:
     int Port() const { return port_; }
     // "http://127.0.0.1:<port>" + path.
     std::string Url(const std::string& path) const;
+
+    // "http://127.0.0.1:<port>" + path on a loopback port nothing listens on:
+    // a connection there is refused.
+    static std::string ClosedPortUrl(const std::string& path);
 
     // Waits up to `duration`, returning early when the server stops.
     void WaitOrStopped(std::chrono::milliseconds duration);

@@ -332,6 +332,7 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
     if (r.name == "get_freeflow_info" || r.name == "heartbeat_pause" || r.name == "heartbeat_resume")
         return SpObject::Table({"error_code", 0});
     if (r.name == "select_classic_mode") return SpObject::Table({"error_code", 0, "num_classic", 3});
+    if (r.name == "upload_msg") return SpObject::Table({"error_code", uploadErrorCode_.load()});
     if (r.name == "get_avatar_info") return AvatarInfo();
     if (SpObjectPtr paid = pay_->Answer(r.name, r.value)) return paid;
     if (r.name == "gm")

@@ -189,6 +189,10 @@ public:
     // login_openid2 with an empty openid answers this.
     static constexpr int kEmptyOpenIdCode = 2;
 
+    // The launch report: upload_msg is answered with this error_code (0 by
+    // default); the request with its msgobj is kept as every request is.
+    void SetUploadErrorCode(int32_t code) { uploadErrorCode_ = code; }
+
     void SetMode(Mode mode) { mode_ = mode; }
     Mode GetMode() const { return mode_; }
     void SetLog(std::function<void(const std::string&)> log);
@@ -251,6 +255,7 @@ private:
     std::thread spawnThread_;
     std::atomic<double> spawnEvery_{2.0};
     std::atomic<bool> kingKill_{false};
+    std::atomic<int32_t> uploadErrorCode_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<std::shared_ptr<Conn>> conns_;

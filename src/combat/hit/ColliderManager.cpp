@@ -386,6 +386,8 @@ void ColliderManager::DetectionPass() {
             if (IsPending(b)) break;
             PendingHit* hit = TakeRecord(pendingPool_, pendingStore_);
             hit->fish.clear();
+            // A new record gets room for a crowded net at once rather than growing over many passes.
+            if (hit->fish.capacity() == 0) hit->fish.reserve(16);
             // Only circles projected in this pass: a parked fish keeps the
             // circle of its last projection, and a new one has none.
             for (FishCircle* fc : fish_) {

@@ -1,10 +1,12 @@
 #include "effects/particles/MotionEffects.h"
 
 #include "engine/assets/ComponentFields.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
+#include "foundation/util/GlobalObjs.h"
 
 namespace client {
 
@@ -54,13 +56,52 @@ void EffectClip::Update() {
 void EffectClip::Clip() {
     engine::UIPanel* panel = base_panel.Get();
     if (!panel) return;
-    // A panel without a clip region spans the screen.
-    engine::UIRoot* root = panel->sceneObject()->GetComponentInParent<engine::UIRoot>();
-    if (!root) return;
-    const Vector3 bl = root->ScreenToWorldPoint({0, 0});
-    const Vector3 tr = root->ScreenToWorldPoint(
-        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    // A panel without a clip region spans the screen; without a root it has no place.
+    if (panel->clipping == engine::UIPanel::Clipping::None && !panel->GetComponentInParent<engine::UIRoot>())
+        return;
+    const auto corners = panel->worldCorners();
+    const Vector3 &bl = corners[0], &tr = corners[2];
     for (auto* m : m_materialList) m->SetVector("_Area", engine::Vector4(bl.x, bl.y, tr.x, tr.y));
+}
+
+void ScaleAndRotate::Start() {
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+void ScaleAndRotate::Update() {
+    const auto& touches = engine::Input::touches();
+    if (touches.empty()) return;
+    engine::Transform& t = transform();
+    if (touches.size() == 1) {
+        const engine::Vector2 d = touches[0].deltaPosition;
+        const Vector3 p = t.localPosition();
+        t.SetLocalPosition(Vector3(p.x + d.x, p.y + d.y, p.z));
+        return;
+    }
+    const engine::Touch &a = touches[0], &b = touches[1];
+    if (b.phase != engine::TouchPhase::Began) {
+        const float now = (b.position - a.position).magnitude();
+        const float before = (oldTouch2.position - oldTouch1.position).magnitude();
+        const float delta = (now - before) / 100;
+        const Vector3 s = t.localScale() + Vector3(delta, delta, delta);
+        if (s.x > 1 && s.y > 1 && s.z > 1 && s.x < 1.5f && s.y < 1.5f && s.z < 1.5f) t.SetLocalScale(s);
+    }
+    oldTouch1 = a;
+    oldTouch2 = b;
+}
+
+bool ScaleAndRotate::IsVisibleToMainCamera(const Vector3& world) {
+    engine::Camera* cam = GlobalObjs::s_mainCam.Get();
+    if (!cam) return false;
+    const engine::Transform& ct = cam->transform();
+    if (Vector3::Dot(ct.forward(), (world - ct.position()).normalized()) <= 0) return false;
+    const Vector3 v = cam->WorldToViewportPoint(world);
+    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+void ScaleAndRotate::RegisterType() {
+    engine::ComponentRegistry::Register<ScaleAndRotate>("ScaleAndRotate",
+                                                        [](engine::FieldList<ScaleAndRotate>&) {});
 }
 
 void SelfRotate::RegisterType() {
@@ -82,8 +123,9 @@ void ArrowLine::RegisterType() {
 }
 
 void EffectClip::RegisterType() {
-    engine::ComponentRegistry::Register<EffectClip>(
-        "EffectClip", [](engine::FieldList<EffectClip>& f) { f.Field("base_panel", &EffectClip::base_panel); });
+    engine::ComponentRegistry::Register<EffectClip>("EffectClip", [](engine::FieldList<EffectClip>& f) {
+        f.Field("base_panel", &EffectClip::base_panel);
+    });
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -59,6 +60,20 @@ protected:
 
 private:
     void Clip();
+};
+
+// Drags a 3D object with one finger and scales it with a two-finger pinch,
+// kept between 1 and 1.5 on every axis.
+class ScaleAndRotate : public engine::Behaviour {
+public:
+    static void RegisterType();
+    // In front of the main camera and inside its view.
+    static bool IsVisibleToMainCamera(const engine::Vector3& world);
+    engine::Touch oldTouch1, oldTouch2;
+
+protected:
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace client

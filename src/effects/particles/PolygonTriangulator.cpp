@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Renderer.h"
 
 namespace client {
@@ -11,8 +12,6 @@ namespace client {
 using engine::Vector2;
 
 namespace {
-// The smallest positive float the engine uses for "more than nothing".
-constexpr float kEpsilon = 1.401298e-45f;
 float Cross(const Vector2& a, const Vector2& b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -27,7 +26,7 @@ float PolygonTriangulator::Area() const {
 
 bool PolygonTriangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) const {
     const Vector2 A = points[V[u]], B = points[V[v]], C = points[V[w]];
-    if ((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x) < kEpsilon) return false;
+    if ((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x) < engine::Mathf::Epsilon) return false;
     for (int p = 0; p < n; ++p) {
         if (p == u || p == v || p == w) continue;
         const Vector2 P = points[V[p]];
@@ -83,7 +82,9 @@ void PolygonDrawer::Draw() {
 
 void PolygonDrawer::RegisterType() {
     engine::ComponentRegistry::Register<PolygonDrawer>(
-        "PolygonDrawer", [](engine::FieldList<PolygonDrawer>& f) { f.Field("vertices", &PolygonDrawer::vertices); });
+        "PolygonDrawer", [](engine::FieldList<PolygonDrawer>& f) {
+            f.Field("material", &PolygonDrawer::material).Field("vertices", &PolygonDrawer::vertices);
+        });
 }
 
 }  // namespace client

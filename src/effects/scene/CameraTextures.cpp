@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Shader.h"
 #include "foundation/util/GlobalObjs.h"
 
@@ -16,7 +16,8 @@ std::shared_ptr<engine::RenderTexture> ScreenTexObjB::tt;
 namespace {
 // A temporary camera texture: the width given, the screen's aspect.
 std::shared_ptr<engine::RenderTexture> MakeTexture(engine::Camera& cam, int width, const std::string& name) {
-    const double h = static_cast<double>(width) * engine::Screen::height() / std::max(1, engine::Screen::width());
+    const double h =
+        static_cast<double>(width) * engine::Screen::height() / std::max(1, engine::Screen::width());
     auto t = engine::RenderTexture::GetTemporary(width, static_cast<int>(std::lround(h)), 16);
     t->name = name;
     t->wrapMode = engine::TextureWrapMode::Clamp;
@@ -35,7 +36,8 @@ void ScreenTexObj::Start() {
 void ScreenTexObj::Update() {
     engine::Camera* m = main.Get();
     engine::Camera* cam = c.Get();
-    if (m && cam) cam->transform().SetPositionAndRotation(m->transform().position(), m->transform().rotation());
+    if (m && cam)
+        cam->transform().SetPositionAndRotation(m->transform().position(), m->transform().rotation());
 }
 
 void ScreenTexObj::OnDestroy() {
@@ -54,9 +56,13 @@ void ScreenTexObjB::OnDestroy() {
 }
 
 void CoolGaussianBlur::Start() {
-    if (screenMat) screenMat->SetVector("_Resolution", engine::Vector4(static_cast<float>(size), static_cast<float>(size), 0, 0));
+    if (screenMat)
+        screenMat->SetVector("_Resolution",
+                             engine::Vector4(static_cast<float>(size), static_cast<float>(size), 0, 0));
     engine::Camera* cam = c.Get();
-    if (cam) cam->SetReplacementShader(engine::Shader::Find(smallkey ? "ravo/ravo_shadow_small" : "ravo/ravo_shadow"), "RenderType");
+    if (cam)
+        cam->SetReplacementShader(
+            engine::Shader::Find(smallkey ? "ravo/ravo_shadow_small" : "ravo/ravo_shadow"), "RenderType");
     tt = std::make_shared<engine::RenderTexture>(2 * size, size, 16);
     tt->name = "shad";
     tt->wrapMode = engine::TextureWrapMode::Clamp;
@@ -93,25 +99,33 @@ void SetBlurActive::Awake() {
 
 void ScreenTexObj::RegisterType() {
     engine::ComponentRegistry::Register<ScreenTexObj>("ScreenTexObj", [](engine::FieldList<ScreenTexObj>& f) {
-        f.Field("c", &ScreenTexObj::c).Field("texname", &ScreenTexObj::texname).Field("main", &ScreenTexObj::main);
+        f.Field("c", &ScreenTexObj::c)
+            .Field("texname", &ScreenTexObj::texname)
+            .Field("main", &ScreenTexObj::main);
     });
 }
 
 void ScreenTexObjB::RegisterType() {
-    engine::ComponentRegistry::Register<ScreenTexObjB>("ScreenTexObjB", [](engine::FieldList<ScreenTexObjB>& f) {
-        f.Field("c", &ScreenTexObjB::c).Field("texname", &ScreenTexObjB::texname).Field("tsize", &ScreenTexObjB::tsize);
-    });
+    engine::ComponentRegistry::Register<ScreenTexObjB>("ScreenTexObjB",
+                                                       [](engine::FieldList<ScreenTexObjB>& f) {
+                                                           f.Field("c", &ScreenTexObjB::c)
+                                                               .Field("texname", &ScreenTexObjB::texname)
+                                                               .Field("tsize", &ScreenTexObjB::tsize);
+                                                       });
 }
 
 void CoolGaussianBlur::RegisterType() {
-    engine::ComponentRegistry::Register<CoolGaussianBlur>("CoolGaussianBlur", [](engine::FieldList<CoolGaussianBlur>& f) {
-        f.Field("size", &CoolGaussianBlur::size)
-            .Field("c", &CoolGaussianBlur::c)
-            .Field("smallkey", &CoolGaussianBlur::smallkey)
-            .Field("shadowdis", &CoolGaussianBlur::shadowdis)
-            .Field("sh_on", &CoolGaussianBlur::sh_on)
-            .Field("sh_off", &CoolGaussianBlur::sh_off);
-    });
+    engine::ComponentRegistry::Register<CoolGaussianBlur>(
+        "CoolGaussianBlur", [](engine::FieldList<CoolGaussianBlur>& f) {
+            f.Field("screenMat", &CoolGaussianBlur::screenMat)
+                .Field("shadowmask", &CoolGaussianBlur::shadowmask)
+                .Field("size", &CoolGaussianBlur::size)
+                .Field("c", &CoolGaussianBlur::c)
+                .Field("smallkey", &CoolGaussianBlur::smallkey)
+                .Field("shadowdis", &CoolGaussianBlur::shadowdis)
+                .Field("sh_on", &CoolGaussianBlur::sh_on)
+                .Field("sh_off", &CoolGaussianBlur::sh_off);
+        });
 }
 
 void SetBlurActive::RegisterType() {

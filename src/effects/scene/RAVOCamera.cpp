@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Physics.h"
 
 namespace client {
 
@@ -81,6 +83,7 @@ RAVOCamera* RAVOCamera::Instance() {
 
 void RAVOCamera::Awake() {
     s_rig = this;
+    groundMask = 1 << (((groundLayer % 32) + 32) % 32);
     if (auto* c = sceneObject()->GetComponentInChildren<engine::Camera>(true)) selfC_ = c;
 }
 
@@ -136,6 +139,17 @@ Vector3 RAVOCamera::ScreenToWorldAtHeight(float x, float y, float height) const 
     return c->ScreenToWorldPoint(Vector3(x, y, transform().position().y - height));
 }
 
+Vector3 RAVOCamera::ScreenRaycastGround(float x, float y) {
+    engine::Camera* c = selfC_.Get();
+    if (!c) return lastGroundHit;
+    Vector3 origin, direction;
+    c->ScreenPointToRay(Vector3(x, y, 0), origin, direction);
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(origin, direction, hit, std::numeric_limits<float>::infinity(), groundMask))
+        lastGroundHit = hit.point;
+    return lastGroundHit;
+}
+
 void RAVOCamera::Start() {
     if (engine::Application::isMobilePlatform()) keyBoardControl = false;
     movekey = false;
@@ -160,6 +174,23 @@ void RAVOCamera::Keyboard() {
     if (Input::GetKey(KeyCode::E)) yaw -= moveOffset;
 }
 
+void RAVOCamera::Mouse() {
+    using engine::Input;
+    if (Input::GetMouseButton(1) || Input::GetMouseButton(2)) {
+        yaw += Input::GetAxis("Mouse X") * rotOffset;
+        return;
+    }
+    const Vector3 m = Input::mousePosition();
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    const Vector3 fwd = transform().forward(), right = transform().right();
+    if (m.y > h - 0.01f) Move(fwd, moveOffset);
+    if (m.y < 0.1f) Move(-fwd, moveOffset);
+    if (m.x < 0.1f) Move(-right, moveOffset);
+    if (m.x > w - 0.01f) Move(right, moveOffset);
+    Scroll(Input::GetAxis("Mouse ScrollWheel") * scrollOffset);
+}
+
 void RAVOCamera::Touch() {
     const Vector2 drag = ISTouchHandler::GetDrag();
     if (drag.x != 0 || drag.y != 0) {
@@ -180,7 +211,13 @@ void RAVOCamera::Place(float dt) {
         desiredPos = t.position();
         return;
     }
-    const float groundY = groundHigh;
+    float groundY = groundHigh;
+    if (groundHighTest) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(t.position(), Vector3(0, -1, 0), hit,
+                                     std::numeric_limits<float>::infinity(), groundMask))
+            groundY = t.position().y - hit.distance;
+    }
     const engine::Quaternion target = engine::Quaternion::Euler(pitch, yaw, 0);
     t.SetRotation(engine::Quaternion::Slerp(t.rotation(), target, rotSpeed * dt));
     engine::Transform* follow = followingTarget.Get();
@@ -197,30 +234,41 @@ void RAVOCamera::Place(float dt) {
 
 void RAVOCamera::Update() {
     if (keyBoardControl) Keyboard();
+    if (mouseControl) Mouse();
     if (touchControl) Touch();
     Place(engine::Time::deltaTime());
 }
 
 void RAVOCamera::RegisterType() {
     engine::ComponentRegistry::Register<RAVOCamera>("RAVOCamera", [](engine::FieldList<RAVOCamera>& f) {
-        f.Field("groundHigh", &RAVOCamera::groundHigh)
+        f.Field("scrollXAngle", &RAVOCamera::scrollXAngle)
+            .Field("scrollHigh", &RAVOCamera::scrollHigh)
+            .Field("groundHigh", &RAVOCamera::groundHigh)
             .Field("distOffset", &RAVOCamera::distOffset)
             .Field("distMin", &RAVOCamera::distMin)
             .Field("unlockWhenMove", &RAVOCamera::unlockWhenMove)
             .Field("scrollOffset", &RAVOCamera::scrollOffset)
             .Field("moveOffset", &RAVOCamera::moveOffset)
+            .Field("rotOffset", &RAVOCamera::rotOffset)
             .Field("scrollValue", &RAVOCamera::scrollValue)
             .Field("moveSpeed", &RAVOCamera::moveSpeed)
             .Field("rotSpeed", &RAVOCamera::rotSpeed)
+            .Field("minHigh", &RAVOCamera::minHigh)
+            .Field("groundHighTest", &RAVOCamera::groundHighTest)
+            .Field("groundLayer", &RAVOCamera::groundLayer)
             .Field("bound", &RAVOCamera::bound)
+            .Field("followingTarget", &RAVOCamera::followingTarget)
+            .Field("fixedPoint", &RAVOCamera::fixedPoint)
             .Field("touchMoveOffset", &RAVOCamera::touchMoveOffset)
             .Field("touchScrollOffset", &RAVOCamera::touchScrollOffset)
             .Field("touchRotateOffset", &RAVOCamera::touchRotateOffset)
             .Field("keyBoardControl", &RAVOCamera::keyBoardControl)
+            .Field("mouseControl", &RAVOCamera::mouseControl)
             .Field("touchControl", &RAVOCamera::touchControl)
             .Field("allowFollow", &RAVOCamera::allowFollow);
     });
-    engine::ComponentRegistry::Register<ISTouchHandler>("ISTouchHandler", [](engine::FieldList<ISTouchHandler>&) {});
+    engine::ComponentRegistry::Register<ISTouchHandler>("ISTouchHandler",
+                                                        [](engine::FieldList<ISTouchHandler>&) {});
 }
 
 }  // namespace client

@@ -56,6 +56,8 @@ public:
     float moveSpeed = 5;
     float rotSpeed = 5;
     float minHigh = 0;
+    bool groundHighTest = false;
+    int groundLayer = 0;
     engine::Rect bound{-100, -100, 200, 200};
     engine::Ref<engine::Transform> followingTarget;
     engine::Ref<engine::Transform> fixedPoint;
@@ -63,6 +65,7 @@ public:
     float touchScrollOffset = 1;
     float touchRotateOffset = 1;
     bool keyBoardControl = true;
+    bool mouseControl = false;
     bool touchControl = true;
     bool allowFollow = false;
     bool movekey = true;
@@ -70,8 +73,14 @@ public:
     engine::Vector3 desiredPos;
     float yaw = 0;
     float pitch = 0;
+    // The ground layer as a mask, from groundLayer when the rig is made.
+    int groundMask = 1;
+    engine::Vector3 lastGroundHit;
 
+    // Each routine runs every frame while its flag is on; turning a running
+    // one on again does not run it twice.
     void SetKeyboardControl(bool on) { keyBoardControl = on; }
+    void SetMouseControl(bool on) { mouseControl = on; }
     void SetTouchControl(bool on) { touchControl = on; }
     void SetFixedPoint(engine::Transform* t);
     void ClearFixedPoint() { fixedPoint = nullptr; }
@@ -85,6 +94,9 @@ public:
     void Scroll(float amount);
     static float NormalizeAngle(float angle);
     engine::Vector3 ScreenToWorldAtHeight(float x, float y, float height) const;
+    // The ground point under a screen point, kept as lastGroundHit; the last
+    // one found when the ray meets no ground.
+    engine::Vector3 ScreenRaycastGround(float x, float y);
 
 protected:
     void Awake() override;
@@ -94,6 +106,7 @@ protected:
 
 private:
     void Keyboard();
+    void Mouse();
     void Touch();
     void Place(float dt);
     engine::Ref<engine::Camera> selfC_;

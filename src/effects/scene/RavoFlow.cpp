@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "foundation/log/GameLogger.h"
@@ -16,7 +16,7 @@ void RAVOFLOW::Start() {
     material = r ? r->material() : nullptr;
     if (!material || material->GetTag(flowTagName, "nothing") == "nothing") {
         GameLogger::LogWarning("Flow controller warning: Material index - " + std::to_string(materialIndex) +
-                               " is not flow shader.",
+                                   " is not flow shader.",
                                this);
         SetEnabled(false);
         return;
@@ -76,7 +76,8 @@ void RavoCaustic::Update() {
 
 void RAVOFLOW::RegisterType() {
     engine::ComponentRegistry::Register<RAVOFLOW>("RAVOFLOW", [](engine::FieldList<RAVOFLOW>& f) {
-        f.Field("destroyOnEnd", &RAVOFLOW::destroyOnEnd)
+        f.Field("alphaCurve", &RAVOFLOW::alphaCurve)
+            .Field("destroyOnEnd", &RAVOFLOW::destroyOnEnd)
             .Field("flowTagName", &RAVOFLOW::flowTagName)
             .Field("materialIndex", &RAVOFLOW::materialIndex)
             .Field("phaseLength", &RAVOFLOW::phaseLength)
@@ -87,7 +88,10 @@ void RAVOFLOW::RegisterType() {
 
 void RavoCaustic::RegisterType() {
     engine::ComponentRegistry::Register<RavoCaustic>("RavoCaustic", [](engine::FieldList<RavoCaustic>& f) {
-        f.Field("framesPerSecond", &RavoCaustic::framesPerSecond).Field("spriteCount", &RavoCaustic::spriteCount);
+        f.Field("framesPerSecond", &RavoCaustic::framesPerSecond)
+            .Field("spriteCount", &RavoCaustic::spriteCount)
+            .Field("wavemapList", &RavoCaustic::wavemapList)
+            .Field("singlemap", &RavoCaustic::singlemap);
     });
 }
 

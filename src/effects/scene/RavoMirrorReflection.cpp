@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
 #include "foundation/log/GameLogger.h"
@@ -60,7 +60,8 @@ void RavoMirrorReflection::OnDisable() {
 void RavoMirrorReflection::LateUpdate() {
     if (oceanMaterial) {
         if (oceanMaterial->shader())
-            oceanMaterial->shader()->SetMaximumLOD(engine::Application::graphicsMemorySize() < 200 ? 150 : 300);
+            oceanMaterial->shader()->SetMaximumLOD(engine::Application::graphicsMemorySize() < 200 ? 150
+                                                                                                   : 300);
         oceanMaterial->SetFloat("_Alpha", alpha);
     }
     if (!enableMirrorReflection) return;
@@ -96,7 +97,8 @@ void RavoMirrorReflection::LateUpdate() {
         return;
     }
     reportedZeroScale_ = false;
-    Matrix4x4 T = Matrix4x4::Translate(Vector3(0.5f, 0.5f, 0.5f)) * Matrix4x4::Scale(Vector3(0.5f, 0.5f, 0.5f));
+    Matrix4x4 T =
+        Matrix4x4::Translate(Vector3(0.5f, 0.5f, 0.5f)) * Matrix4x4::Scale(Vector3(0.5f, 0.5f, 0.5f));
     Matrix4x4 S = Matrix4x4::Scale(Vector3(1 / s.x, 1 / s.y, 1 / s.z));
     engine::Shader::SetGlobalMatrix("_ProjMatrix", T * c->projectionMatrix() * c->worldToCameraMatrix() * S);
 }
@@ -109,7 +111,8 @@ engine::Camera* RavoMirrorReflection::CreateMirrorObjects(engine::Camera& camera
         m_ReflectionTexture->isPowerOfTwo = true;
     }
     if (!reflectionCamera) {
-        auto* go = engine::SceneObject::Create("RavoMirror" + id + " for " + std::to_string(camera.GetInstanceID()));
+        auto* go =
+            engine::SceneObject::Create("RavoMirror" + id + " for " + std::to_string(camera.GetInstanceID()));
         auto* rc = go->AddComponent<engine::Camera>();
         go->AddComponent<engine::Skybox>();
         rc->SetEnabled(true);
@@ -191,7 +194,8 @@ void ReflectionCameraControl::OnPreRender() {
 }
 
 void ReflectionCameraControl::OnPostRender() {
-    if (auto* c = GetComponent<engine::Camera>()) c->targetTexture = RavoMirrorReflection::m_ReflectionTexture;
+    if (auto* c = GetComponent<engine::Camera>())
+        c->targetTexture = RavoMirrorReflection::m_ReflectionTexture;
     engine::GL::invertCulling = false;
 }
 
@@ -204,6 +208,7 @@ void RavoMirrorReflection::RegisterType() {
         "RavoMirrorReflection", [](engine::FieldList<RavoMirrorReflection>& f) {
             f.Field("textureSize", &RavoMirrorReflection::textureSize)
                 .Field("clipPlaneOffset", &RavoMirrorReflection::clipPlaneOffset)
+                .Field("oceanMaterial", &RavoMirrorReflection::oceanMaterial)
                 .Field("m_ReflectLayers", &RavoMirrorReflection::m_ReflectLayers)
                 .Field("cam", &RavoMirrorReflection::cam)
                 .Field("enableMirrorReflection", &RavoMirrorReflection::enableMirrorReflection)

@@ -25,6 +25,7 @@ using nlohmann::json;
 constexpr const char* kBridgeClass = "com.kelvora.orbsdk.OrbSdkApi";
 constexpr const char* kMiscClass = "com.kelvora.orbsdk.AppMiscHelper";
 constexpr const char* kMsaClass = "com.kelvora.orbsdk.MsaSdkHelper";
+constexpr const char* kPermissionClass = "com.kelvora.orbsdk.OrbSdkPermissionHelper";
 constexpr const char* kPayToolClass = "com.android.trivialdrivesample.util.PayTool";
 
 struct State {
@@ -105,7 +106,8 @@ void CheckProfile(const json& p) {
         } else if (k == "oaid") {
             CheckKinds(v, k, {{"value", T::string}, {"frames", T::number_integer}});
         } else if (k == "permissions") {
-            CheckKinds(v, k, {{"granted", T::array}, {"frames", T::number_integer}});
+            CheckKinds(v, k, {{"granted", T::array}, {"never", T::array}, {"res", T::number_integer},
+                              {"frames", T::number_integer}});
         } else if (k == "payTool") {
             CheckKinds(v, k, {{"ready", T::boolean}, {"frames", T::number_integer}, {"states", T::object},
                               {"defaultState", T::number_integer}});
@@ -249,6 +251,35 @@ std::optional<JavaValue> Behave(const std::string& cls, const std::string& metho
         if (!args.empty() && std::holds_alternative<std::int32_t>(args[0])) cbid = std::get<std::int32_t>(args[0]);
         ToBridge({{"orbsdkfuncid", 9}, {"orbsdkcbid", cbid}, {"permission", arg(1)}, {"granted", granted}},
                  Frames("permissions"));
+        return JavaValue{};
+    }
+    if (cls == kPermissionClass && method == "RequestPermissions") {
+        // (names joined by ";", cbid): each name granted, never to be asked
+        // again, or denied, as the profile says; "res" other than 0 is a
+        // failed request without lists.
+        auto listed = [](const char* key, const std::string& name) {
+            for (const std::string& p : JavaSide::Texts("permissions", key))
+                if (p == name) return true;
+            return false;
+        };
+        std::int64_t cbid = 0;
+        if (args.size() > 1 && std::holds_alternative<std::int32_t>(args[1])) cbid = std::get<std::int32_t>(args[1]);
+        json reply = {{"orbsdkfuncid", 9}, {"orbsdkcbid", cbid}, {"res", JavaSide::Int("permissions", "res", 0)}};
+        if (reply["res"] == 0) {
+            json names = json::array(), states = json::array();
+            const std::string joined = arg(0);
+            for (size_t from = 0;;) {
+                const size_t at = joined.find(';', from);
+                const std::string name = joined.substr(from, at == std::string::npos ? std::string::npos : at - from);
+                names.push_back(name);
+                states.push_back(listed("granted", name) ? 0 : listed("never", name) ? 2 : 1);
+                if (at == std::string::npos) break;
+                from = at + 1;
+            }
+            reply["permissions"] = names;
+            reply["states"] = states;
+        }
+        ToBridge(reply, Frames("permissions"));
         return JavaValue{};
     }
     if (cls == kMsaClass && method == "GetOAID") {

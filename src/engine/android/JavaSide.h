@@ -50,7 +50,10 @@ struct JavaIntent {
 //                integer, a boolean, or {"throw": "<java exception text>"});
 //                a method not listed answers the empty value of its type
 //   "oaid":      { "value": text, "frames": n }  the MSA helper's answer
-//   "permissions": { "granted": [names], "frames": n }
+//   "permissions": { "granted": [names], "never": [names], "res": n, "frames": n }
+//                the runtime permission helper answers each requested name
+//                granted (0), never to be asked again (2) or denied (1);
+//                "res" other than 0 answers a failed request
 //   "payTool":   { "ready": bool, "frames": n, "states": {"<product id>": state},
 //                  "defaultState": state }
 //   "facebook":  { "login": "success"|"cancel"|"error", "error": text,

@@ -40,13 +40,13 @@ bool WebForm::HasFiles() const {
     return std::any_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.isFile; });
 }
 
-namespace {
-
-std::string PercentEncode(const std::string& s) {
+std::string WebForm::UrlEscape(std::string_view s) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -56,6 +56,8 @@ std::string PercentEncode(const std::string& s) {
     }
     return out;
 }
+
+namespace {
 
 using httptext::Lower;
 using httptext::Trim;
@@ -67,7 +69,7 @@ std::string WebForm::UrlEncoded() const {
     for (const auto& f : fields_) {
         if (f.isFile) continue;
         if (!out.empty()) out += '&';
-        out += PercentEncode(f.name) + "=" + PercentEncode(std::string(f.data.begin(), f.data.end()));
+        out += UrlEscape(f.name) + "=" + UrlEscape(std::string_view(reinterpret_cast<const char*>(f.data.data()), f.data.size()));
     }
     return out;
 }

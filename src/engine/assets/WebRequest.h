@@ -32,6 +32,9 @@ public:
     // "a=1&b=x%20y": names and values percent-encoded (RFC 3986 unreserved
     // characters kept), text fields only.
     std::string UrlEncoded() const;
+    // The escape the form uses: every byte but the RFC 3986 unreserved
+    // characters as "%XX" (upper-case hex).
+    static std::string UrlEscape(std::string_view text);
 
 private:
     std::vector<Field> fields_;

@@ -14,6 +14,7 @@ struct State {
     Vector2 scroll;
     // Where the mouse stood when the last frame ended.
     Vector3 mouseAtFrameEnd;
+    bool multiTouch = true;
 };
 State& S() {
     static State s;
@@ -70,7 +71,14 @@ void Input::ScrollMouse(const Vector2& delta) {
 }
 
 void Input::SetTouches(std::vector<Touch> touches) {
+    if (!S().multiTouch && touches.size() > 1) touches.resize(1);
     S().touches = std::move(touches);
+}
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool on) {
+    S().multiTouch = on;
 }
 void Input::SetMousePosition(const Vector3& p) {
     S().mouse = p;
@@ -100,6 +108,7 @@ void Input::EndFrame() {
 }
 
 float Input::GetAxis(std::string_view name) {
+    if (name == "Mouse ScrollWheel") return mouseScrollDelta().y * kScrollAxisPerNotch;
     const bool x = name == "Mouse X";
     if (!x && name != "Mouse Y") return 0;
     Vector2 delta;

@@ -62,13 +62,19 @@ public:
     static Vector2 mouseScrollDelta();
     // The pointer axes "Mouse X" and "Mouse Y": this frame's movement of the
     // first touch (its delta), else of the mouse since the last frame ended,
-    // one unit for every ten pixels (kPointerAxisPerPixel). Other
-    // names read 0.
+    // one unit for every ten pixels (kPointerAxisPerPixel). The wheel axis
+    // "Mouse ScrollWheel": this frame's vertical wheel turn, a tenth for each
+    // notch (kScrollAxisPerNotch). Other names read 0.
     static float GetAxis(std::string_view name);
     static constexpr float kPointerAxisPerPixel = 0.1f;
+    static constexpr float kScrollAxisPerNotch = 0.1f;
     // The keys that went down this frame, in KeyCode order.
     static std::vector<KeyCode> keysDown();
 
+    // Whether more than one finger counts (on unless switched off); without
+    // it only the first of the touches set is kept.
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
     static void SetTouches(std::vector<Touch> touches);
     static void ClearTouches() { SetTouches({}); }
     static void SetMousePosition(const Vector3& p);

@@ -292,4 +292,18 @@ size_t RoutineScheduler::Count() const {
 }
 
 }  // namespace detail
+namespace {
+Routine Repeat(std::function<void()> action, float delay, float period) {
+    if (delay > 0) co_await WaitForSeconds(delay);
+    for (;;) {
+        action();
+        co_await WaitForSeconds(period);
+    }
+}
+}  // namespace
+
+RoutineHandle InvokeRepeating(Component& owner, std::function<void()> action, float delay, float period) {
+    return owner.StartRoutine(Repeat(std::move(action), delay, period));
+}
+
 }  // namespace engine

@@ -151,6 +151,13 @@ struct RoutineHandle::Awaiter {
     void await_resume() const noexcept {}
 };
 
+// Calls `action` after `delay` seconds of scaled time (at once for 0), then
+// every `period` seconds, as a routine of `owner` until the handle is
+// stopped (StopRoutine) or the owner goes. A call made at once runs before
+// the handle is returned, so it cannot stop the repetition itself by that
+// handle: the caller checks after the start.
+RoutineHandle InvokeRepeating(Component& owner, std::function<void()> action, float delay, float period);
+
 inline Routine::Awaiter Routine::operator co_await() && {
     return Awaiter{std::move(*this)};
 }

@@ -28,6 +28,26 @@ SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)
 
 SceneObject::~SceneObject() = default;
 
+namespace {
+// A copy of up to 16 pointers on the stack, more on the heap.
+template <class T>
+class SmallCopy {
+public:
+    explicit SmallCopy(size_t n) : n_(n) {
+        if (n > kInline) heap_.resize(n);
+    }
+    T& operator[](size_t i) { return n_ > kInline ? heap_[i] : inline_[i]; }
+    T* begin() { return n_ > kInline ? heap_.data() : inline_; }
+    T* end() { return begin() + n_; }
+
+private:
+    static constexpr size_t kInline = 16;
+    size_t n_;
+    T inline_[kInline];
+    std::vector<T> heap_;
+};
+}  // namespace
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
@@ -38,13 +58,17 @@ void SceneObject::RefreshActive() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
+    // Snapshots, since the callbacks may add or remove components and
+    // children; small ones stay on the stack, so that pooled objects going
+    // in and out of use each frame allocate nothing.
+    SmallCopy<Component*> comps(components_.size());
+    for (size_t i = 0; i < components_.size(); ++i) comps[i] = components_[i].get();
     if (!now)
         for (Component* c : comps) SceneImpl::StopRoutines(c);
     for (Component* c : comps)
         if (c->IsAlive() && c->awoken_ && !c->destroying_) Lifecycle::RefreshEnabled(c);
-    std::vector<SceneObject*> kids = children_;
+    SmallCopy<SceneObject*> kids(children_.size());
+    for (size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i];
     for (SceneObject* ch : kids)
         if (ch->IsAlive() && ch->parent_ == this) ch->RefreshActive();
 }

@@ -17,4 +17,7 @@ private:
     std::string stackTrace_;
 };
 
+// The calling thread's stack, one frame a line, for logs.
+std::string CurrentStackTrace();
+
 }  // namespace engine

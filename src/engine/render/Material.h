@@ -53,9 +53,13 @@ public:
     Vector4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, const Vector4& v) { vectors_[std::string(name)] = v; }
     std::shared_ptr<Object> GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, std::shared_ptr<Object> t) { textures_[std::string(name)] = std::move(t); }
+    void SetTexture(std::string_view name, std::shared_ptr<Object> t) {
+        textures_[std::string(name)] = std::move(t);
+    }
     Vector2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, const Vector2& o) { offsets_[std::string(name)] = o; }
+    const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
+    const std::map<std::string, std::shared_ptr<Object>, std::less<>>& textures() const { return textures_; }
     // The shader's value of the tag, else the fallback.
     std::string GetTag(std::string_view tag, std::string_view fallback = {}) const;
 

@@ -41,12 +41,21 @@ void Graphics::Blit(RenderTexture& source, RenderTexture* destination, const Mat
     std::uint8_t* out = dst.pixels();
     if (sw == dw && sh == dh) {
         std::memcpy(out, in, static_cast<size_t>(sw) * sh * 4);
-        return;
+    } else {
+        for (int y = 0; y < dh; ++y)
+            for (int x = 0; x < dw; ++x)
+                std::memcpy(out + (static_cast<size_t>(y) * dw + x) * 4,
+                            in + (static_cast<size_t>(y * sh / dh) * sw + x * sw / dw) * 4, 4);
     }
-    for (int y = 0; y < dh; ++y)
-        for (int x = 0; x < dw; ++x)
-            std::memcpy(out + (static_cast<size_t>(y) * dw + x) * 4,
-                        in + (static_cast<size_t>(y * sh / dh) * sw + x * sw / dw) * 4, 4);
+    const Shader* shader = material ? material->shader().get() : nullptr;
+    if (shader && shader->blitProgram == Shader::BlitProgram::Grayscale) {
+        // Rec. 601 luma in integers; alpha stays.
+        std::uint8_t* p = out;
+        for (size_t i = 0, n = static_cast<size_t>(dw) * dh; i < n; ++i, p += 4) {
+            const auto y = static_cast<std::uint8_t>((p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000);
+            p[0] = p[1] = p[2] = y;
+        }
+    }
 }
 
 void RenderPass::RenderCamera(Camera& camera, bool pixels) {
@@ -54,7 +63,8 @@ void RenderPass::RenderCamera(Camera& camera, bool pixels) {
     SceneObject* go = camera.sceneObject();
     std::vector<CameraHooks*> hooks;
     for (Component* c : go->GetComponents())
-        if (auto* h = dynamic_cast<CameraHooks*>(c); h && (!dynamic_cast<Behaviour*>(c) || dynamic_cast<Behaviour*>(c)->enabled()))
+        if (auto* h = dynamic_cast<CameraHooks*>(c);
+            h && (!dynamic_cast<Behaviour*>(c) || dynamic_cast<Behaviour*>(c)->enabled()))
             hooks.push_back(h);
     for (auto* h : hooks) h->OnPreRender();
     RenderRecord rec;
@@ -65,7 +75,8 @@ void RenderPass::RenderCamera(Camera& camera, bool pixels) {
     rec.pixels = pixels;
     p.lastBlit.clear();
     // The target as the camera had it before the hooks could change it.
-    std::shared_ptr<RenderTexture> target = camera.targetTexture ? camera.targetTexture : RenderTexture::screen();
+    std::shared_ptr<RenderTexture> target =
+        camera.targetTexture ? camera.targetTexture : RenderTexture::screen();
     CameraHooks* effect = nullptr;
     for (auto* h : hooks)
         if (h->hasImageEffect()) effect = h;
@@ -91,7 +102,8 @@ void RenderPass::RenderCamera(Camera& camera, bool pixels) {
 void RenderPass::Run() {
     P().log.clear();
     std::vector<Camera*> cams = Camera::allCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<Ref<Camera>> refs(cams.begin(), cams.end());
     for (auto& r : refs)
         if (Camera* c = r.Get(); c && c->enabled() && c->sceneObject()->activeInHierarchy()) {

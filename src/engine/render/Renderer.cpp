@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/assets/ComponentFields.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/SphereCollider.h"
 
 namespace engine {
@@ -56,6 +56,21 @@ namespace {
 template <class R>
 void RendererFields(FieldList<R>& f) {
     f.Field("sortingOrder", static_cast<int R::*>(&Renderer::sortingOrder));
+    // The materials as assigned: set through the renderer so that its own
+    // copy is made afresh.
+    FieldInfo m;
+    m.name = "materials";
+    m.type = "array<material>";
+    m.read = [](void* o, const nlohmann::json& v, FieldReadContext& ctx) {
+        std::vector<std::shared_ptr<Material>> list;
+        FieldCodec<std::vector<std::shared_ptr<Material>>>::Read(list, v, ctx);
+        static_cast<R*>(o)->SetSharedMaterials(std::move(list));
+    };
+    m.write = [](const void* o, const SceneObject* root) {
+        return FieldCodec<std::vector<std::shared_ptr<Material>>>::Write(
+            static_cast<const R*>(o)->sharedMaterials(), root);
+    };
+    f.fields().push_back(std::move(m));
 }
 }  // namespace
 

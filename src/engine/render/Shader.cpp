@@ -42,6 +42,7 @@ bool Shader::AddFromFile(const std::string& path, std::string* error) {
         std::string name;
         int queue;
         nlohmann::json tags;
+        BlitProgram blit;
     };
     std::vector<Entry> found;
     for (const auto& entry : list) {
@@ -57,11 +58,21 @@ bool Shader::AddFromFile(const std::string& path, std::string* error) {
         for (const auto& [tag, value] : tags.items())
             if (!value.is_string())
                 return fail(path + ": the tag " + tag + " of " + entry["name"].dump() + " is not a text");
-        found.push_back({entry["name"].get<std::string>(), queue.get<int>(), tags});
+        BlitProgram blit = BlitProgram::Copy;
+        if (entry.contains("blit")) {
+            const auto& b = entry["blit"];
+            if (b == "grayscale")
+                blit = BlitProgram::Grayscale;
+            else if (b != "copy")
+                return fail(path + ": the blit of " + entry["name"].dump() +
+                            " is not \"copy\" or \"grayscale\"");
+        }
+        found.push_back({entry["name"].get<std::string>(), queue.get<int>(), tags, blit});
     }
     for (auto& f : found) {
         auto shader = Add(std::move(f.name), f.queue);
         for (const auto& [tag, value] : f.tags.items()) shader->SetTag(tag, value.get<std::string>());
+        shader->blitProgram = f.blit;
     }
     return true;
 }

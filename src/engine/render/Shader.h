@@ -27,7 +27,8 @@ public:
     // Adds (or replaces) the shader of that name; 2000 is the opaque queue.
     static std::shared_ptr<Shader> Add(std::string name, int renderQueue = 2000);
     // Adds the shaders a list file names: a JSON array of
-    // {"name": text, "renderQueue": number (default 2000)}. On a file that
+    // {"name": text, "renderQueue": number (default 2000), "tags": {text:
+    // text}, "blit": a pixel program}. On a file that
     // cannot be read or parsed, or an entry without a name, adds nothing,
     // sets *error and returns false.
     static bool AddFromFile(const std::string& path, std::string* error);
@@ -51,6 +52,11 @@ public:
     void SetTag(std::string tag, std::string value) { tags_[std::move(tag)] = std::move(value); }
     // Whether the device runs it (every shader here unless a test says not).
     bool isSupported = true;
+
+    // What a copy through a material of this shader does to each pixel
+    // (Graphics::Blit); a shader list names one as "blit": "grayscale".
+    enum class BlitProgram { Copy, Grayscale };
+    BlitProgram blitProgram = BlitProgram::Copy;
 
     // The values every shader reads. Each set is counted per name, so that
     // a test can tell a value sent every frame from one sent once; a value

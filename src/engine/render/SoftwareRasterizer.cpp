@@ -28,12 +28,21 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// A rectangle in target pixels, y up; the default one clips nothing.
+struct PixelRect {
+    float x0 = -1e30f, y0 = -1e30f, x1 = 1e30f, y1 = 1e30f;
+    void Intersect(const PixelRect& o) {
+        x0 = std::max(x0, o.x0), y0 = std::max(y0, o.y0), x1 = std::min(x1, o.x1), y1 = std::min(y1, o.y1);
+    }
+};
+
 struct Quad {
     int queue;
     long long order;  // panel and widget depth for widgets, 0 for meshes
     float distance;
     float x0, y0, x1, y1;  // target pixels, y up
     Color color;
+    PixelRect clip;  // the clipping panels' region
 };
 
 // Where a camera draws in its target, in target pixels.
@@ -87,25 +96,48 @@ private:
 
     bool InRange(float depth) const { return depth >= cam_.nearClipPlane && depth <= cam_.farClipPlane; }
 
+    // Target pixel (and camera depth) of a widget's world point.
+    bool WidgetPixel(const UIRoot* root, const Vector3& c, float& px, float& py, float& d) const {
+        d = 0;
+        if (!root) return Project(c, px, py, d);
+        // The toolkit places widgets on the screen itself.
+        Vector2 s = root->WorldToScreenPoint(c);
+        px = s.x * target_.width() / static_cast<float>(std::max(1, Screen::width()));
+        py = s.y * target_.height() / static_cast<float>(std::max(1, Screen::height()));
+        return true;
+    }
+
+    // What the clipping panels at and above a widget's panel leave visible.
+    PixelRect ClipOf(UIPanel* panel, const UIRoot* root) {
+        if (!panel) return {};
+        if (auto it = clips_.find(panel); it != clips_.end()) return it->second;
+        PixelRect r;
+        if (panel->clipping != UIPanel::Clipping::None) {
+            r = {1e30f, 1e30f, -1e30f, -1e30f};
+            for (const Vector3& c : panel->worldCorners()) {
+                float px, py, d;
+                if (!WidgetPixel(root, c, px, py, d)) continue;
+                r.x0 = std::min(r.x0, px), r.x1 = std::max(r.x1, px);
+                r.y0 = std::min(r.y0, py), r.y1 = std::max(r.y1, py);
+            }
+        }
+        const SceneObject* up = panel->sceneObject()->parent();
+        if (UIPanel* outer = up ? up->GetComponentInParent<UIPanel>() : nullptr)
+            r.Intersect(ClipOf(outer, root));
+        clips_[panel] = r;
+        return r;
+    }
+
     void AddWidget(const UIWidget& w) {
         auto corners = w.worldCorners();
-        Quad q{3000, 0, 0, 1e30f, 1e30f, -1e30f, -1e30f, w.color};
+        Quad q{3000, 0, 0, 1e30f, 1e30f, -1e30f, -1e30f, w.color, {}};
         q.color.a = w.finalAlpha();
         if (q.color.a <= 0) return;
         UIRoot* root = w.root();
-        const float sx = target_.width() / static_cast<float>(std::max(1, Screen::width()));
-        const float sy = target_.height() / static_cast<float>(std::max(1, Screen::height()));
         float depthSum = 0;
         for (const auto& c : corners) {
-            float px, py, d = 0;
-            if (root) {
-                // The toolkit places widgets on the screen itself.
-                Vector2 s = root->WorldToScreenPoint(c);
-                px = s.x * sx;
-                py = s.y * sy;
-            } else if (!Project(c, px, py, d)) {
-                return;
-            }
+            float px, py, d;
+            if (!WidgetPixel(root, c, px, py, d)) return;
             depthSum += d;
             q.x0 = std::min(q.x0, px), q.x1 = std::max(q.x1, px);
             q.y0 = std::min(q.y0, py), q.y1 = std::max(q.y1, py);
@@ -113,8 +145,10 @@ private:
         q.distance = depthSum / 4;
         if (!root && !InRange(q.distance)) return;
         long long panel = 0;
-        if (UIPanel* p = w.panel())
+        if (UIPanel* p = w.panel()) {
             if (auto it = panelOrder_.find(p); it != panelOrder_.end()) panel = it->second;
+            q.clip = ClipOf(p, root);
+        }
         q.order = (panel << 32) + static_cast<long long>(w.depth) + (1LL << 31);
         quads.push_back(q);
     }
@@ -134,7 +168,7 @@ private:
             for (const auto& v : verts) mn = Vector3::Min(mn, v), mx = Vector3::Max(mx, v);
         }
         const Matrix4x4 toWorld = o.transform().localToWorldMatrix();
-        Quad q{m ? m->renderQueue() : 2000, 0, 0, 1e30f, 1e30f, -1e30f, -1e30f, Color()};
+        Quad q{m ? m->renderQueue() : 2000, 0, 0, 1e30f, 1e30f, -1e30f, -1e30f, Color(), {}};
         Vector3 centre = toWorld.MultiplyPoint3x4((mn + mx) * 0.5f);
         float cx, cy;
         if (!Project(centre, cx, cy, q.distance) || !InRange(q.distance)) return;
@@ -160,6 +194,7 @@ private:
     RenderTexture& target_;
     Matrix4x4 worldToCamera_, viewProj_;
     std::unordered_map<const UIPanel*, long long> panelOrder_;
+    std::unordered_map<const UIPanel*, PixelRect> clips_;
     std::string tag_;
 };
 
@@ -221,9 +256,9 @@ void SoftwareRasterizer::Draw(Camera& camera, RenderTexture& target) {
     const View v = ViewOf(camera, target);
     const float vx1 = v.x + v.w, vy1 = v.y + v.h;
     for (const Quad& q : quads) {
-        // Pixels whose centres lie inside the quad, within the viewport.
-        float x0 = std::max(q.x0, v.x), y0 = std::max(q.y0, v.y);
-        float x1 = std::min(q.x1, vx1), y1 = std::min(q.y1, vy1);
+        // Pixels whose centres lie inside the quad, its panels' clip region and the viewport.
+        float x0 = std::max({q.x0, v.x, q.clip.x0}), y0 = std::max({q.y0, v.y, q.clip.y0});
+        float x1 = std::min({q.x1, vx1, q.clip.x1}), y1 = std::min({q.y1, vy1, q.clip.y1});
         if (x0 >= x1 || y0 >= y1) continue;
         FillRect(target, static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)),
                  static_cast<int>(std::ceil(x1 - 0.5f)), static_cast<int>(std::ceil(y1 - 0.5f)), q.color);

@@ -13,7 +13,8 @@ struct Color;
 // alpha; mesh renderers as the screen rectangle of their world bounds,
 // coloured by "_Color", else "_TintColor", else a colour made from the
 // object's name. Queues first (widgets after opaque meshes, by panel and
-// widget depth), then far to near. Culling masks, active and enabled flags,
+// widget depth), then far to near; a widget shows only inside the clip
+// regions of the clipping panels at and above it. Culling masks, active and enabled flags,
 // the near and far planes and the viewport hold; nothing else of a real
 // renderer is here.
 class SoftwareRasterizer {

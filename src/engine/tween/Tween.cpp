@@ -196,6 +196,16 @@ TweenHandle Tweens::Float(float from, float to, float duration, std::function<vo
                                 [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); }));
 }
 
+TweenHandle Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+                       Object* owner) {
+    auto from = std::make_shared<float>(0.0f);
+    return Add(std::make_shared<Tween>(
+        Ref<Object>(owner), duration, [from, get = std::move(get)] { *from = get ? get() : 0.0f; },
+        [from, to, set = std::move(set)](float t) {
+            if (set) set(*from + (to - *from) * t);
+        }));
+}
+
 TweenHandle Tweens::LocalPath(Transform& target, std::vector<Vector3> points, float duration, PathType type) {
     auto path = std::make_shared<TweenPath>(std::move(points), type);
     return Add(std::make_shared<Tween>(Ref<Object>(&target), duration, nullptr, [&target, path](float t) {
@@ -208,7 +218,8 @@ TweenHandle Tweens::Path(Transform& target, std::vector<Vector3> points, float d
                                        [&target, path](float t) { target.SetPosition(path->PointAt(t)); }));
 }
 
-TweenHandle Tweens::LocalScalePath(Transform& target, std::vector<Vector3> points, float duration, PathType type) {
+TweenHandle Tweens::LocalScalePath(Transform& target, std::vector<Vector3> points, float duration,
+                                   PathType type) {
     auto path = std::make_shared<TweenPath>(std::move(points), type);
     return Add(std::make_shared<Tween>(Ref<Object>(&target), duration, nullptr,
                                        [&target, path](float t) { target.SetLocalScale(path->PointAt(t)); }));

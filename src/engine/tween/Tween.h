@@ -125,6 +125,10 @@ public:
     // given) is the object whose destruction stops it.
     static TweenHandle Float(float from, float to, float duration, std::function<void(float)> set,
                              Object* owner = nullptr);
+    // A number read through `get` when the tween starts, to `to`, written
+    // through `set` each step; `owner` as for Float.
+    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float to,
+                          float duration, Object* owner = nullptr);
     // Through the points (the first is where the path starts), at an even
     // speed along its length; local or world positions.
     static TweenHandle LocalPath(Transform& target, std::vector<Vector3> points, float duration,

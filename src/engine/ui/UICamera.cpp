@@ -76,6 +76,20 @@ void UICamera::Select(SceneObject* object) {
     Notify(object, [](IPointerHandler& h) { h.OnSelect(true); });
 }
 
+bool UICamera::IsPrimaryPointerHeld() {
+    return Input::touchCount() > 0 || Input::GetMouseButton(0);
+}
+
+Vector2 UICamera::PrimaryPointerPosition() {
+    if (Input::touchCount() > 0) return Input::GetTouch(0).position;
+    const Vector3 m = Input::mousePosition();
+    return Vector2(m.x, m.y);
+}
+
+bool UICamera::IsPointerOverUI() {
+    return Raycast(PrimaryPointerPosition()) != nullptr;
+}
+
 UIWidget* UICamera::Raycast(const Vector2& screen) {
     std::unordered_map<const UIPanel*, int> order;
     auto panels = UIPanel::list();

@@ -44,6 +44,13 @@ public:
     static UICamera* current();
     // The topmost event target at a screen point, or null.
     static UIWidget* Raycast(const Vector2& screen);
+    // The primary pointer: the first touch, else the mouse's left button.
+    static bool IsPrimaryPointerHeld();
+    // Its screen position: the first touch's, else the mouse's.
+    static Vector2 PrimaryPointerPosition();
+    // An event target of the UI lies under the primary pointer, so a press
+    // there belongs to the UI and not to the play field behind it.
+    static bool IsPointerOverUI();
     // The screen position of the event being delivered (of the last one after it).
     static Vector2 lastEventPosition();
     // The pointer of that event: -1 for the mouse, else the touch's finger id.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIRoot.h"
 
 namespace engine {
 
@@ -99,6 +102,23 @@ void UIPanel::NotifyStartingRenderQueue() {
         if (!self) return;
         fn();
     }
+}
+
+std::array<Vector3, 4> UIPanel::worldCorners() const {
+    const SceneObject* o = sceneObject();
+    if (clipping != Clipping::None && o) {
+        const float cx = baseClipRegion.x + clipOffset.x, cy = baseClipRegion.y + clipOffset.y;
+        const float hw = baseClipRegion.z * 0.5f, hh = baseClipRegion.w * 0.5f;
+        const Transform& t = o->transform();
+        return {
+            t.TransformPoint(Vector3(cx - hw, cy - hh, 0)), t.TransformPoint(Vector3(cx - hw, cy + hh, 0)),
+            t.TransformPoint(Vector3(cx + hw, cy + hh, 0)), t.TransformPoint(Vector3(cx + hw, cy - hh, 0))};
+    }
+    const UIRoot* root = o ? o->GetComponentInParent<UIRoot>() : nullptr;
+    if (!root) return {};
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {root->ScreenToWorldPoint({0, 0}), root->ScreenToWorldPoint({0, h}),
+            root->ScreenToWorldPoint({w, h}), root->ScreenToWorldPoint({w, 0})};
 }
 
 int UIPanel::orderIndex() const {

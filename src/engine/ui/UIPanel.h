@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -27,6 +31,18 @@ public:
     // Read freely; set through SetStartingRenderQueue so that listeners hear of it.
     int startingRenderQueue = 3000;
     int drawCallCount = 0;  // set by the layout; tests set it
+
+    // Clipping: with SoftClip the panel shows its widgets only inside
+    // baseClipRegion (centre x, centre y, width, height in the panel's local
+    // units) moved by clipOffset; without it the panel spans the screen.
+    enum class Clipping { None, SoftClip };
+    Clipping clipping = Clipping::None;
+    Vector4 baseClipRegion{0, 0, 0, 0};
+    Vector2 clipOffset{0, 0};
+    // The world corners of what the panel shows: bottom left, top left, top
+    // right, bottom right; the screen's through the UI root when it does not
+    // clip (all zero without a root).
+    std::array<Vector3, 4> worldCorners() const;
 
     // Sets the starting render queue; the listeners run when it changed
     // (also when list() hands an Automatic panel a new one).

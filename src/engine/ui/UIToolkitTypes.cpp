@@ -64,6 +64,8 @@ void RegisterUIToolkitTypes() {
                                                 {"BottomLeft", Pivot::BottomLeft},
                                                 {"Bottom", Pivot::Bottom},
                                                 {"BottomRight", Pivot::BottomRight}});
+        ComponentRegistry::RegisterEnum<UIPanel::Clipping>(
+            {{"None", UIPanel::Clipping::None}, {"SoftClip", UIPanel::Clipping::SoftClip}});
         ComponentRegistry::RegisterEnum<UIPanel::RenderQueue>({{"Automatic", UIPanel::RenderQueue::Automatic},
                                                                {"StartAt", UIPanel::RenderQueue::StartAt},
                                                                {"Explicit", UIPanel::RenderQueue::Explicit}});
@@ -104,7 +106,10 @@ void RegisterUIToolkitTypes() {
                 .Field("layerOfUI", &UIPanel::layerOfUI)
                 .Field("alpha", &UIPanel::alpha)
                 .Field("renderQueue", &UIPanel::renderQueue)
-                .Field("startingRenderQueue", &UIPanel::startingRenderQueue);
+                .Field("startingRenderQueue", &UIPanel::startingRenderQueue)
+                .Field("clipping", &UIPanel::clipping)
+                .Field("baseClipRegion", &UIPanel::baseClipRegion)
+                .Field("clipOffset", &UIPanel::clipOffset);
         });
         ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
         ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {

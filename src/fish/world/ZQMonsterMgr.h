@@ -83,6 +83,10 @@ public:
     // The collider map: every collider node of every fish built, to its unit.
     void AddColliderNode(engine::Transform* node, ZQMonsterUnit* unit);
     ZQMonsterUnit* GetUnitOfCollider(const engine::Transform* node) const;
+    // The unit a hit report's collider node belongs to, or none.
+    ZQMonsterUnit* GetMonsterUnitByColliderTrans(const engine::Transform* node) const {
+        return GetUnitOfCollider(node);
+    }
     size_t colliderNodeCount() const { return colliderMap_.size(); }
 
     // The random pick's draws come from this generator (not owned) when

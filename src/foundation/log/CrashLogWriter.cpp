@@ -1,7 +1,5 @@
 #include "foundation/log/CrashLogWriter.h"
 
-#include <execinfo.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -50,14 +48,7 @@ std::string ProgramName() {
 // The failure's own trace when it carries one, else where it was caught.
 std::string StackTraceOf(const std::exception& e) {
     if (auto* traced = dynamic_cast<const engine::TracedError*>(&e)) return traced->StackTrace();
-    void* frames[32];
-    int n = backtrace(frames, 32);
-    std::string out;
-    if (char** names = backtrace_symbols(frames, n)) {
-        for (int i = 0; i < n; ++i) out += std::string(names[i]) + "\n";
-        std::free(names);
-    }
-    return out;
+    return engine::CurrentStackTrace();
 }
 
 bool AppendTo(const std::string& path, std::string_view text) {

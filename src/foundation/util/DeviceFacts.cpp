@@ -12,6 +12,7 @@ std::function<std::string()> DeviceFacts::oaid;
 std::function<bool()> DeviceFacts::isNetworkAvailable;
 std::function<std::string()> DeviceFacts::simProvider;
 std::function<std::string()> DeviceFacts::networkName;
+std::function<std::string()> DeviceFacts::uploadUuid;
 
 std::string DeviceFacts::Country() {
     return country ? country() : "TW";
@@ -42,6 +43,9 @@ std::string DeviceFacts::SimProvider() {
 }
 std::string DeviceFacts::NetworkName() {
     return networkName ? networkName() : std::string("unknown");
+}
+std::string DeviceFacts::UploadUuid() {
+    return uploadUuid ? uploadUuid() : std::string();
 }
 
 }  // namespace client

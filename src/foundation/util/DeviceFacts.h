@@ -23,6 +23,7 @@ struct DeviceFacts {
     static std::function<bool()> isNetworkAvailable;     // true: let the attempt tell
     static std::function<std::string()> networkName;     // "unknown"; "wifi" on a local area network
     static std::function<std::string()> simProvider;     // "": no SIM operator
+    static std::function<std::string()> uploadUuid;      // "": no launch report built yet
 
     static std::string Country();
     static std::string CurrencyCountry();
@@ -34,6 +35,7 @@ struct DeviceFacts {
     static bool IsNetworkAvailable();
     static std::string SimProvider();
     static std::string NetworkName();
+    static std::string UploadUuid();
 };
 
 }  // namespace client

@@ -150,6 +150,9 @@ public:
     // Digits grouped by three from the right when there are more than 5; the
     // sign stays in front of the digits.
     static std::string FormatNumberStringWithComma(std::int64_t value, std::string_view separator);
+    // The last `count` decimal digits of a value, most significant first,
+    // zero-padded. Throws client::Error for a negative value or count.
+    static std::vector<std::int32_t> SperateIntToNumbers(std::int64_t value, std::int32_t count);
     static std::string GetCurTime();
     static std::int64_t GetCurTimeStamp();
     static void ResetRandomSeed();

@@ -204,6 +204,15 @@ std::string EngineUtils::GenerateNonceStr() {
     return engine::ToHexLower(b);
 }
 
+std::vector<std::int32_t> EngineUtils::SperateIntToNumbers(std::int64_t value, std::int32_t count) {
+    if (value < 0) throw Error("SperateIntToNumbers: negative value " + std::to_string(value));
+    if (count < 0) throw Error("SperateIntToNumbers: negative count");
+    std::vector<std::int32_t> out(static_cast<std::size_t>(count), 0);
+    for (auto i = out.size(); i > 0 && value > 0; --i, value /= 10)
+        out[i - 1] = static_cast<std::int32_t>(value % 10);
+    return out;
+}
+
 std::string EngineUtils::PhoneInfo2Json() {
     using A = engine::Application;
     // Every text is written as a JSON string, so device texts and the
@@ -232,9 +241,8 @@ std::string EngineUtils::PhoneInfo2Json() {
     out += "\"RegChannel\":0,";
     out += std::string("\"isEmulator\":") + (DeviceFacts::IsEmulator() ? "1" : "0") + ",";
     out += "\"oaid\":" + q(DeviceFacts::Oaid()) + ", ";
-    // The launch report that would carry the upload id is not built by this
-    // client yet, so the id is empty, as it is before that report exists.
-    out += "\"upload_uuid\":" + q("") + ", ";
+    // The id of this run's launch report; empty until the report is built.
+    out += "\"upload_uuid\":" + q(DeviceFacts::UploadUuid()) + ", ";
     out += "\"sourceid\":" + q(engine::Prefs::GetString("install_ref", ""));
     out += "}";
     return out;

@@ -1,7 +1,5 @@
 #include "net/socket/NetMsgDispatcher.h"
 
-#include <execinfo.h>
-
 #include <memory>
 
 #include "engine/core/TracedError.h"
@@ -20,14 +18,7 @@ NetMsgDispatcher::ProcessorFactory s_factory;
 
 std::string StackTraceText(const std::exception& e) {
     if (auto* traced = dynamic_cast<const engine::TracedError*>(&e)) return traced->StackTrace();
-    void* frames[32];
-    int n = backtrace(frames, 32);
-    std::string out;
-    if (char** names = backtrace_symbols(frames, n)) {
-        for (int i = 0; i < n; ++i) out += std::string(names[i]) + "\n";
-        free(names);
-    }
-    return out;
+    return engine::CurrentStackTrace();
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "sdk/game/AppMisc.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <map>
 #include <memory>
 
 #include "engine/android/JavaClass.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SubscriberList.h"
 #include "foundation/log/GameLogger.h"
 #include "sdk/bridge/SdkCallbackManager.h"
 #include "sdk/bridge/SdkJson.h"
@@ -41,9 +40,7 @@ JavaClass* Java() {
     return M().java.get();
 }
 
-using WakeupList = std::map<int, OnWakeupCallback>;
-std::atomic<std::shared_ptr<const WakeupList>> g_wakeup{std::make_shared<const WakeupList>()};
-std::atomic<int> g_nextWakeupId{0};
+engine::SubscriberList<OnWakeupCallback> g_wakeup;
 
 }  // namespace
 
@@ -275,37 +272,24 @@ bool AppMisc::OpenFaceBookApp(const std::string& link) {
 }
 
 int AppMisc::AddOnWakeup(OnWakeupCallback callback) {
-    const int id = ++g_nextWakeupId;
-    auto old = g_wakeup.load();
-    for (;;) {
-        auto next = std::make_shared<WakeupList>(*old);
-        (*next)[id] = callback;
-        if (g_wakeup.compare_exchange_weak(old, std::shared_ptr<const WakeupList>(std::move(next)))) return id;
-    }
+    return g_wakeup.Add(std::move(callback));
 }
 
 void AppMisc::RemoveOnWakeup(int id) {
-    auto old = g_wakeup.load();
-    for (;;) {
-        auto next = std::make_shared<WakeupList>(*old);
-        next->erase(id);
-        if (g_wakeup.compare_exchange_weak(old, std::shared_ptr<const WakeupList>(std::move(next)))) return;
-    }
+    g_wakeup.Remove(id);
 }
 
 bool AppMisc::HasOnWakeup() {
-    return !g_wakeup.load()->empty();
+    return !g_wakeup.Empty();
 }
 
 void AppMisc::RaiseOnWakeup(const std::optional<std::string>& url, const std::optional<std::string>& app) {
-    const auto list = g_wakeup.load();
-    for (const auto& [id, fn] : *list)
-        if (fn) fn(url, app, engine::Value());
+    g_wakeup.Call(url, app, engine::Value());
 }
 
 void AppMisc::ResetForTest() {
     M() = MiscState{};
-    g_wakeup.store(std::make_shared<const WakeupList>());
+    g_wakeup.Clear();
     onQuitGame = nullptr;
 }
 

@@ -24,12 +24,14 @@
 #include "foundation/util/GlobalObjs.h"
 #include "net/socket/ClientNet.h"
 #include "sdk/game/PlatformSdkMgr.h"
+#include "sdk/game/StartAppUpload.h"
 #include "startup/core/AppFacade.h"
 #include "startup/core/GamePreloader.h"
 #include "startup/core/Gm.h"
 #include "startup/core/MainGameCarrier.h"
 #include "startup/core/StartupCfgReader.h"
 #include "startup/res/AssetBundleMgr.h"
+#include "startup/res/ParamMgr.h"
 #include "startup/res/ResourceManager.h"
 #include "startup/res/SpriteAtlasManager.h"
 #include "ui/GameAdBg.h"
@@ -95,6 +97,11 @@ void GameCore::OnStart() {
             StartupCfgReader::Init(Guard([this] {
                 // 3c
                 Mark("3c");
+                // The launch report needs the server list and the channel,
+                // both read now.
+                StartAppUpload::Initialize(
+                    ParamMgr::param ? static_cast<std::int32_t>(ParamMgr::param->channel) : 0,
+                    GameDef::APP_PLATFORM);
                 GameAdBg::TweenGameLogo();
                 CheckOnlineUpdate();
             }));

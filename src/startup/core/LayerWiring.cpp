@@ -27,6 +27,7 @@
 #include "sdk/bridge/SdkSettings.h"
 #include "sdk/game/AppMisc.h"
 #include "sdk/game/PlatformSdkMgr.h"
+#include "sdk/game/StartAppUpload.h"
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
@@ -56,6 +57,7 @@ void WireDeviceFacts() {
     DeviceFacts::isNetworkAvailable = AppMisc::IsNetworkAvailable;
     DeviceFacts::simProvider = AppMisc::GetSimProvider;
     DeviceFacts::networkName = AppMisc::GetNetworkName;
+    DeviceFacts::uploadUuid = [] { return StartAppUpload::uploadUUID; };
     ParamMgr::channelMsgSource = AppMisc::GetChannelMsg;
 }
 

@@ -244,13 +244,7 @@ std::string Util::Uid(const std::string& text) {
 }
 
 std::vector<std::int32_t> Util::SperateIntToNumbers(std::int64_t value, std::int32_t count) {
-    if (value < 0)
-        throw std::runtime_error("Util.SperateIntToNumbers: negative value " + std::to_string(value));
-    if (count < 0) throw std::runtime_error("Util.SperateIntToNumbers: negative count");
-    std::vector<std::int32_t> out(static_cast<std::size_t>(count), 0);
-    for (auto i = out.size(); i > 0 && value > 0; --i, value /= 10)
-        out[i - 1] = static_cast<std::int32_t>(value % 10);
-    return out;
+    return EngineUtils::SperateIntToNumbers(value, count);
 }
 
 std::string Util::FormatNumberStringWithComma(std::int64_t value, std::string_view separator) {

@@ -10,6 +10,7 @@
 
 #include "effects/particles/ParticleManager.h"
 #include "effects/particles/ParticleRenderAdjustMono.h"
+#include "effects/particles/ParticleSpawnUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,6 +29,7 @@ using engine::Vector3;
 
 constexpr int kSpark = 4001;  // cached
 constexpr int kBoom = 4002;   // not cached
+constexpr int kCalm = 4003;   // does not play by itself
 
 class ParticleTest : public ::testing::Test {
 protected:
@@ -39,9 +41,13 @@ protected:
         std::snprintf(boom, sizeof boom, fx, "boom");
         content.File("res/fx/spark.prefab", spark);
         content.File("res/fx/boom.prefab", boom);
+        content.File("res/fx/calm.prefab", R"({ "name": "calm", "components": [
+            { "type": "ParticleSystem", "playOnAwake": false } ], "children": [ { "name": "inner", "components": [
+            { "type": "ParticleSystem", "playOnAwake": false } ] } ] })");
         content.Table("resources", R"(<root>
             <item id="4001" editorPath="Fx/spark.prefab" resType="Particle" isCache="1"/>
             <item id="4002" editorPath="Fx/boom.prefab" resType="Particle"/>
+            <item id="4003" editorPath="Fx/calm.prefab" resType="Particle"/>
         </root>)");
         content.Pack();
         mgr().DestroyAllParticle();
@@ -239,6 +245,46 @@ TEST_F(ParticleTest, RenderQueuesBetweenTwoPanelsOnFourFramesAndAgainOnAChange) 
     frames.Step();
     back->SetStartingRenderQueue(3300);
     EXPECT_EQ(front->startingRenderQueue, 3200 + 7 + 2);
+}
+
+TEST_F(ParticleTest, SpawnHelpersPlaceTheirObjectsAndPlayEverySystemBelowThem) {
+    using U = ParticleSpawnUtil;
+    auto playing = [](SceneObject* go) {
+        auto systems = go->GetComponentsInChildren<engine::ParticleSystem>();
+        return systems.size() == 2 && systems[0]->isPlaying() && systems[1]->isPlaying();
+    };
+    SceneObject* under = U::InstantiateUnder(parent, kBoom);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->parent(), parent);
+    EXPECT_EQ(under->transform().localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(under->transform().localScale(), Vector3(1, 1, 1));
+
+    SceneObject* a = U::PlayParticle(kCalm, parent);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->parent(), parent);
+    EXPECT_TRUE(playing(a));
+    SceneObject* b = U::PlayParticleLocal(kCalm, parent, Vector3(1, 2, 3));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->parent(), parent);
+    EXPECT_EQ(b->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_TRUE(playing(b));
+    SceneObject* c =
+        U::PlayParticleOnLayer(kCalm, nullptr, 5, Vector3(4, 0, 0), Vector3(2, 2, 2), Vector3(), -1);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->transform().position(), Vector3(4, 0, 0));
+    EXPECT_EQ(c->layer(), 5);
+    EXPECT_EQ(c->Find("inner")->layer(), 5);
+    EXPECT_TRUE(playing(c));
+    SceneObject* d = U::PlayParticleWith(kCalm, parent, Vector3(0, 1, 0), Vector3(1, 1, 1), Vector3(), 1.0f);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->transform().localPosition(), Vector3(0, 1, 0));
+    EXPECT_TRUE(playing(d));
+
+    EXPECT_FALSE(U::Instantiate(9999));
+    EXPECT_FALSE(U::InstantiateUnder(parent, 9999));
+    EXPECT_FALSE(U::PlayParticle(9999, parent));
+    EXPECT_FALSE(U::PlayParticleLocal(9999, parent, Vector3()));
+    EXPECT_FALSE(U::PlayParticleOnLayer(9999, parent, 5, Vector3(), Vector3(1, 1, 1), Vector3(), -1));
 }
 
 }  // namespace

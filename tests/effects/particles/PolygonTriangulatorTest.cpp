@@ -6,6 +6,7 @@
 #include "effects/particles/PolygonTriangulator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "startup/lua/LuaManager.h"
 #include "support/FrameDriver.h"
 
 using client::PolygonTriangulator;
@@ -78,4 +79,41 @@ TEST(UVAnimation, OffsetsRunATenthToNineTenthsInFloat) {
     }
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(seen[i], 0.1f * (i + 1), 1e-5) << i;
     EXPECT_NEAR(seen[9], 0.1f, 1e-6);  // nine frames a cycle
+}
+
+TEST(PolygonDrawer, TheScriptsPlaceTheCornersGiveTheMaterialAndDraw) {
+    testsupport::FrameDriver frames;
+    auto* go = engine::SceneObject::Create("Poly");
+    auto* d = go->AddComponent<client::PolygonDrawer>();
+    std::vector<engine::Transform*> corners;
+    for (auto p : {engine::Vector3(0, 0, 0), engine::Vector3(2, 0, 0), engine::Vector3(2, 2, 0),
+                   engine::Vector3(0, 2, 0)}) {
+        auto* c = engine::SceneObject::Create("c", go);
+        c->transform().SetLocalPosition(p);
+        corners.push_back(&c->transform());
+    }
+    auto& lua = client::LuaManager::GetInstance().state();
+    lua.SetGlobal("drawer", engine::Value(d));
+    lua.SetGlobal("a", engine::Value(corners[0]));
+    lua.SetGlobal("b", engine::Value(corners[1]));
+    lua.SetGlobal("c", engine::Value(corners[2]));
+    lua.SetGlobal("e", engine::Value(corners[3]));
+    auto mat = std::make_shared<engine::Material>();
+    d->material = mat;
+    auto v = lua.DoString(R"(
+        local m = drawer.material
+        drawer.material = nil
+        drawer.vertices = { a, b, c, e }
+        drawer:Draw()
+        drawer.material = m
+        drawer:Draw()
+        return #drawer.vertices
+    )",
+                          "=polygon");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].AsNumber(), 4);
+    ASSERT_TRUE(d->mesh());
+    EXPECT_EQ(d->mesh()->triangles().size(), 6u);
+    EXPECT_EQ(go->GetComponent<engine::MeshRenderer>()->sharedMaterial(), mat.get());
+    client::LuaManager::Close();
 }

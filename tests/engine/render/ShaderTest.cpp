@@ -31,6 +31,7 @@ TEST(ShaderTest, ABadListFileAddsNothingAndSaysWhy) {
         {R"([{"name": "A"}, {"renderQueue": 1}])", "an entry has no name"},
         {R"([{"name": "A"}, {"name": ""}])", "an entry has no name"},
         {R"([{"name": "A"}, {"name": "B", "renderQueue": "x"}])", "is not a whole number"},
+        {R"([{"name": "A"}, {"name": "B", "blit": "sepia"}])", "is not \"copy\" or \"grayscale\""},
     };
     for (const Case& c : cases) {
         Shader::Clear();

@@ -92,6 +92,18 @@ TEST_F(TweenTest, ScaledOrUnscaledTime) {
     EXPECT_FLOAT_EQ(t.localPosition().x, 0.5f);
 }
 
+TEST_F(TweenTest, AGetterAndSetterTweenStartsFromTheValueWhenItStarts) {
+    float width = 4;
+    Tweens::To([&] { return width; }, [&](float v) { width = v; }, 0, 1.0f)
+        ->SetDelay(0.25f)
+        .SetEase(Ease::Linear);
+    width = 2;  // changed before the tween starts
+    frames.Step(2);
+    EXPECT_FLOAT_EQ(width, 1.5f);
+    frames.Step(3);
+    EXPECT_FLOAT_EQ(width, 0);
+}
+
 TEST_F(TweenTest, ADestroyedTargetStopsWithoutWritingOrCallingBack) {
     Transform& t = Obj();
     int done = 0;

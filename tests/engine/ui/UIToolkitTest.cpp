@@ -274,6 +274,26 @@ TEST_F(UIToolkitTest, PressGoesToTheTopmostWidgetOnly) {
     EXPECT_EQ(UICamera::Raycast({640, 360}), over);
 }
 
+TEST_F(UIToolkitTest, ThePrimaryPointerIsOverTheUiOnlyAboveAnEventTarget) {
+    Ui ui = MakeUi();
+    UIWidget* button = Ui::Widget(ui.Panel("P", 1), "Btn", {0, 0, 0}, 100, 100, 0);
+    button->raycastTarget = true;
+    Input::SetMousePosition({640, 360, 0});
+    EXPECT_FALSE(UICamera::IsPrimaryPointerHeld());
+    EXPECT_TRUE(UICamera::IsPointerOverUI());
+    Input::PressMouseButton(0);
+    EXPECT_TRUE(UICamera::IsPrimaryPointerHeld());
+    Input::SetMousePosition({100, 100, 0});
+    EXPECT_FALSE(UICamera::IsPointerOverUI());
+    Input::ReleaseMouseButton(0);
+    // A touch is the primary pointer while there is one.
+    Input::SetTouches({{3, {645, 365}, {}, TouchPhase::Began}});
+    EXPECT_TRUE(UICamera::IsPrimaryPointerHeld());
+    EXPECT_EQ(UICamera::PrimaryPointerPosition(), Vector2(645, 365));
+    EXPECT_TRUE(UICamera::IsPointerOverUI());
+    Input::ClearTouches();
+}
+
 TEST_F(UIToolkitTest, ListenerCallbacksFromInjectedInput) {
     Ui ui = MakeUi();
     SceneObject* panel = ui.Panel("P", 1);

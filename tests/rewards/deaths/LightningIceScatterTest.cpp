@@ -32,7 +32,7 @@ protected:
         std::set<std::pair<int, int>> out;
         if (container)
             for (auto* c : container->children())
-                if (c->name().rfind("lightning_ball", 0) == 0)
+                if (c->name().rfind("lightning_spark", 0) == 0)
                     out.insert({static_cast<int>(std::lround(c->transform().position().x)),
                                 static_cast<int>(std::lround(c->transform().position().y))});
         return out;

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "StartSceneFixture.h"
+#include "effects/scene/RavoFlow.h"
+#include "effects/scene/SmallSceneEffects.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "foundation/events/EventDispatcher.h"
@@ -315,6 +319,11 @@ TEST(StartScene, TheBuiltInSceneHoldsEveryWellKnownObject) {
     const std::filesystem::path scene = SourceDir() / "resources" / "builtin" / "scenes" / "start.json";
     ASSERT_TRUE(std::filesystem::exists(scene)) << scene;
     StartSceneFixture f;  // folders and process state; its code-built objects go with the load
+    // The client adds its shaders before the scene, whose materials name them.
+    std::string error;
+    ASSERT_TRUE(
+        engine::Shader::AddFromFile((SourceDir() / "resources/builtin/shaders.json").string(), &error))
+        << error;
     engine::Template::LoadScene(scene.string());
 
     engine::SceneObject* runnerObj = engine::Scene::Find("Runner");
@@ -340,6 +349,30 @@ TEST(StartScene, TheBuiltInSceneHoldsEveryWellKnownObject) {
 
     f.frames().Step(1);
     EXPECT_TRUE(f.log().Contains("GameCore OnStart"));
+
+    // The scene's effects have their materials: the water flows, the caustic
+    // frames run, the buildings shade.
+    engine::SceneObject* water = engine::Scene::Find("Water");
+    ASSERT_TRUE(water);
+    auto* flow = water->GetComponent<client::RAVOFLOW>();
+    ASSERT_TRUE(flow);
+    EXPECT_TRUE(flow->enabled());
+    f.frames().Step(2);
+    EXPECT_NE(water->GetComponent<engine::MeshRenderer>()->material()->GetVector("_FlowMapOffset").x, 0);
+    EXPECT_TRUE(engine::Shader::GetGlobalTexture("csmap3"));
+    EXPECT_TRUE(engine::Shader::GetGlobalTexture("csmap"));
+    auto* shade = engine::Scene::Find("Scenery")->GetComponent<client::CityBuildingShadeCtrl>();
+    ASSERT_TRUE(shade);
+    shade->StartShades(0.2f, 0.5f, 2);
+    f.frames().Step(1);
+    EXPECT_FLOAT_EQ(engine::Scene::Find("Scenery")
+                        ->Find("Building")
+                        ->GetComponent<engine::MeshRenderer>()
+                        ->material()
+                        ->GetColor("_TintColor")
+                        .a,
+                    0.5f);
+    EXPECT_FALSE(f.log().Contains("is not flow shader"));
 }
 
 }  // namespace
