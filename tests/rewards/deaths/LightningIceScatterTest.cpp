@@ -227,3 +227,46 @@ TEST_F(OtherDeathsTest, ScatteringSpawnsItsRingsAroundTheDeadFishAndGoesAfterThe
 
 }  // namespace
 }  // namespace client::deathtest
+
+namespace client::deathtest {
+namespace {
+
+class MissingEffectsTest : public DeathTest {
+protected:
+    void SetUp() override {
+        DeathTest::SetUp();
+        logic().RegisterLogicFun(uiParent);
+        for (int id : {61, 62, 83, 84, 89, 90})
+            const_cast<ResourceConfigItem*>(ResourceManager::instance().GetResourceItem(id))->editorPath =
+                "Prefab/Effect/missing_" + std::to_string(id) + ".prefab";
+    }
+};
+
+TEST_F(MissingEffectsTest, EachDeathLogsItsErrorAndStillEndsAndKillsItsFish) {
+    Put(1000, 1004, 0.3f, 0.5f);
+    Put(1001, 1002, 0.2f, 0.5f);
+    Put(1002, 1, 0.2f, 0.6f);
+    logic().ActSpecialFishDie(1, SpecialFishType::Fish_Bomb, {Of(1000, 1004, 800)}, false, 0);
+    logic().ActSpecialFishDie(1, SpecialFishType::Fish_Lightning, {Of(1001, 1002, 400), Of(1002, 1, 20)},
+                              false, 0);
+    logic().ActSpecialFishDie(1, SpecialFishType::Fish_HeiDong, {Of(1003, 1003, 600)}, false, 0);
+    logic().ActSpecialFishDie(1, SpecialFishType::Fish_Ice, {Of(1004, 1001, 20)}, false, 0);
+    EXPECT_TRUE(log.Contains("Error！创建炸弹鱼范围效果失败 --KD"));
+    EXPECT_TRUE(log.Contains("Error：创建黑洞鱼死亡的黑洞失败！--KD"));
+    EXPECT_TRUE(log.Contains("Lighting find Fail!"));
+    EXPECT_TRUE(log.Contains("CreateBlackBall m_blackBall is null."));
+    EXPECT_TRUE(log.Contains("CreateLightningLine m_lineRender = null"));
+    frames.StepSeconds(0.2f);
+    EXPECT_TRUE(log.Contains("Error！炸弹鱼生成炸弹失效，不能攻击任何鱼！--KD"));
+    EXPECT_EQ(Kills(1000), 1u) << "the bomb's stopped fish die before it goes";
+    frames.StepSeconds(3.0f);
+    EXPECT_EQ(Kills(1001), 1u);
+    EXPECT_EQ(Kills(1002), 1u);
+    EXPECT_EQ(Reports(-4).first, 0) << "no hole, no reports";
+    frames.StepSeconds(12.0f);
+    EXPECT_TRUE(log.Contains("tip - 客户端 主动 销毁黑洞效果！--KD"));
+    EXPECT_TRUE(Under(logic().uiRoot()).empty()) << "every death has ended";
+}
+
+}  // namespace
+}  // namespace client::deathtest
