@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "rewards/deaths/BlackHoleFishDieLogic.h"
 #include "rewards/deaths/IceFisDieLogic.h"
 #include "rewards/deaths/LightningFishDieLogic.h"
 #include "rewards/deaths/ScatteringFishDieLogic.h"
@@ -266,6 +267,40 @@ TEST_F(MissingEffectsTest, EachDeathLogsItsErrorAndStillEndsAndKillsItsFish) {
     frames.StepSeconds(12.0f);
     EXPECT_TRUE(log.Contains("tip - 客户端 主动 销毁黑洞效果！--KD"));
     EXPECT_TRUE(Under(logic().uiRoot()).empty()) << "every death has ended";
+}
+
+}  // namespace
+}  // namespace client::deathtest
+
+namespace client::deathtest {
+namespace {
+
+TEST(DeathMovesTest, TheLightningAndBlackHoleMovesArriveAndSaySo) {
+    testsupport::FrameDriver frames(0.1f);
+    auto* ball = engine::SceneObject::Create("ball");
+    auto* line = engine::SceneObject::Create("line")->AddComponent<engine::LineRenderer>();
+    line->positions = {{0, 0, 0}, {0, 0, 0}};
+    LightningMove* move = LightningMove::Begin(ball, line, {10, 0, 0});
+    int arrived = 0;
+    move->onMoveEnd = [&](engine::SceneObject* o) { arrived += o == ball; };
+    frames.Step(2);  // 40 units a second
+    EXPECT_NEAR(ball->transform().position().x, 8, 1e-3);
+    EXPECT_NEAR(line->positions[1].x, 8, 1e-3);
+    frames.Step(2);
+    EXPECT_NEAR(ball->transform().position().x, 10, 1e-3) << "not beyond the target";
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FALSE(move->enabled());
+
+    auto* fish = engine::SceneObject::Create("fish");
+    fish->transform().SetPosition({0, 5, 0});
+    BlackHoleFishMove* pull = BlackHoleFishMove::StartMove(fish, {0, 0, 0}, 0.5f, 0);
+    int sunk = 0;
+    pull->onMoveEnd = [&](engine::SceneObject*) { ++sunk; };
+    frames.Step(19);
+    EXPECT_EQ(sunk, 0);
+    frames.Step(2);
+    EXPECT_EQ(sunk, 1) << "once passTime x speed reaches 1";
+    EXPECT_NEAR(fish->transform().position().magnitude(), 0, 1e-3);
 }
 
 }  // namespace
