@@ -36,14 +36,11 @@ void FireNetCache::AddNet(std::int32_t factor, std::int32_t netType, const std::
     ++data.count;
     for (MonsterUnit* unit : units) {
         if (!unit || unit->monsterState == MonsterState::Dead || !unit->selfTrans()) continue;
-        const std::int64_t tag = unit->guid + (unit->isHitWeakPoint ? 1 : 0);
+        const FireNetVictim victim{unit->id, unit->guid, unit->isHitWeakPoint, unit->selfTrans()->position()};
         if (std::any_of(data.victims.begin(), data.victims.end(),
-                        [&](const auto& v) { return v.tagId == tag; }))
+                        [&](const auto& v) { return v.tagId() == victim.tagId(); }))
             continue;
-        const engine::Vector3 p = unit->selfTrans()->position();
-        data.victims.push_back({unit->id, tag, static_cast<std::int64_t>(p.x * 100000),
-                                static_cast<std::int64_t>(p.y * 100000),
-                                static_cast<std::int64_t>(p.z * 100000)});
+        data.victims.push_back(victim);
         if (unit->Frozen == 1) data.frozen = 1;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/math/Vector3.h"
 
 namespace client {
 
@@ -16,12 +17,14 @@ struct FireNetKey {
     bool operator==(const FireNetKey&) const = default;
 };
 
-// One fish of a bucket: kind, guid (plus 1 for a weak-point hit) and the
-// world position times 100000.
+// One caught fish waiting to be reported.
 struct FireNetVictim {
     std::int32_t type = 0;
-    std::int64_t tagId = 0;
-    std::int64_t x = 0, y = 0, z = 0;
+    std::int64_t guid = 0;
+    bool weakPoint = false;
+    engine::Vector3 position;
+    // The wire's tag: the guid, plus 1 for a weak-point hit.
+    std::int64_t tagId() const { return guid + (weakPoint ? 1 : 0); }
 };
 
 struct FireNetData {

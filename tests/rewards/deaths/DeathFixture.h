@@ -133,7 +133,7 @@ protected:
         for (const auto& [key, data] : FireNetCache::instance().buckets())
             if (key.netType == netType) {
                 std::vector<std::int64_t> guids;
-                for (const auto& v : data.victims) guids.push_back(v.tagId);
+                for (const auto& v : data.victims) guids.push_back(v.tagId());
                 return {data.count, guids};
             }
         return {0, {}};
