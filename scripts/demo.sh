@@ -210,6 +210,10 @@ done
 waves+=("lists|^Lists: wrap grid filled entries 0,1,2,3,4,5 of 50")
 waves+=("lists|^Lists: count-down ended")
 waves+=("lists|^Lists: ready-go ended")
+# The recycling list binds its eight rows at once; the loop list's window
+# takes its first seven entries in the frame after.
+waves+=("lists|^Lists: recycling list shows 8 rows for 30 friends, 8 bound")
+waves+=("lists|^Lists: loop list shows entries 0,1,2,3,4,5,6 of 40")
 # The rooms, the sit-down and the cannon, besides the road: they race the
 # hall and the fish. The selected avatar is timed (3 s) and runs out once.
 waves+=("rooms|^Room: the room list holds cells 1, 2, 3$")
@@ -238,6 +242,9 @@ waves+=("${deaths[@]}")
 waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
+# The gold ranking the hall's script asks for after the login: the answer's
+# two rows and the pushes' six, handed to the rank panel's script.
+waves+=("rankings|^Rank: 8 rows for gold$")
 # The launch report: its own connection to the game server, once the server
 # list is read; it races the update and the login.
 waves+=("report|StartAppUpload\\.Init,start to connect")
@@ -263,6 +270,8 @@ shown="$shown|^Room: |^Cannon: |^OnGetAvatarInfo"
 shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fish 99"
 # The fish king's show.
 shown="$shown|^FishKingManager "
+# The rankings handed to the script.
+shown="$shown|^Rank: "
 # The launch report.
 shown="$shown|StartAppUpload"
 

@@ -11,7 +11,7 @@ packages=(
   libluajit2-5.1-dev lua-lpeg-dev lua-bit32-dev lua-socket-dev lua-cjson-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libasio-dev
   libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libstb-dev libpng-dev libjpeg62-turbo-dev
-  libqrencode-dev libfmt-dev
+  libqrencode-dev libfmt-dev libzbar-dev
 )
 
 missing=()

@@ -7,7 +7,7 @@
 #include "ui/panels/CountDownToStartCtrl.h"
 #include "ui/LoadingTips.h"
 #include "ui/panels/ReadyGoAnimationCtrl.h"
-#include "ui/ScreenAnchor.h"
+#include "ui/panels/ScreenAnchor.h"
 #include "ui/panels/BtnCircleParticle.h"
 #include "ui/panels/ButtonBaseBehaviour_mono.h"
 #include "ui/panels/MouseTouchChecker.h"
@@ -23,11 +23,23 @@
 #include "ui/lists/ItemRollEff.h"
 #include "ui/lists/UIWrapGrid.h"
 #include "ui/lists/LoopRollScrollView.h"
+#include "ui/lists/BaseScrollView.h"
+#include "ui/lists/TextScrollItem.h"
+#include "ui/lists/LoopScrollView.h"
 #include "ui/panels/DigitDynamicChangeLabelControl.h"
 #include "ui/panels/Drag3dObj.h"
 #include "ui/panels/FloatWidget.h"
 #include "ui/panels/TimeCountDownLabel.h"
 #include "ui/panels/UiAppear.h"
+#include "ui/panels/UIFollowTarget.h"
+#include "ui/panels/UIFollower.h"
+#include "ui/panels/UILayoutAdj.h"
+#include "ui/panels/AdjustParticleRenderQueue.h"
+#include "ui/panels/SpriteAdjustToHeadMask.h"
+#include "ui/screens/SaveByLinePointSerialize.h"
+#include "ui/screens/PublishInfoHelper.h"
+#include "ui/screens/SensitiveSwitch.h"
+#include "ui/screens/QJumpGameRunner.h"
 
 namespace client {
 
@@ -49,6 +61,16 @@ void RegisterDigitDynamicChangeLabelControlLua(engine::LuaState& state);
 void RegisterDrag3dObjLua(engine::LuaState& state);
 void RegisterFloatWidgetLua(engine::LuaState& state);
 void RegisterUniWebRootLua(engine::LuaState& state);
+void RegisterBaseScrollItemLua(engine::LuaState& state);
+void RegisterBaseScrollViewLua(engine::LuaState& state);
+void RegisterLoopScrollViewLua(engine::LuaState& state);
+void RegisterScreenAnchorLua(engine::LuaState& state);
+void RegisterUIFollowerLua(engine::LuaState& state);
+void RegisterGameIconLua(engine::LuaState& state);
+void RegisterNewPlayerGuideCfgLua(engine::LuaState& state);
+void RegisterQrcodeMakerLua(engine::LuaState& state);
+void RegisterPublishInfoHelperLua(engine::LuaState& state);
+void RegisterGameRankMgrLua(engine::LuaState& state);
 
 void RegisterUiComponents() {
     UIButtonEx::RegisterType();
@@ -78,6 +100,19 @@ void RegisterUiComponents() {
     DigitDynamicChangeLabelControl::RegisterType();
     Drag3dObj::RegisterType();
     LoadingTips::RegisterType();
+    BaseScrollView::RegisterType();
+    TextScrollItem::RegisterType();
+    LoopScrollView::RegisterType();
+    UIFollower::RegisterType();
+    UIFollowTarget::RegisterType();
+    UILayoutAdj::RegisterType();
+    SpriteAdjustToHeadMask::RegisterType();
+    AdjustParticleRenderQueue::RegisterType();
+    SaveByLinePointSerialize::RegisterType();
+    PublishInfoHelper::RegisterType();
+    SensitiveSwitch::RegisterType();
+    QJumpPlayerCtrler::RegisterType();
+    QJumpGameRunner::RegisterType();
 
     // The toolkit's pivot names come with the toolkit's own types.
     ReflectUtil::RegisterEnumType("UIWidget.Pivot", std::type_index(typeid(engine::UIWidget::Pivot)));
@@ -117,6 +152,16 @@ void RegisterUiScripts(engine::LuaState& state) {
     RegisterDrag3dObjLua(state);
     RegisterFloatWidgetLua(state);
     RegisterUniWebRootLua(state);
+    RegisterBaseScrollItemLua(state);
+    RegisterBaseScrollViewLua(state);
+    RegisterLoopScrollViewLua(state);
+    RegisterScreenAnchorLua(state);
+    RegisterUIFollowerLua(state);
+    RegisterGameIconLua(state);
+    RegisterNewPlayerGuideCfgLua(state);
+    RegisterQrcodeMakerLua(state);
+    RegisterPublishInfoHelperLua(state);
+    RegisterGameRankMgrLua(state);
 }
 
 }  // namespace client

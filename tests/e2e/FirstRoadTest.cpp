@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 20 scripts of the file list run",
+    "^LuaManager: 22 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -301,6 +301,13 @@ TEST_F(FirstRoadTest, TheClientWalksTheMainRoadToTheLoginAndTheHeartbeat) {
                    "^Cannon: chair 1 fires shot 1 at multiple 1, fire rate 2$"});
     EXPECT_EQ(r.Count("Room: the room list holds"), 1);
     EXPECT_EQ(server->RequestCount("select_classic_mode"), 1);
+    // After the login the scripts ask for the gold ranking's first page once
+    // and are handed its eight rows.
+    ExpectRoad(r, {"^Login: login_openid2 response", "^Rank: 8 rows for gold$"});
+    EXPECT_EQ(r.Count("Rank: 8 rows for gold"), 1);
+    EXPECT_EQ(server->RequestCount("get_gold_rank"), 1);
+    for (const auto& q : server->Requests())
+        if (q.name == "get_gold_rank") EXPECT_EQ(client::SpObject::GetInt(q.value, "rank_page"), 1);
 }
 
 // A package that lists a first resource: the start fetches it from the
@@ -477,6 +484,10 @@ TEST_F(FirstRoadTest, TheServersFishComeOntoTheTableAndLeaveAtTheirPathsEnd) {
     };
     ExpectRoad(r, lists);
     EXPECT_EQ(r.Count("Lists: wrap grid filled entries 0,1,2,3,4,5 of 50"), 1);
+    // The recycling list's pool of eight rows over thirty friends, and the
+    // loop list's window at its start.
+    EXPECT_EQ(r.Count("Lists: recycling list shows 8 rows for 30 friends, 8 bound"), 1);
+    EXPECT_EQ(r.Count("Lists: loop list shows entries 0,1,2,3,4,5,6 of 40"), 1);
     EXPECT_EQ(r.Count("Lists: count-down ended"), 1);
     EXPECT_EQ(r.Count("Lists: ready-go ended"), 1);
     // The first fish also starts the scripts' special deaths: a bomb

@@ -27,6 +27,10 @@
 #include "support/SampleContent.h"
 #include "support/TempDir.h"
 #include "ui/panels/PanelMgr.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/l10n/I18NS.h"
+#include "ui/panels/CommonUi.h"
+#include "ui/screens/GameRankMgr.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +62,11 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
         testsupport::FrameDriver frames(1.0f / 60.0f);
         engine::Template::LoadScene((builtin / "scenes/start.json").string());
         auto& mgr = client::ZQSystem::ZQAudioMgr::instance();
+        // The text of the wait-loading overlay, whenever it shows.
+        std::string overlayText;
         auto hallMusic = [&] {
+            if (auto* overlay = client::CommonUi::s_waitLoadingPanel.Get())
+                if (auto* label = overlay->GetComponentInChildren<engine::UILabel>(true)) overlayText = label->text;
             auto* chn = mgr.channels().music(0);
             return chn && chn->IsPlaying() && chn->GetCurrentClip() &&
                    chn->GetCurrentClip()->name() == "bgm_hall";
@@ -87,6 +95,24 @@ TEST(HallRoad, AfterTheLoginTheHallOpensThroughItsModuleAndItsMusicPlaysOnChanne
         EXPECT_TRUE(played);
         frames.Step(60);
         EXPECT_FLOAT_EQ(mgr.channels().music(0)->source()->volume(), 1.0f);
+
+        // The hall's script asks for the gold ranking's first page: the
+        // overlay shows its text while the list comes in, the script is
+        // handed the eight rows in the order they came, and the overlay goes.
+        ASSERT_TRUE(frames.StepUntilAnswered([&] { return log.Contains("Rank: 8 rows for gold"); }, 10000));
+        EXPECT_EQ(overlayText, client::I18NS::GetStr(client::GameRankMgr::kWaitTextId));
+        EXPECT_FALSE(overlayText.empty());
+        EXPECT_FALSE(client::CommonUi::s_waitLoadingPanel) << "the overlay went";
+        EXPECT_EQ(log.Count("Rank: 8 rows for gold"), 1u);
+        EXPECT_EQ(server->RequestCount("get_gold_rank"), 1);
+        for (const auto& q : server->Requests())
+            if (q.name == "get_gold_rank") EXPECT_EQ(client::SpObject::GetInt(q.value, "rank_page"), 1);
+        auto rows = client::GameRankMgr::ins().GetRankData(client::RankType::gold);
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), 8u);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ((*rows)[static_cast<size_t>(i)]->rank, i + 1) << "arrival order";
+        client::GameRankMgr::ins().RankEventUnRegist();
+        client::GameRankMgr::ins().Clear();
 
         // A clean end, as the program ends.
         client::TimerThread::instance().Initialize();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/Input.h"
 #include "engine/core/Player.h"
 
 namespace testsupport {
@@ -48,6 +49,14 @@ bool FrameDriver::StepUntilAnswered(const std::function<bool()>& condition, int 
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
+}
+
+void FrameDriver::ClickAt(float x, float y) {
+    engine::Input::SetMousePosition({x, y, 0});
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
 }
 
 }  // namespace testsupport

@@ -30,6 +30,9 @@ public:
     // gives them a millisecond of real time between frames; false when the
     // condition still does not hold after timeoutMs of wall time.
     bool StepUntilAnswered(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // A mouse click at a screen point (pixels, origin bottom left): the
+    // press in one frame, the release in the next.
+    void ClickAt(float x, float y);
 
 private:
     float dt_;

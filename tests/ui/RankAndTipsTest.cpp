@@ -8,9 +8,10 @@
 #include "foundation/config/XmlCfgUtil.h"
 #include "foundation/l10n/LocalizationMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
+#include "support/LogCapture.h"
 #include "ui/LoadingTips.h"
-#include "ui/RankMgr.h"
-#include "ui/RankNetMsgProcessor.h"
+#include "ui/screens/GameRankMgr.h"
+#include "ui/screens/RankNetMsgProcessor.h"
 
 using namespace client;
 
@@ -23,24 +24,24 @@ SpRpcResult Message(SpRpcOp op, const std::string& name) {
 }  // namespace
 
 // The client's router makes the rankings' processor when it is built, and
-// every decoded request and response passes it before the handlers.
+// every decoded request and response passes it before the handlers: a rank
+// part that came unasked is already refused when the handler runs.
 TEST(RankNetMsgProcessorTest, TheRouterPassesEveryMessageToTheRankingsFirst) {
     NetMsgDispatcher d;
     ASSERT_NE(dynamic_cast<RankNetMsgProcessor*>(d.processor()), nullptr);
-    RankMgr& ranks = RankMgr::instance();
-    const std::int64_t before = ranks.rankMessages();
-    std::int64_t seenByHandler = -1;
+    testsupport::LogCapture logs;
+    bool refusedFirst = false;
     int owner = 0;
-    NetMsgDispatcher::Register(
-        NetMsgDispatcher::Response, "get_gold_rank",
-        {&owner, "h", [&](const std::string&, const SpObjectPtr&) { seenByHandler = ranks.rankMessages(); }});
-    d.onRecvData(Message(SpRpcOp::Response, "get_gold_rank"));
-    EXPECT_EQ(seenByHandler, before + 1) << "the processor ran before the handler";
+    NetMsgDispatcher::Register(NetMsgDispatcher::Request, "gold_rank_partial",
+                               {&owner, "h", [&](const std::string&, const SpObjectPtr&) {
+                                    refusedFirst = logs.Contains("gold ranking came unasked");
+                                }});
     d.onRecvData(Message(SpRpcOp::Request, "gold_rank_partial"));
-    d.onRecvData(Message(SpRpcOp::Request, "gold_rank_partial_begin"));  // ignored
-    d.onRecvData(Message(SpRpcOp::Request, "heartbeat"));                // not a rank protocol
-    EXPECT_EQ(ranks.rankMessages(), before + 2);
-    EXPECT_EQ(ranks.lastRankProto(), "gold_rank_partial");
+    EXPECT_TRUE(refusedFirst) << "the processor ran before the handler";
+    d.onRecvData(Message(SpRpcOp::Request, "heartbeat"));  // not a rank protocol
+    EXPECT_EQ(logs.Count("came unasked"), 1u);
+    EXPECT_EQ(GameRankMgr::ins().entry(RankType::gold), nullptr);
+    NetMsgDispatcher::Unregister(NetMsgDispatcher::Request, "gold_rank_partial", {&owner, "h", nullptr});
 }
 
 // The loading tips are read once and kept, until the localisation drops

@@ -110,7 +110,10 @@ TEST_F(UpdateConnectionTest, ConnectsToTheListedUpdateServerEachTime) {
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(server->AcceptedCount(), 2);
     EXPECT_TRUE(handler.IsNetworkAvailable());
-    EXPECT_FALSE(handler.IsWifi()) << "this platform reports no local-area link";
+    // Earlier tests in the process may leave any link behind: name the one this case reads.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_FALSE(handler.IsWifi()) << "a carrier link is no local-area link";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 // No server to connect to must still end in a failed connection, so that

@@ -334,6 +334,14 @@ SpObjectPtr GameServer::Answer(const Request& r, Mode mode) {
     if (r.name == "select_classic_mode") return SpObject::Table({"error_code", 0, "num_classic", 3});
     if (r.name == "upload_msg") return SpObject::Table({"error_code", uploadErrorCode_.load()});
     if (r.name == "get_avatar_info") return AvatarInfo();
+    if (r.name == "get_gold_rank" || r.name == "get_city_star_rank") {
+        if (mode == Mode::RankError) return SpObject::Table({"error_code", kRankErrorCode});
+        if (r.name == "get_city_star_rank") return SpObject::Table({"error_code", 0});
+        auto rows = SpObject::NewArray(kRankAnswerRows);
+        for (int32_t rank = 1; rank <= kRankAnswerRows; ++rank) rows->Append(RankRow(rank));
+        return SpObject::Table({"error_code", 0, "data", rows, "rank_page",
+                                SpObject::GetInt(r.value, "rank_page"), "is_final_page", true});
+    }
     if (SpObjectPtr paid = pay_->Answer(r.name, r.value)) return paid;
     if (r.name == "gm")
         return SpObject::Table({"ok", true, "msg", "done: " + SpObject::GetString(r.value, "cmd")});
@@ -418,6 +426,20 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     Write(c, Frame(c, package));
     if (r.name == "select_classic_mode")
         for (const auto& [name, value] : ClassicRoomList()) PushTo(c, name, value, "push " + name);
+    if ((r.name == "get_gold_rank" || r.name == "get_city_star_rank") && mode != Mode::RankError) {
+        const std::string list = r.name == "get_gold_rank" ? "gold_rank_partial" : "city_star_rank_partial";
+        PushTo(c, list + "_begin", nullptr, "push " + list + "_begin");
+        int32_t rank = kRankAnswerRows;
+        for (int part = 0; part < 2; ++part) {
+            auto rows = SpObject::NewArray(kRankPartRows);
+            for (int i = 0; i < kRankPartRows; ++i) {
+                ++rank;
+                rows->Append(RankRow(rank, !(part == 1 && i == 0)));
+            }
+            PushTo(c, list, SpObject::Table({"data", rows}), "push " + list);
+        }
+        if (mode != Mode::RankWithoutEnd) PushTo(c, list + "_end", nullptr, "push " + list + "_end");
+    }
     if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn &&
         SpObject::GetInt(answer, "errorCode") == 0) {
         c.nextSpawn = std::chrono::steady_clock::now() +
@@ -546,6 +568,19 @@ SpObjectPtr GameServer::AvatarInfo() {
     avatars->Append(SpObject::Table(
         {"id", kTimedAvatar, "time_left", kTimedAvatarSeconds, "status", 0, "dmode", 0, "dmode_energy", 0}));
     return SpObject::Table({"avatars", avatars, "avatar_selected", kTimedAvatar});
+}
+
+// ---- Rankings
+
+SpObjectPtr GameServer::RankRow(int32_t rank, bool withUserInfo) {
+    auto row = SpObject::Table({"rank", rank, "score", SpObject::NewLong(1000000 - rank)});
+    if (withUserInfo)
+        row->Insert("user_info",
+                    SpObject::Table({"openid", "player" + std::to_string(rank), "pic",
+                                     "pic" + std::to_string(rank % 4), "nickname",
+                                     "player " + std::to_string(rank), "is_vip", rank % 2, "is_svip", 0,
+                                     "noble_level", rank, "gender", "1", "picbg", 2}));
+    return row;
 }
 
 // ---- Fish messages

@@ -39,6 +39,8 @@ public:
         SplitWrites,     // every frame goes out in several writes
         UnknownSession,  // answers carry a session the client never used
         LoginError,      // answers login_openid2 with an error code
+        RankWithoutEnd,  // a ranking's parts come, its end message never does
+        RankError,       // the rank requests answer error_code kRankErrorCode, nothing pushed
     };
 
     struct Request {
@@ -184,6 +186,16 @@ public:
     static client::SpObjectPtr AvatarInfo();
     static constexpr int kTimedAvatar = 2;
     static constexpr int kTimedAvatarSeconds = 3;
+    // The rankings: get_gold_rank answers kRankAnswerRows rows (ranks 1, 2)
+    // with the asked rank_page and is_final_page, get_city_star_rank answers
+    // error_code 0; each is followed by its list's pushes: the begin, two
+    // parts of kRankPartRows rows (ranks 3 to 8; the first row of the second
+    // part without user_info) and the end.
+    static constexpr int kRankAnswerRows = 2;
+    static constexpr int kRankPartRows = 3;
+    static constexpr int kRankErrorCode = 5;
+    // A celebrity_rank row: openid "player<rank>", score 1000000 - rank.
+    static client::SpObjectPtr RankRow(int32_t rank, bool withUserInfo = true);
     // The payment orders (google_pay_*, kirip_pay_*) and the Kirip pages.
     PayDesk& Pay() { return *pay_; }
     // login_openid2 with an empty openid answers this.

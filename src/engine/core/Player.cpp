@@ -7,6 +7,7 @@
 #include "engine/core/detail/Clock.h"
 #include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/SceneImpl.h"
+#include "engine/render/BoxCollider2D.h"
 #include "engine/render/RenderPass.h"
 
 namespace engine {
@@ -89,6 +90,8 @@ void Player::Step(float dt) {
 
     g_phase = Phase::Update;
     each(Callback::Update, true);
+    // The 2D boxes' contacts, once the updates have moved everything.
+    BoxCollider2D::ContactPass();
 
     g_phase = Phase::Routines;
     scene.routines_->Run(detail::RoutineScheduler::Pass::AfterUpdate);

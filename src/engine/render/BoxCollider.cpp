@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider::RegisterType() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider", [](FieldList<BoxCollider>& f) {
-        f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+        f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("isTrigger", &BoxCollider::isTrigger);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/BoxCollider.h"
+#include "engine/render/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/SphereCollider.h"
@@ -75,6 +76,7 @@ void RendererFields(FieldList<R>& f) {
 }  // namespace
 
 void RegisterRenderComponents() {
+    BoxCollider2D::RegisterType();
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", RendererFields<MeshRenderer>);
     ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer",
                                                      RendererFields<SkinnedMeshRenderer>);

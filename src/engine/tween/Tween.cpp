@@ -170,6 +170,18 @@ TweenHandle Tweens::LocalMove(Transform& target, const Vector3& to, float durati
         &target, to, duration, [&target] { return target.localPosition(); },
         [&target](const Vector3& v) { target.SetLocalPosition(v); });
 }
+TweenHandle Tweens::LocalMoveBy(Transform& target, const Vector3& by, float duration) {
+    auto from = std::make_shared<Vector3>();
+    return Add(std::make_shared<Tween>(
+        Ref<Object>(&target), duration, [from, &target] { *from = target.localPosition(); },
+        [from, by, &target](float t) { target.SetLocalPosition(*from + by * t); }));
+}
+TweenHandle Tweens::ClipOffset(UIPanel& target, const Vector2& to, float duration) {
+    auto from = std::make_shared<Vector2>();
+    return Add(std::make_shared<Tween>(
+        Ref<Object>(&target), duration, [from, &target] { *from = target.clipOffset; },
+        [from, to, &target](float t) { target.clipOffset = *from + (to - *from) * t; }));
+}
 TweenHandle Tweens::Scale(Transform& target, const Vector3& to, float duration) {
     return Make(
         &target, to, duration, [&target] { return target.localScale(); },

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -116,6 +117,10 @@ class Tweens {
 public:
     static TweenHandle Move(Transform& target, const Vector3& to, float duration);
     static TweenHandle LocalMove(Transform& target, const Vector3& to, float duration);
+    // By an amount from where the target is when the tween starts.
+    static TweenHandle LocalMoveBy(Transform& target, const Vector3& by, float duration);
+    // A panel's clip offset.
+    static TweenHandle ClipOffset(UIPanel& target, const Vector2& to, float duration);
     static TweenHandle Scale(Transform& target, const Vector3& to, float duration);
     // Local Euler angles in degrees, interpolated component by component.
     static TweenHandle LocalRotate(Transform& target, const Vector3& to, float duration);

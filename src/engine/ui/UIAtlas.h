@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -34,6 +36,9 @@ public:
     int textureWidth = 0;
     int textureHeight = 0;
     std::vector<UISpriteData> sprites;
+    // The one material every sprite of the atlas draws with (made with the
+    // atlas; copies of the atlas share it).
+    std::shared_ptr<Material> spriteMaterial = std::make_shared<Material>();
 
     // The first sprite of that name (exact case), or null.
     const UISpriteData* GetSprite(std::string_view name) const;

@@ -8,7 +8,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -20,6 +22,29 @@ std::vector<UICamera*>& Cameras() {
 }
 Vector2 s_lastPos;
 int s_touchId = -1;
+
+// An enabled box collider on the widget's object decides the hit, else the
+// widget's rectangle; either way only inside the visible region of every
+// clipping panel above it.
+bool Hits(const UIWidget* w, const Vector2& screen) {
+    const SceneObject* o = w->sceneObject();
+    const auto* box = o->GetComponent<BoxCollider>();
+    if (box && box->isActiveAndEnabled()) {
+        const UIRoot* root = w->root();
+        if (!root) return false;
+        const Vector3 world = root->ScreenToWorldPoint(screen);
+        if (!box->ContainsLocalXY(o->transform().InverseTransformPoint(world))) return false;
+    } else if (!w->ContainsScreenPoint(screen)) {
+        return false;
+    }
+    const UIRoot* root = w->root();
+    if (!root) return true;
+    const Vector3 world = root->ScreenToWorldPoint(screen);
+    for (const SceneObject* up = o; up; up = up->parent())
+        if (const auto* p = up->GetComponent<UIPanel>(); p && p->hasClipping() && !p->IsVisibleWorld(world))
+            return false;
+    return true;
+}
 
 bool HasHandler(const SceneObject* o) {
     for (Component* c : o->GetComponents<Component>())
@@ -99,7 +124,7 @@ UIWidget* UICamera::Raycast(const Vector2& screen) {
     for (UIWidget* w : UIWidget::list()) {
         if (!w->IsAlive() || !w->isActiveAndEnabled()) continue;
         if (!w->raycastTarget && !HasHandler(w->sceneObject())) continue;
-        if (!w->ContainsScreenPoint(screen)) continue;
+        if (!Hits(w, screen)) continue;
         UIPanel* p = w->panel();
         auto it = p ? order.find(p) : order.end();
         if (p && it == order.end()) continue;  // its panel is off: not drawn

@@ -19,7 +19,10 @@ class UIWidget;
 // of the panel latest in UIPanel::list(), then of the highest depth, then
 // the one created last. Only widgets that are event targets count: their
 // object has an enabled IPointerHandler component, or the widget has
-// raycastTarget set. Template type name "UICamera".
+// raycastTarget set. An enabled box collider on the object is hit in place
+// of the widget's rectangle (a 1 x 1 item with a large box is pressed all
+// over the box), and nothing is hit outside the visible region of a
+// clipping panel above it. Template type name "UICamera".
 //
 // In tests, inject input and step frames:
 //   Input::SetMousePosition({x, y, 0}); Input::PressMouseButton(0); driver.Step();

@@ -11,9 +11,19 @@ UIScrollView* UIDragScrollView::target() const {
     return GetComponentInParent<UIScrollView>();
 }
 
+void UIDragScrollView::OnPress(bool isPressed) {
+    if (!isActiveAndEnabled()) return;
+    if (UIScrollView* s = target()) s->Press(isPressed);
+}
+
 void UIDragScrollView::OnDrag(Vector2 delta) {
     if (!isActiveAndEnabled()) return;
     if (UIScrollView* s = target()) s->Drag(delta);
+}
+
+void UIDragScrollView::OnScroll(float delta) {
+    if (!isActiveAndEnabled()) return;
+    if (UIScrollView* s = target()) s->Scroll(delta);
 }
 
 void UIDragScrollView::RegisterType() {

@@ -8,7 +8,7 @@ namespace engine {
 
 class UIScrollView;
 
-// Hands the drags that reach its object to a scroll view: the one set, else
+// Hands the presses, drags and wheel turns that reach its object to a scroll view: the one set, else
 // the nearest one above the object. Template type name "UIDragScrollView".
 class UIDragScrollView : public Behaviour, public IPointerHandler {
 public:
@@ -18,7 +18,9 @@ public:
     Ref<UIScrollView> scrollView;
 
     UIScrollView* target() const;
+    void OnPress(bool isPressed) override;
     void OnDrag(Vector2 delta) override;
+    void OnScroll(float delta) override;
 };
 
 }  // namespace engine

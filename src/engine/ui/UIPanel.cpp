@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -104,16 +106,19 @@ void UIPanel::NotifyStartingRenderQueue() {
     }
 }
 
+std::array<Vector3, 4> UIPanel::regionWorldCorners() const {
+    const Vector2 c = clipCenter();
+    const Vector2 h(baseClipRegion.z / 2, baseClipRegion.w / 2);
+    const Transform& t = transform();
+    return {t.TransformPoint(Vector3(c.x - h.x, c.y - h.y, 0)),
+            t.TransformPoint(Vector3(c.x - h.x, c.y + h.y, 0)),
+            t.TransformPoint(Vector3(c.x + h.x, c.y + h.y, 0)),
+            t.TransformPoint(Vector3(c.x + h.x, c.y - h.y, 0))};
+}
+
 std::array<Vector3, 4> UIPanel::worldCorners() const {
     const SceneObject* o = sceneObject();
-    if (clipping != Clipping::None && o) {
-        const float cx = baseClipRegion.x + clipOffset.x, cy = baseClipRegion.y + clipOffset.y;
-        const float hw = baseClipRegion.z * 0.5f, hh = baseClipRegion.w * 0.5f;
-        const Transform& t = o->transform();
-        return {
-            t.TransformPoint(Vector3(cx - hw, cy - hh, 0)), t.TransformPoint(Vector3(cx - hw, cy + hh, 0)),
-            t.TransformPoint(Vector3(cx + hw, cy + hh, 0)), t.TransformPoint(Vector3(cx + hw, cy - hh, 0))};
-    }
+    if (hasClipping() && o) return regionWorldCorners();
     const UIRoot* root = o ? o->GetComponentInParent<UIRoot>() : nullptr;
     if (!root) return {};
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -136,6 +141,57 @@ int UIPanel::nextUnusedDepth() {
         any = true;
     }
     return d;
+}
+
+Vector2 UIPanel::GetViewSize() const {
+    if (hasClipping()) return clipSize();
+    return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+bool UIPanel::IsVisibleWorld(const Vector3& world) const {
+    if (!hasClipping()) return true;
+    const Vector3 p = transform().InverseTransformPoint(world);
+    const Vector2 c = clipCenter();
+    const Vector2 h(baseClipRegion.z / 2, baseClipRegion.w / 2);
+    return p.x >= c.x - h.x && p.x <= c.x + h.x && p.y >= c.y - h.y && p.y <= c.y + h.y;
+}
+
+bool UIPanel::IsVisible(const UIWidget* widget) const {
+    if (!widget) return false;
+    if (!hasClipping()) return true;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const Vector3& corner : widget->worldCorners()) {
+        const Vector3 p = transform().InverseTransformPoint(corner);
+        minX = first ? p.x : std::min(minX, p.x);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
+    }
+    const Vector2 c = clipCenter();
+    const Vector2 h(baseClipRegion.z / 2, baseClipRegion.w / 2);
+    // Touching the edge is not showing: an item laid exactly beside the
+    // region is outside it.
+    return maxX > c.x - h.x && minX < c.x + h.x && maxY > c.y - h.y && minY < c.y + h.y;
+}
+
+void UIPanel::MoveClipOffset(const Vector2& delta) {
+    clipOffset.x += delta.x;
+    clipOffset.y += delta.y;
+    if (!clipMove_.fn) return;
+    // The listener may replace itself or destroy the panel: it runs out of
+    // its slot (a move, so nothing is allocated) and goes back when the slot
+    // is still free.
+    Ref<UIPanel> self(this);
+    std::function<void(UIPanel*)> fn = std::move(clipMove_.fn);
+    clipMove_.fn = nullptr;
+    try {
+        fn(this);
+    } catch (const std::exception& e) {
+        Console::LogError(std::string("UIPanel.onClipMove: ") + e.what());
+    }
+    if (self && !clipMove_.fn) clipMove_.fn = std::move(fn);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class UIWidget;
+
 // A UI panel: it draws the widgets below it (down to the next panel). Panels
 // are ordered globally by UI layer, then depth, then creation (instance id):
 // a panel later in `list()` draws over every panel before it, so the layer
@@ -32,17 +34,46 @@ public:
     int startingRenderQueue = 3000;
     int drawCallCount = 0;  // set by the layout; tests set it
 
-    // Clipping: with SoftClip the panel shows its widgets only inside
-    // baseClipRegion (centre x, centre y, width, height in the panel's local
-    // units) moved by clipOffset; without it the panel spans the screen.
+    // Clipping. A clipped panel shows only what lies inside its clip
+    // region: `baseClipRegion` (centre x, centre y, width, height in the
+    // panel object's local units) moved by `clipOffset`. A scroll view on
+    // the panel's object scrolls by moving the object one way and the clip
+    // offset the other, so the region stays put on the screen.
     enum class Clipping { None, SoftClip };
     Clipping clipping = Clipping::None;
-    Vector4 baseClipRegion{0, 0, 0, 0};
+    Vector4 baseClipRegion{0, 0, 100, 100};
+    // The width of the faded edge inside the region (drawn, not hit-tested).
+    Vector2 clipSoftness{4, 4};
     Vector2 clipOffset{0, 0};
+    // Widgets outside the region count as culled while the content is dragged.
+    bool cullWhileDragging = false;
+    // The one listener of clip moves: setting it replaces any other, and a
+    // copy of the panel starts without it.
+    void SetClipMoveListener(std::function<void(UIPanel*)> listener) { clipMove_.fn = std::move(listener); }
+    const std::function<void(UIPanel*)>& clipMoveListener() const { return clipMove_.fn; }
+
+    bool hasClipping() const { return clipping != Clipping::None; }
+    // The centre of the visible region in the panel's local units, and its size.
+    Vector2 clipCenter() const {
+        return Vector2(baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y);
+    }
+    Vector2 clipSize() const { return Vector2(baseClipRegion.z, baseClipRegion.w); }
+    // The size of what the panel shows: its region when clipped, else the screen.
+    Vector2 GetViewSize() const;
     // The world corners of what the panel shows: bottom left, top left, top
-    // right, bottom right; the screen's through the UI root when it does not
-    // clip (all zero without a root).
+    // right, bottom right. A clipped panel shows its region; an unclipped one
+    // the screen, through the UI root (all zero without a root).
     std::array<Vector3, 4> worldCorners() const;
+    // The world corners of the clip region, whether or not the panel clips:
+    // a scroll view lays its content out against the region either way.
+    std::array<Vector3, 4> regionWorldCorners() const;
+    // Whether any part of the widget lies inside the visible region (always,
+    // without clipping).
+    bool IsVisible(const UIWidget* widget) const;
+    // Whether a world point lies inside the visible region (always, without clipping).
+    bool IsVisibleWorld(const Vector3& world) const;
+    // Moves the clip offset by `delta` and tells the clip-move listener.
+    void MoveClipOffset(const Vector2& delta);
 
     // Sets the starting render queue; the listeners run when it changed
     // (also when list() hands an Automatic panel a new one).
@@ -89,6 +120,13 @@ private:
         Listeners& operator=(const Listeners&) { return *this; }
     };
     Listeners queueListeners_;
+    struct ClipMove {
+        std::function<void(UIPanel*)> fn;
+        ClipMove() = default;
+        ClipMove(const ClipMove&) {}
+        ClipMove& operator=(const ClipMove&) { return *this; }
+    };
+    ClipMove clipMove_;
 };
 
 }  // namespace engine

@@ -1,55 +1,162 @@
 #include "engine/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIPanel.h"
 
 namespace engine {
 
-void UIScrollView::MoveRelative(const Vector3& delta) {
-    Vector3 d = delta;
+UIPanel* UIScrollView::panel() {
+    SceneObject* o = sceneObject();
+    if (!o) return nullptr;
+    if (auto* p = o->GetComponent<UIPanel>()) return p;
+    return o->AddComponent<UIPanel>();
+}
+
+const UIPanel* UIScrollView::panel() const {
+    return sceneObject() ? sceneObject()->GetComponent<UIPanel>() : nullptr;
+}
+
+Vector2 UIScrollView::clipCenter() const {
+    const UIPanel* p = panel();
+    return p ? p->clipCenter() : Vector2();
+}
+
+Vector2 UIScrollView::clipSize() const {
+    const UIPanel* p = panel();
+    return p ? p->clipSize() : Vector2();
+}
+
+Vector3 UIScrollView::AlongAxis(Vector3 d) const {
     if (movement == Movement::Horizontal) d.y = 0;
     if (movement == Movement::Vertical) d.x = 0;
     d.z = 0;
-    if (d.x == 0 && d.y == 0) return;
-    transform().SetLocalPosition(transform().localPosition() + d);
-    clipOffset.x -= d.x;
-    clipOffset.y -= d.y;
-    // A callback may add or remove callbacks: run over a copy. The copy
-    // reuses one buffer (scrolling notifies every step and should not
-    // allocate); a move made from inside a callback copies afresh.
-    if (notifying_) {
-        auto callbacks = onClipMove;
-        RunClipMove(callbacks);
-        return;
-    }
-    notifying_ = true;
-    clipMoveCopy_.assign(onClipMove.begin(), onClipMove.end());
-    try {
-        RunClipMove(clipMoveCopy_);
-    } catch (...) {
-        notifying_ = false;
-        throw;
-    }
-    notifying_ = false;
+    return d;
 }
 
-void UIScrollView::RunClipMove(std::vector<std::function<void()>>& callbacks) {
-    for (auto& cb : callbacks) {
-        if (!cb) continue;
-        try {
-            cb();
-        } catch (const std::exception& e) {
-            Console::LogError(std::string("UIScrollView.onClipMove: ") + e.what());
-        }
+void UIScrollView::MoveRelative(const Vector3& delta) {
+    const Vector3 d = AlongAxis(delta);
+    if (d.x == 0 && d.y == 0) return;
+    transform().SetLocalPosition(transform().localPosition() + d);
+    if (UIPanel* p = panel()) p->MoveClipOffset(Vector2(-d.x, -d.y));
+}
+
+void UIScrollView::Tell(const std::function<void()>& fn, const char* what) {
+    if (!fn) return;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Console::LogError(std::string("UIScrollView.") + what + ": " + e.what());
     }
 }
 
 void UIScrollView::Drag(const Vector2& screenDelta) {
-    MoveRelative(Vector3(screenDelta.x * dragScale, screenDelta.y * dragScale, 0));
+    if (!dragged_) {
+        dragged_ = true;
+        gliding_ = springing_ = false;
+        momentum_ = Vector2();
+        Tell(notifications.dragStarted, "dragStarted");
+    }
+    const Vector3 d = AlongAxis(Vector3(screenDelta.x * dragScale, screenDelta.y * dragScale, 0));
+    MoveRelative(d);
+    // The glide follows the last steps more than the first: a blend that
+    // leans two thirds on the newest step.
+    const float carry = momentumAmount * 0.03f;
+    momentum_.x = momentum_.x * (1.0f / 3) + d.x * carry * (2.0f / 3);
+    momentum_.y = momentum_.y * (1.0f / 3) + d.y * carry * (2.0f / 3);
+    Tell(notifications.dragging, "dragging");
+}
+
+void UIScrollView::Press(bool pressed) {
+    pressed_ = pressed;
+    if (pressed) {
+        dragged_ = false;
+        gliding_ = springing_ = false;
+        momentum_ = Vector2();
+        return;
+    }
+    const bool dragged = dragged_;
+    dragged_ = false;
+    if (dragged && (std::fabs(momentum_.x) >= kSpringSnap || std::fabs(momentum_.y) >= kSpringSnap)) {
+        gliding_ = true;
+        return;
+    }
+    momentum_ = Vector2();
+    // A release without a drag still pulls stray content home.
+    if (restrictWithinPanel) {
+        const Vector3 d = ConstrainDelta();
+        if (d.x != 0 || d.y != 0) {
+            springing_ = true;
+            return;
+        }
+    }
+    if (dragged) Stopped();
+}
+
+void UIScrollView::Scroll(float delta) {
+    if (scrollWheelFactor == 0 || delta == 0) return;
+    const float amount = delta * scrollWheelFactor * 100.0f;
+    // The wheel's up shows what lies above (or to the left).
+    momentum_ = movement == Movement::Horizontal ? Vector2(amount, 0) : Vector2(0, -amount);
+    springing_ = false;
+    gliding_ = true;
+}
+
+void UIScrollView::StartSpringOrStop() {
+    gliding_ = false;
+    momentum_ = Vector2();
+    const Vector3 d = restrictWithinPanel ? ConstrainDelta() : Vector3();
+    if (d.x != 0 || d.y != 0) {
+        springing_ = true;
+        return;
+    }
+    Stopped();
+}
+
+void UIScrollView::Stopped() {
+    springing_ = gliding_ = false;
+    Tell(notifications.stoppedMoving, "stoppedMoving");
+}
+
+void UIScrollView::LateUpdate() {
+    if (pressed_ || (!gliding_ && !springing_)) return;
+    const float dt = Time::unscaledDeltaTime();
+    if (gliding_) {
+        // The content glides the rest of the momentum away, a fixed share a
+        // second; past the bounds the glide ends and the spring takes over.
+        const float share = 1.0f - std::exp(-kGlideDecay * dt);
+        Vector3 step(momentum_.x * share, momentum_.y * share, 0);
+        const bool last =
+            std::fabs(momentum_.x - step.x) < kSpringSnap && std::fabs(momentum_.y - step.y) < kSpringSnap;
+        if (last) step = Vector3(momentum_.x, momentum_.y, 0);
+        momentum_.x -= step.x;
+        momentum_.y -= step.y;
+        MoveRelative(step);
+        Tell(notifications.momentumMove, "momentumMove");
+        const Vector3 out = restrictWithinPanel ? ConstrainDelta() : Vector3();
+        if (last || out.x != 0 || out.y != 0) StartSpringOrStop();
+        return;
+    }
+    const Vector3 d = ConstrainDelta();
+    const float share = std::min(1.0f, kSpringRate * dt);
+    Vector3 step = d * share;
+    const bool home = std::fabs(d.x) < kSpringSnap && std::fabs(d.y) < kSpringSnap;
+    if (home) step = d;
+    MoveRelative(step);
+    Tell(notifications.momentumMove, "momentumMove");
+    if (home) Stopped();
+}
+
+void UIScrollView::OnDisable() {
+    gliding_ = springing_ = false;
+    momentum_ = Vector2();
 }
 
 Vector4 UIScrollView::ContentBounds() const {
@@ -87,50 +194,53 @@ void UIScrollView::SetDragAmount(float x, float y, bool) {
 
 void UIScrollView::Awake() {
     startPosition_ = transform().localPosition();
-    startClipOffset_ = clipOffset;
-}
-
-void UIScrollView::Press(bool pressed) {
-    pressed_ = pressed;
-    if (!pressed && restrictWithinPanel) RestrictWithinBounds();
 }
 
 void UIScrollView::RestrictWithinBounds() {
+    MoveRelative(ConstrainDelta());
+}
+
+Vector3 UIScrollView::ConstrainDelta() const {
     const Vector4 content = ContentBounds();
-    if (content.z == 0 && content.w == 0) return;
+    if (content.z == 0 && content.w == 0) return Vector3();
     const Vector2 centre = clipCenter();
     const Vector2 size = clipSize();
     const float viewLeft = centre.x - size.x / 2, viewRight = centre.x + size.x / 2;
     const float viewBottom = centre.y - size.y / 2, viewTop = centre.y + size.y / 2;
+    const Vector2 pivot = UIWidget::PivotOffset(contentPivot);
     // Moving the content by d moves it under the view by d.
     Vector3 d;
     if (movement != Movement::Vertical) {
-        if (content.z <= size.x || content.x > viewLeft)
+        if (content.z <= size.x)
+            d.x = viewLeft + (size.x - content.z) * pivot.x - content.x;
+        else if (content.x > viewLeft)
             d.x = viewLeft - content.x;
         else if (content.x + content.z < viewRight)
             d.x = viewRight - (content.x + content.z);
     }
     if (movement != Movement::Horizontal) {
         const float top = content.y + content.w;
-        if (content.w <= size.y || top < viewTop)
+        if (content.w <= size.y)
+            d.y = viewTop - (size.y - content.w) * (1 - pivot.y) - top;
+        else if (top < viewTop)
             d.y = viewTop - top;
         else if (content.y > viewBottom)
             d.y = viewBottom - content.y;
     }
-    MoveRelative(d);
+    return d;
 }
 
 void UIScrollView::ResetPosition() {
+    gliding_ = springing_ = false;
+    momentum_ = Vector2();
     const Vector3 now = transform().localPosition();
     MoveRelative(startPosition_ - now);
 }
 
 std::array<Vector3, 4> UIScrollView::worldCorners() const {
-    const Vector2 c = clipCenter();
-    const Vector2 h(clipRegion.z / 2, clipRegion.w / 2);
-    const Transform& t = transform();
-    return {t.TransformPoint(Vector3(c.x - h.x, c.y - h.y, 0)), t.TransformPoint(Vector3(c.x - h.x, c.y + h.y, 0)),
-            t.TransformPoint(Vector3(c.x + h.x, c.y + h.y, 0)), t.TransformPoint(Vector3(c.x + h.x, c.y - h.y, 0))};
+    if (const UIPanel* p = panel()) return p->regionWorldCorners();
+    const Vector3 o = transform().position();
+    return {o, o, o, o};
 }
 
 void UIScrollView::RegisterType() {
@@ -140,9 +250,10 @@ void UIScrollView::RegisterType() {
              {"Vertical", UIScrollView::Movement::Vertical},
              {"Unrestricted", UIScrollView::Movement::Unrestricted}});
         f.Field("movement", &UIScrollView::movement)
-            .Field("clipRegion", &UIScrollView::clipRegion)
-            .Field("clipOffset", &UIScrollView::clipOffset)
+            .Field("contentPivot", &UIScrollView::contentPivot)
             .Field("dragScale", &UIScrollView::dragScale)
+            .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor)
+            .Field("momentumAmount", &UIScrollView::momentumAmount)
             .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel);
     });
 }

@@ -2,21 +2,25 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
-// A clipped, draggable view over the content below its object. The visible
-// area is `clipRegion` (centre x, centre y, width, height in the object's
-// local units) shifted by `clipOffset`. Scrolling moves the object by a
-// delta and the clip offset by the opposite delta, so the visible area stays
-// where it is on the screen while the content under it moves; every move
-// runs the onClipMove callbacks. Template type name "UIScrollView".
+class UIPanel;
+
+// A draggable view over the content below its object, clipped by the panel
+// on the same object (one is added when the view first needs it). Scrolling
+// moves the object by a delta and the panel's clip offset by the opposite
+// delta, so the visible region stays where it is on the screen while the
+// content under it moves; the panel's clip-move listener hears every move.
+// A release after a drag lets the content glide on (momentum) and, when
+// restricted, springs it back inside the visible region. Template type name
+// "UIScrollView".
 class UIScrollView : public Behaviour {
 public:
     // Registers "UIScrollView" for templates.
@@ -25,33 +29,64 @@ public:
     enum class Movement { Horizontal, Vertical, Unrestricted };
 
     Movement movement = Movement::Vertical;
-    Vector4 clipRegion{0, 0, 100, 100};
-    Vector2 clipOffset{0, 0};
+    // Where content smaller than the visible region is placed when restricted.
+    UIWidget::Pivot contentPivot = UIWidget::Pivot::TopLeft;
     // Local units per screen pixel of a drag.
     float dragScale = 1.0f;
-    std::vector<std::function<void()>> onClipMove;
+    // Local units of glide per notch of the mouse wheel.
+    float scrollWheelFactor = 0.25f;
+    // How much of the drag's speed carries on after the release, in percent
+    // of three drag steps.
+    float momentumAmount = 35.0f;
     // Whether a release pulls content that was dragged past its ends back
     // inside the visible area.
     bool restrictWithinPanel = true;
 
-    // The centre of the visible area in the object's local units.
-    Vector2 clipCenter() const { return Vector2(clipRegion.x + clipOffset.x, clipRegion.y + clipOffset.y); }
-    Vector2 clipSize() const { return Vector2(clipRegion.z, clipRegion.w); }
+    // What the view reports. A copy of the view starts without listeners.
+    struct Notifications {
+        std::function<void()> dragStarted;
+        // Each drag step, after the content moved.
+        std::function<void()> dragging;
+        // Each step of the glide or the spring-back after a release.
+        std::function<void()> momentumMove;
+        // The content came to rest after moving.
+        std::function<void()> stoppedMoving;
+        Notifications() = default;
+        Notifications(const Notifications&) {}
+        Notifications& operator=(const Notifications&) { return *this; }
+    };
+    Notifications notifications;
+
+    // The clipping panel on the view's object (added when missing).
+    UIPanel* panel();
+    const UIPanel* panel() const;
+    // The centre of the visible area in the object's local units, and its size.
+    Vector2 clipCenter() const;
+    Vector2 clipSize() const;
 
     // Moves the content by `delta` local units (kept to the movement's axis).
     void MoveRelative(const Vector3& delta);
     // A drag of `screenDelta` pixels.
     void Drag(const Vector2& screenDelta);
-    // The finger down or up; lifting it restricts the content when asked.
+    // The finger down (stops any glide) or up (starts the glide or the
+    // spring-back after a drag).
     void Press(bool pressed);
     bool pressed() const { return pressed_; }
-    // Moves the content so that it covers the visible area along the
-    // movement's axes (content smaller than the area goes to its top, left).
+    // A turn of the mouse wheel (up is positive): a glide along the axis.
+    void Scroll(float delta);
+    // Whether the content is gliding or springing back.
+    bool isMoving() const { return gliding_ || springing_; }
+    const Vector2& momentum() const { return momentum_; }
+    // Moves the content at once so that it covers the visible area along the
+    // movement's axes (content smaller than the area goes where the content
+    // pivot says).
     void RestrictWithinBounds();
+    // The move that RestrictWithinBounds would make (zero inside the bounds).
+    Vector3 ConstrainDelta() const;
     // Bounds are measured afresh whenever they are read; kept for callers
     // that ask for a new measure.
     void InvalidateBounds() {}
-    // Back to where the content stood when the view started.
+    // Back to where the content stood when the view started; any glide stops.
     void ResetPosition();
     // The world corners of the visible area: bottom left, top left, top
     // right, bottom right.
@@ -67,17 +102,29 @@ public:
     // nothing further.
     void SetDragAmount(float x, float y, bool updateScrollbars);
 
+    // Remaining spring-back distance below which the content snaps home.
+    static constexpr float kSpringSnap = 0.5f;
+    // Rates (per second) of the glide's decay and of the spring-back.
+    static constexpr float kGlideDecay = 9.0f;
+    static constexpr float kSpringRate = 13.0f;
+
 protected:
     void Awake() override;
+    void OnDisable() override;
+    void LateUpdate() override;
 
 private:
-    static void RunClipMove(std::vector<std::function<void()>>& callbacks);
+    Vector3 AlongAxis(Vector3 d) const;
+    static void Tell(const std::function<void()>& fn, const char* what);
+    void StartSpringOrStop();
+    void Stopped();
 
     bool pressed_ = false;
-    bool notifying_ = false;
-    std::vector<std::function<void()>> clipMoveCopy_;
+    bool dragged_ = false;  // since the last press
+    bool gliding_ = false;
+    bool springing_ = false;
+    Vector2 momentum_;
     Vector3 startPosition_;
-    Vector2 startClipOffset_;
 };
 
 }  // namespace engine

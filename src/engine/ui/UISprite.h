@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -19,6 +20,15 @@ public:
     Ref<UIAtlas> atlas;
     std::string spriteName;
     Type type = Type::Simple;
+    // A material of the sprite's own in place of the atlas's shared one (null: the atlas's).
+    std::shared_ptr<Material> customMaterial;
+
+    // What the sprite draws with: its own material, else its atlas's, else null.
+    Material* material() const {
+        if (customMaterial) return customMaterial.get();
+        const UIAtlas* a = atlas.Get();
+        return a ? a->spriteMaterial.get() : nullptr;
+    }
 
     // The sprite's entry in the atlas, or null (no atlas, or not in it).
     const UISpriteData* GetAtlasSprite() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -16,6 +18,15 @@ public:
     // The native size set with SetTexture (0 x 0 without a texture).
     int textureWidth = 0;
     int textureHeight = 0;
+
+    // The picture shown, when it was made in code (null: none, or only a path).
+    std::shared_ptr<Texture2D> mainTexture;
+    // Shows a picture made in code; its size becomes the native size.
+    void SetTexture(std::shared_ptr<Texture2D> picture) {
+        textureWidth = picture ? picture->width() : 0;
+        textureHeight = picture ? picture->height() : 0;
+        mainTexture = std::move(picture);
+    }
 
     // Shows a texture of the given native pixel size.
     void SetTexture(std::string path, int nativeWidth, int nativeHeight) {

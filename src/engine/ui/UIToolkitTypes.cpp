@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UIInput.h"
@@ -41,7 +42,12 @@ void WidgetFields(FieldList<T>& f) {
         .template Field<int>("width", &T::width)
         .template Field<int>("height", &T::height)
         .template Field<UIWidget::Pivot>("pivot", &T::pivot)
-        .template Field<bool>("raycastTarget", &T::raycastTarget);
+        .template Field<bool>("raycastTarget", &T::raycastTarget)
+        .template Field<bool>("autoResizeBoxCollider", &T::autoResizeBoxCollider)
+        .template Field<UIAnchor>("leftAnchor", &T::leftAnchor)
+        .template Field<UIAnchor>("rightAnchor", &T::rightAnchor)
+        .template Field<UIAnchor>("bottomAnchor", &T::bottomAnchor)
+        .template Field<UIAnchor>("topAnchor", &T::topAnchor);
 }
 template <class T>
 void BarFields(FieldList<T>& f, float UIProgressBar::*value) {
@@ -69,6 +75,8 @@ void RegisterUIToolkitTypes() {
         ComponentRegistry::RegisterEnum<UIPanel::RenderQueue>({{"Automatic", UIPanel::RenderQueue::Automatic},
                                                                {"StartAt", UIPanel::RenderQueue::StartAt},
                                                                {"Explicit", UIPanel::RenderQueue::Explicit}});
+        ComponentRegistry::RegisterEnum<UIPanel::Clipping>(
+            {{"None", UIPanel::Clipping::None}, {"SoftClip", UIPanel::Clipping::SoftClip}});
         using Fill = UIProgressBar::FillDirection;
         ComponentRegistry::RegisterEnum<Fill>({{"LeftToRight", Fill::LeftToRight},
                                                {"RightToLeft", Fill::RightToLeft},
@@ -109,7 +117,9 @@ void RegisterUIToolkitTypes() {
                 .Field("startingRenderQueue", &UIPanel::startingRenderQueue)
                 .Field("clipping", &UIPanel::clipping)
                 .Field("baseClipRegion", &UIPanel::baseClipRegion)
-                .Field("clipOffset", &UIPanel::clipOffset);
+                .Field("clipSoftness", &UIPanel::clipSoftness)
+                .Field("clipOffset", &UIPanel::clipOffset)
+                .Field("cullWhileDragging", &UIPanel::cullWhileDragging);
         });
         ComponentRegistry::Register<UIWidget>("UIWidget", [](FieldList<UIWidget>& f) { WidgetFields(f); });
         ComponentRegistry::Register<UILabel>("UILabel", [](FieldList<UILabel>& f) {
@@ -204,6 +214,7 @@ void RegisterUIToolkitTypes() {
             });
         UIScrollView::RegisterType();
         UIDragScrollView::RegisterType();
+        UIGrid::RegisterType();
         return true;
     }();
     (void)done;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +16,21 @@ namespace engine {
 class SceneObject;
 class UIPanel;
 class UIRoot;
+template <class T>
+class FieldList;
+
+// One side of a widget tied to a target's rectangle: the side sits at
+// `relative` (0, 0.5 or 1) across the target's rectangle along its axis,
+// plus `absolute` UI units. The rectangle of a UI root is the screen's; of
+// an object with a widget, the widget's; of another object, its position.
+// Without a target the side is free.
+struct UIAnchor {
+    Ref<SceneObject> target;
+    float relative = 0;
+    int absolute = 0;
+
+    static void DescribeFields(FieldList<UIAnchor>& f);
+};
 
 // A UI widget: a rectangle of `width` x `height` UI units placed on its
 // object's position by its pivot, with a colour (alpha included) and a depth
@@ -34,6 +50,28 @@ public:
     // The part of the rectangle that is drawn, as fractions of it: (left,
     // bottom, right, top); progress bars set it on their foreground.
     Vector4 drawRegion{0, 0, 1, 1};
+    // Keeps a box collider on the object the widget's size (centre and
+    // extent of its rectangle, depth 0) whenever the widget is enabled or
+    // resized through SetDimensions.
+    bool autoResizeBoxCollider = false;
+
+    // Sides tied to targets (templates: "leftAnchor", ... with "target",
+    // "relative", "absolute"). They are resolved when the widget starts,
+    // when the screen's size changes and on UpdateAnchors; a side pair sets
+    // the size along its axis, a single side moves the widget and keeps it.
+    UIAnchor leftAnchor;
+    UIAnchor rightAnchor;
+    UIAnchor bottomAnchor;
+    UIAnchor topAnchor;
+    bool isAnchored() const;
+    // Places the widget by its anchors now (nothing when it has none).
+    void UpdateAnchors();
+
+    // The toolkit never makes a widget narrower or lower than this through
+    // SetWidth / SetHeight.
+    static constexpr int kMinSize = 2;
+    void SetWidth(int w) { width = w < kMinSize ? kMinSize : w; }
+    void SetHeight(int h) { height = h < kMinSize ? kMinSize : h; }
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
@@ -43,7 +81,10 @@ public:
     void SetDimensions(int w, int h) {
         width = w;
         height = h;
+        if (autoResizeBoxCollider) ResizeCollider();
     }
+    // Fits the object's box collider, when it has one, to the widget.
+    void ResizeCollider();
 
     // Corners in the object's local space: bottom left, top left, top right,
     // bottom right.
@@ -72,9 +113,16 @@ public:
     static const std::vector<UIWidget*>& list();
 
 protected:
+    void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // The screen size the anchors were last resolved for.
+    int anchoredScreenW_ = -1;
+    int anchoredScreenH_ = -1;
 };
 
 }  // namespace engine

@@ -31,11 +31,12 @@
 #include "startup/res/PackedRes.h"
 #include "startup/res/ParamMgr.h"
 #include "ui/LoadingTips.h"
-#include "ui/RankNetMsgProcessor.h"
-#include "ui/ScreenAnchor.h"
+#include "ui/screens/RankNetMsgProcessor.h"
+#include "ui/panels/ScreenAnchor.h"
 #include "ui/panels/CommonUi.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
+#include "ui/screens/SensitiveSwitch.h"
 #include "ui/screens/UniWebRoot.h"
 #include "update/DownloadDirectory.h"
 #include "update/GameServerMgr.h"
@@ -109,6 +110,10 @@ void WireUserInterface() {
         PanelMgr::instance().hideAllPanel();
         CommonUi::DestroyWaitLoadingPanel();
         PanelMgr::instance().ShowPanelForLua(1, "LoginPanel");
+    };
+    // The sensitive switches hide what the current server's type asks.
+    SensitiveSwitch::currentServerType = [] {
+        return static_cast<int>(QUpdater::GameServerMgr::instance().serverType());
     };
 }
 

@@ -30,7 +30,7 @@
 #include "rewards/FishScatteringCfg.h"
 #include "rewards/coins/FlyCoinConfig.h"
 #include "rewards/coins/FlyCoinMgr.h"
-#include "ui/InputCtrler.h"
+#include "ui/panels/InputCtrler.h"
 #include "update/ModuleDownloadSystem.h"
 #include "update/VersionMgr.h"
 

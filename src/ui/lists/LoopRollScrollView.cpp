@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/log/GameLogger.h"
+#include "ui/lists/ItemNumber.h"
 #include "ui/panels/UIDepthMgr.h"
 
 namespace client {
@@ -28,15 +29,7 @@ void LoopRollScrollView::Prepare() {
 }
 
 bool LoopRollScrollView::NumberOf(engine::SceneObject* item, std::int32_t& number) const {
-    const std::string& name = item->name();
-    const bool decimal = !name.empty() && name.size() < 10 &&
-                         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!decimal) {
-        GameLogger::LogError("LoopRollScrollView: item name \"" + name + "\" is not a number");
-        return false;
-    }
-    number = std::stoi(name);
-    return true;
+    return ItemNumber(item, "LoopRollScrollView", number);
 }
 
 void LoopRollScrollView::Init(std::int32_t itemCount) {

@@ -311,20 +311,15 @@ void UIWrapGrid::ScrollToTail() {
     Restrict(true);
 }
 
-void UIWrapGrid::ClipMoveForward::operator()() const {
+void UIWrapGrid::ClipMoveForward::operator()(engine::UIPanel*) const {
     grid->OnClipMove();
 }
 
 void UIWrapGrid::OnDestroy() {
-    // The view outlives the grid at times: its listener must not.
-    if (engine::UIScrollView* scroll = scroll_.Get()) {
-        auto& list = scroll->onClipMove;
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [this](const std::function<void()>& f) {
-                                      const auto* forward = f.target<ClipMoveForward>();
-                                      return forward && forward->grid == this;
-                                  }),
-                   list.end());
+    // The panel outlives the grid at times: its listener must not.
+    if (engine::UIPanel* panel = panel_.Get()) {
+        const auto* forward = panel->clipMoveListener().target<ClipMoveForward>();
+        if (forward && forward->grid == this) panel->SetClipMoveListener(nullptr);
     }
 }
 
@@ -336,9 +331,7 @@ void UIWrapGrid::Start() {
     SortBasedOnScrollMovement();
     if (engine::UIScrollView* scroll = scroll_.Get()) scrollStart_ = scroll->transform().localPosition();
     WrapContent();
-    if (engine::UIScrollView* scroll = scroll_.Get()) {
-        scroll->onClipMove = {ClipMoveForward{this}};
-    }
+    if (scroll_) panel_->SetClipMoveListener(ClipMoveForward{this});
     refreshAll_ = false;
 }
 

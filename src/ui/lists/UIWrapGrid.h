@@ -65,7 +65,7 @@ private:
     // off the view when it goes.
     struct ClipMoveForward {
         UIWrapGrid* grid;
-        void operator()() const;
+        void operator()(engine::UIPanel*) const;
     };
 
     engine::UIWrapSlots Slots() const;

@@ -5,7 +5,9 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWrapSlots.h"
 #include "foundation/log/GameLogger.h"
 
 namespace client {
@@ -38,9 +40,10 @@ void WrapGrid::Listen() {
     scroll_ = GetComponentInParent<engine::UIScrollView>();
     if (!scroll_) return;
     engine::Ref<WrapGrid> self(this);
-    scroll_->onClipMove.push_back([self] {
-        if (WrapGrid* g = self.Get()) g->WrapContent();
-    });
+    if (engine::UIPanel* panel = scroll_->panel())
+        panel->SetClipMoveListener([self](engine::UIPanel*) {
+            if (WrapGrid* g = self.Get()) g->WrapContent();
+        });
 }
 
 bool WrapGrid::Horizontal() const {
@@ -107,7 +110,6 @@ void WrapGrid::WrapContent() {
     if (list.empty()) return;
     const bool horizontal = Horizontal();
     const float extents = itemSize * static_cast<float>(list.size()) * 0.5f;
-    const float span = extents * 2;
     const engine::SceneObject* panel = scroll_->sceneObject();
     // A long jump of the clipping can need several passes; each pass moves
     // an item by the whole span, so the item count bounds them.
@@ -118,11 +120,7 @@ void WrapGrid::WrapContent() {
             if (!item->activeSelf()) continue;
             engine::Vector3 inPanel = OffsetIn(panel, item);
             float d = horizontal ? inPanel.x - center.x : inPanel.y - center.y;
-            float shift = 0;
-            if (d < -extents)
-                shift = span;
-            else if (d > extents)
-                shift = -span;
+            const float shift = engine::UIWrapSlots::Jump(d, extents);
             if (shift == 0) continue;
             engine::Vector3 p = item->transform().localPosition();
             if (horizontal)

@@ -54,7 +54,8 @@ void WebViewPluginAndroid::Bind(const std::string& activity) {
     if (P().tried) return;
     P().tried = true;
     P().activity = engine::android::JavaClass::Bind(activity);
-    GameLogger::Log("WebViewPluginAndroid: activity class " + activity + (P().activity ? " bound" : " not bound"));
+    GameLogger::Log("WebViewPluginAndroid: activity class " + activity +
+                    (P().activity ? " bound" : " not bound"));
 }
 
 bool WebViewPluginAndroid::bound() {
@@ -140,7 +141,8 @@ void UniWebRoot::RefreshUrl() {
         root->view_->Reload();
         GameLogger::Log("UniWebRoot._refreshUrl!!!");
     } else {
-        GameLogger::Log(std::string("UniWebRoot._refreshUrl error LoadOK") + (root->loadOk_ ? "True" : "False"));
+        GameLogger::Log(std::string("UniWebRoot._refreshUrl error LoadOK") +
+                        (root->loadOk_ ? "True" : "False"));
     }
 }
 
@@ -288,14 +290,19 @@ void UniWebRoot::Close() {
 
 void UniWebRoot::Subscribe() {
     auto* view = view_.Get();
-    subLoad_ = view->OnLoadComplete.Add(
-        [this](engine::android::WebViewObject* v, bool ok, const std::string& e) { OnLoadComplete(v, ok, e); });
+    subLoad_ = view->OnLoadComplete.Add([this](engine::android::WebViewObject* v, bool ok,
+                                               const std::string& e) { OnLoadComplete(v, ok, e); });
     subMessage_ = view->OnReceivedMessage.Add(
-        [this](engine::android::WebViewObject* v, const engine::android::WebViewMessage& m) { OnReceivedMessage(v, m); });
-    view->OnWebViewShouldClose = [this](engine::android::WebViewObject* v) { return OnWebViewShouldClose(v); };
-    subEval_ = view->OnEvalJavaScriptFinished.Add([](engine::android::WebViewObject*, const std::string& text) {
-        GameLogger::Log("UniWebRoot.OnEvalJavaScriptFinished js result: " + text);
-    });
+        [this](engine::android::WebViewObject* v, const engine::android::WebViewMessage& m) {
+            OnReceivedMessage(v, m);
+        });
+    view->OnWebViewShouldClose = [this](engine::android::WebViewObject* v) {
+        return OnWebViewShouldClose(v);
+    };
+    subEval_ =
+        view->OnEvalJavaScriptFinished.Add([](engine::android::WebViewObject*, const std::string& text) {
+            GameLogger::Log("UniWebRoot.OnEvalJavaScriptFinished js result: " + text);
+        });
 }
 
 void UniWebRoot::Unsubscribe() {
@@ -316,7 +323,8 @@ void UniWebRoot::OnLoadComplete(engine::android::WebViewObject* view, bool ok, c
     view->Show();
 }
 
-void UniWebRoot::OnReceivedMessage(engine::android::WebViewObject*, const engine::android::WebViewMessage& m) {
+void UniWebRoot::OnReceivedMessage(engine::android::WebViewObject*,
+                                   const engine::android::WebViewMessage& m) {
     GameLogger::Log("UniWebRoot.OnReceivedMessage!!!");
     GameLogger::Log(m.rawMessage);
     if (m.path == "close") {

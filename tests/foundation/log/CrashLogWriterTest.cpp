@@ -93,6 +93,8 @@ TEST_F(CrashLogWriterTest, HeaderReportAndFilteredLines) {
 // item of the system and application sections.
 TEST_F(CrashLogWriterTest, TheReportCarriesTheDeviceRecordAndEveryItem) {
     engine::Screen::SetResolution(1920, 1080);
+    // The fixture's reset leaves a local-area link: the record names the device's own.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     const std::string record = CrashLogWriter::DeviceRecord();
     auto j = nlohmann::ordered_json::parse(record);
     std::vector<std::string> keys;

@@ -36,7 +36,7 @@
 #include "startup/res/ParamMgr.h"
 #include "startup/res/ResourceManager.h"
 #include "support/Paths.h"
-#include "ui/ScreenAnchor.h"
+#include "ui/panels/ScreenAnchor.h"
 #include "update/UpdateUiMain.h"
 
 namespace {

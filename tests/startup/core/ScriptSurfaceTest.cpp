@@ -22,6 +22,7 @@
 #include "engine/script/LuaState.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
@@ -91,7 +92,7 @@ TEST_F(ScriptSurfaceTest, EveryHelperAScriptCallsIsRegisteredAndAnswers) {
     // A vertical list of ten rows of 40 below a 100-unit window.
     SceneObject* scrollObj = SceneObject::Create("List");
     auto* view = scrollObj->AddComponent<engine::UIScrollView>();
-    view->clipRegion = engine::Vector4(0, 0, 100, 100);
+    view->panel()->baseClipRegion = engine::Vector4(0, 0, 100, 100);
     for (int i = 0; i < 10; ++i) {
         auto* row = SceneObject::Create("Row" + std::to_string(i), scrollObj);
         row->transform().SetLocalPosition(engine::Vector3(0, 30.0f - 40.0f * i, 0));

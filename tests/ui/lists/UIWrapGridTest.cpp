@@ -35,7 +35,7 @@ struct WrapFixture {
         list->AddComponent<engine::UIPanel>();
         scroll = list->AddComponent<engine::UIScrollView>();
         scroll->movement = movement;
-        scroll->clipRegion = engine::Vector4(0, -50, 300, 200);
+        scroll->panel()->baseClipRegion = engine::Vector4(0, -50, 300, 200);
         SceneObject* gridObj = SceneObject::Create("Grid", list);
         for (int i = 0; i < 6; ++i) {
             SceneObject* item = SceneObject::Create(std::to_string(i), gridObj);

@@ -33,7 +33,7 @@ protected:
         list->AddComponent<engine::UIPanel>();
         scroll = list->AddComponent<engine::UIScrollView>();
         scroll->movement = engine::UIScrollView::Movement::Vertical;
-        scroll->clipRegion = engine::Vector4(0, 0, 200, 200);
+        scroll->panel()->baseClipRegion = engine::Vector4(0, 0, 200, 200);
         auto* gridObj = SceneObject::Create("Grid", list);
         grid = gridObj->AddComponent<WrapGrid>();
         grid->itemSize = 100;
@@ -97,7 +97,7 @@ TEST_F(WrapGridTest, ADragOnAnItemScrollsTheList) {
     engine::Input::ReleaseMouseButton(0);
     frames.Step();
     EXPECT_GT(scroll->transform().localPosition().y, 200);
-    EXPECT_FLOAT_EQ(scroll->clipOffset.y, -scroll->transform().localPosition().y);
+    EXPECT_FLOAT_EQ(scroll->panel()->clipOffset.y, -scroll->transform().localPosition().y);
     EXPECT_EQ(grid->RowOf(items[0]), 4);
 }
 

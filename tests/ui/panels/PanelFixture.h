@@ -11,6 +11,9 @@
 #include "foundation/events/GameEventNames.h"
 #include "foundation/util/GlobalObjs.h"
 #include "support/LuaTestFixture.h"
+#include "support/PackedContent.h"
+#include "support/Paths.h"
+#include "support/SampleContent.h"
 #include "ui/panels/PanelMgr.h"
 #include "ui/panels/UIDepthMgr.h"
 
@@ -84,5 +87,14 @@ protected:
 private:
     std::vector<std::string> listened_;
 };
+
+// Packs the sample's wait-loading overlay (template 12) with its resource table.
+inline void PackWaitLoadingOverlay(testsupport::PackedContent& content) {
+    const auto sample = testsupport::SourceDir() / "resources/sample";
+    content.File("res/uiprefab/Common/WaitLoadingPanel.prefab",
+                 testsupport::ReadText(sample / "res/uiprefab/Common/WaitLoadingPanel.prefab"));
+    content.Table("resources", testsupport::ReadText(sample / "config/essentialconfig/resources.xml"));
+    content.Pack();
+}
 
 }  // namespace client::paneltest

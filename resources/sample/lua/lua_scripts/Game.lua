@@ -3,6 +3,9 @@ Game = Game or {}
 
 function Game.Init()
     GameLogger.Log("Game.Init")
+    -- The guide table the guide steps read.
+    NewPlayerGuideCfg.instance:Init()
+    GameLogger.Log("Guide: modules " .. table.concat(NewPlayerGuideCfg.instance:GetModuleIdList(""), ","))
 end
 
 function Game.Start()

@@ -18,6 +18,7 @@ function HallPanel.OnShow(panelObj)
     Lists.OnHallShown(panelObj)
     GunPanel.OnSeated(panelObj)
     FishKingManager.instance:SetRootPanel(panelObj)
+    CommonRankPanel.Open()
 end
 
 function HallPanel.Update()

@@ -18,3 +18,5 @@ Room.lua
 Cannon.lua
 Deaths.lua
 GunPanel.lua
+CommonRankPanel.lua
+ApplicationQuitConfirm.lua

@@ -1,15 +1,15 @@
-#include "ui/RankNetMsgProcessor.h"
+#include "ui/screens/RankNetMsgProcessor.h"
 
-#include "ui/RankMgr.h"
+#include "ui/screens/GameRankMgr.h"
 
 namespace client {
 
 void RankNetMsgProcessor::onServerRequest(const std::string& protoName, const SpObjectPtr& value, int32_t) {
-    RankMgr::instance().OnRankMsg(protoName, value);
+    GameRankMgr::ins().onServerRequest(protoName, value);
 }
 
 void RankNetMsgProcessor::onServerResponse(const std::string& protoName, const SpObjectPtr& value, int32_t) {
-    RankMgr::instance().OnRankMsg(protoName, value);
+    GameRankMgr::ins().onServerRespons(protoName, value);
 }
 
 }  // namespace client

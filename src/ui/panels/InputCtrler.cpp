@@ -1,4 +1,4 @@
-#include "ui/InputCtrler.h"
+#include "ui/panels/InputCtrler.h"
 
 #include "engine/core/Input.h"
 #include "foundation/events/EventDispatcher.h"
