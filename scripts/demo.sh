@@ -10,7 +10,7 @@
 # happens, then a one-line summary; exits non-zero naming the first step of
 # the road that did not happen.
 #
-#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 16) bounds the run
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 20) bounds the run
 #
 # The road is read from the client's terminal output, so the demo keeps the
 # client's terminal log level at info whatever --log-level is given.
@@ -18,7 +18,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build="${FISH_BUILD_DIR:-build/default}"
-seconds="${DEMO_SECONDS:-16}"
+seconds="${DEMO_SECONDS:-20}"
 
 fail() {
   echo "demo: FAILED at step: $*" >&2
@@ -178,6 +178,25 @@ road=(
   "fish|^Fish: fish 100 of kind 1 left the table"
   "summary|^fishclient: [0-9]+ frames run"
 )
+# The second road, in its own order against the road above (the table races
+# the hall): the room list and the seat, a fish, the local player's shot, the
+# fire cache's flush and the server's reading of the fish_net it sent, the
+# net result that kills, the award, the fish leaving and its coins landing,
+# then the other player's replayed shot and net.
+table_road=(
+  "room list|^Room: 3 rooms$"
+  "seat|^Room: seated at chair 1 "
+  "table fish|^Fish: fish [0-9]+ of kind [0-9]+ on the table"
+  "shot|^Fire: chair 1 shot [0-9]+ at fish [0-9]+$"
+  "flush|^FireCache: flush$"
+  "fish_net|^fishgameserver: fish_net net_type 1 factor 1 count [0-9]+ victims [0-9,]+ fire_id [0-9,]+$"
+  "net result|^Fish: net result of chair 1: [1-9][0-9]* victims"
+  "award|^Award: chair 1 won [0-9]+ on kind [0-9]+$"
+  "leaving|^Fish: fish [0-9]+ of kind [0-9]+ left the table"
+  "coins|^Coins: chair 1 flight ended, [0-9]+$"
+  "opponent|^Opponent: chair 2 fired$"
+  "opponent net|^Fish: net result of chair 2: [1-9][0-9]* victims"
+)
 # The platform SDK's roads: each must appear, in any order against the road
 # above (the SDK answers and the connection race each other).
 sdk_road=(
@@ -223,6 +242,7 @@ waves+=("cannon|^Cannon: chair 1 shows avatar 2's weapon at multiple 1$")
 waves+=("cannon|^Cannon: chair 1 fires shot [0-9]+ at multiple 1")
 waves+=("cannon|^Cannon: chair 1 fires shot 3 at multiple 1")
 waves+=("avatars|^Cannon: avatar 2 timed out, current avatar 2$")
+waves+=("seat|^Room: player 10002 at chair 2$")
 # The special deaths once the first fish is on the table: a bomb without
 # the death roots kills its fish at once, a bomb with them leaves its death
 # object and takes the server's result for its net; a score pop-up and a
@@ -239,7 +259,7 @@ deaths=(
 waves+=("${deaths[@]}")
 # The fish king: the server kills the king (tag 115) with one of its people
 # (tag 105); the king's show strikes both, and both leave the table.
-waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0")
+waves+=("fish king|^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 3")
 waves+=("fish king|^Fish: fish 115 of kind 20 left the table")
 waves+=("fish king|^Fish: fish 105 of kind 2 left the table")
 # The gold ranking the hall's script asks for after the login: the answer's
@@ -272,12 +292,15 @@ shown="$shown|^Deaths: |SpecialMonsterDieLogic|^AttackCommander KillMonster: fis
 shown="$shown|^FishKingManager "
 # The rankings handed to the script.
 shown="$shown|^Rank: "
+# The table: shots, flushes, the server's reading of them, awards and the
+# other player.
+shown="$shown|^Fire: |^FireCache: |^fishgameserver: fish_net |^Award: |^Opponent: "
 # The launch report.
 shown="$shown|StartAppUpload"
 
 label_of() {
   local line="$1" entry
-  for entry in "${road[@]}" "${sdk_road[@]}"; do
+  for entry in "${road[@]}" "${table_road[@]}" "${sdk_road[@]}"; do
     if [[ "$line" =~ ${entry#*|} ]]; then
       echo "${entry%%|*}"
       return
@@ -305,9 +328,18 @@ label_of() {
 }
 
 echo "demo: running fishclient for $seconds s"
-"$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-  --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
-  --log-level info 2>&1 |
+# The server's reading of each fish_net joins the client's lines as it comes.
+{
+  "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
+    --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+    --log-level info 2>&1 &
+  client_pid=$!
+  tail -n +1 -F --pid="$client_pid" "$work/server.log" 2>/dev/null | grep --line-buffered '^fishgameserver: fish_net ' &
+  wait "$client_pid"
+  rc=$?
+  wait
+  exit "$rc"
+} |
   tee "$work/client.log" |
   while IFS= read -r line; do
     label="$(label_of "$line")"
@@ -322,18 +354,26 @@ stop_servers
 
 [ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"
 
-# Each step of the road must appear after the one before it.
-next=0
-while IFS= read -r line; do
-  [ "$next" -ge "${#road[@]}" ] && break
-  pattern="${road[$next]#*|}"
-  [[ "$line" =~ $pattern ]] && next=$((next + 1))
-done <"$work/client.log"
-if [ "$next" -lt "${#road[@]}" ]; then
-  entry="${road[$next]}"
-  why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
-  fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
-fi
+# Each step of a road must appear after the one before it.
+check_in_order() {
+  local -n steps="$1"
+  local next=0 line pattern entry why
+  while IFS= read -r line; do
+    [ "$next" -ge "${#steps[@]}" ] && break
+    pattern="${steps[$next]#*|}"
+    [[ "$line" =~ $pattern ]] && next=$((next + 1))
+  done <"$work/client.log"
+  if [ "$next" -lt "${#steps[@]}" ]; then
+    entry="${steps[$next]}"
+    why="$(grep -m1 '^LogError: Login: \|^LogError: LuaManager\|^LogError: AppFacade: the Lua scripts' "$work/client.log")"
+    fail "${entry%%|*} (no line matching \"${entry#*|}\")${why:+: $why}"
+  fi
+}
+check_in_order road
+check_in_order table_road
+# A normal run logs no failure.
+failure="$(grep -m1 -E '^(LogError|LogWarning|LogException): |^DispatchEvent Error' "$work/client.log")"
+[ -z "$failure" ] || fail "a clean run (a failure was logged: $failure)"
 for entry in "${sdk_road[@]}" "${waves[@]}"; do
   grep -Eq "${entry#*|}" "$work/client.log" || fail "${entry%%|*} (no line matching \"${entry#*|}\")"
 done

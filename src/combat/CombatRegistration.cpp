@@ -13,6 +13,7 @@ void RegisterClassicRoomMgrLua(engine::LuaState& state);
 void RegisterSeatManagerLua(engine::LuaState& state);
 void RegisterFactorMgrLua(engine::LuaState& state);
 void RegisterSoldierMgrLua(engine::LuaState& state);
+void RegisterAttackCommanderLua(engine::LuaState& state);
 void RegisterWeaponAniLua(engine::LuaState& state);
 
 void RegisterCombatComponents() {
@@ -28,6 +29,7 @@ void RegisterCombatScripts(engine::LuaState& state) {
     RegisterSeatManagerLua(state);
     RegisterFactorMgrLua(state);
     RegisterSoldierMgrLua(state);
+    RegisterAttackCommanderLua(state);
     RegisterWeaponAniLua(state);
 }
 

@@ -26,6 +26,7 @@ void RegisterAnimationEventReceiveLua(engine::LuaState& state);
 void RegisterMonoFunCallBackLua(engine::LuaState& state);
 void RegisterEngineUtilsLua(engine::LuaState& state);
 void RegisterGDataLua(engine::LuaState& state);
+void RegisterWeaponResCfgLua(engine::LuaState& state);
 
 // Components for templates, and the types and enums known by name.
 void RegisterFoundationComponents() {
@@ -63,6 +64,7 @@ void RegisterFoundationScripts(engine::LuaState& state) {
     RegisterMonoFunCallBackLua(state);
     RegisterEngineUtilsLua(state);
     RegisterGDataLua(state);
+    RegisterWeaponResCfgLua(state);
 }
 
 }  // namespace client

@@ -67,7 +67,7 @@ const std::vector<std::string> kMainRoad = {
     "^ResourceManager\\.instance\\.Initialize\\(\\) ok",
     "^Config table loaded: global_cfg",
     "^LuaManager StartMain: LuaFileList\\.lua",
-    "^LuaManager: 22 scripts of the file list run",
+    "^LuaManager: 25 scripts of the file list run",
     "^Lua Main",
     "^BaseGameCarrier OnStart",
     "^Config table loaded: monsterCfg",
@@ -584,8 +584,8 @@ TEST_F(FirstRoadTest, ANetResultKillingAKingAndItsPeopleShowsTheKingAndKillsBoth
     const std::vector<std::string> road = {
         "^Fish: fish 105 of kind 2 on the table",
         "^Fish: fish 115 of kind 20 on the table",
-        "^Fish: net result of chair 0: 2 victims",
-        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 0",
+        "^Fish: net result of chair 3: 2 victims",
+        "^FishKingManager Lightning: king 115 of kind 20 strikes 2 victims for chair 3",
     };
     ExpectRoad(r, road);
     EXPECT_EQ(r.Count("Fish: fish 115 of kind 20 left the table"), 1) << r.Text();
@@ -870,3 +870,79 @@ TEST_F(FirstRoadTest, TheCaptureOfTheLastFrameIsWrittenAsAPngAtTheScreenSize) {
     EXPECT_TRUE(varied) << r.Text();
     EXPECT_FALSE(fs::exists(capture.string() + ".part"));
 }
+
+namespace {
+
+// The second road: a seat at the table, the local player's shots, their
+// hits batched into fish_net reports that the server reads, the kill at the
+// third hit, its award and coins, and the other player's replayed shots and
+// net. What reached the server is checked field by field.
+TEST_F(FirstRoadTest, TheSecondRoadShootsReportsAndKillsAtTheTable) {
+    ASSERT_TRUE(server.Start());
+    Pack(server.port());
+    auto r = RunClient(1200, true);
+    ExpectCleanEnd(r);
+    ExpectNoFailureAfterLogin(r);
+    ExpectRoad(r, {
+                      "^Room: 3 rooms$",
+                      "^Room: seated at chair 1 of room 1",
+                      "^Fish: fish [0-9]+ of kind [0-9]+ on the table",
+                      "^Fire: chair 1 shot [0-9]+ at fish [0-9]+$",
+                      "^FireCache: flush$",
+                      "^Fish: net result of chair 1: [1-9][0-9]* victims",
+                      "^Award: chair 1 won [0-9]+ on kind [0-9]+$",
+                      "^Fish: fish [0-9]+ of kind [0-9]+ left the table",
+                      "^Coins: chair 1 flight ended, [0-9]+$",
+                      "^Opponent: chair 2 fired$",
+                      "^Fish: net result of chair 2: [1-9][0-9]* victims",
+                  });
+    EXPECT_TRUE(r.Has("Room: player 10002 at chair 2")) << r.Text();
+
+    // The player's shots, by fire id.
+    std::set<long long> shots;
+    const std::regex shot("^Fire: chair 1 shot ([0-9]+) at fish");
+    for (const auto& line : r.lines)
+        if (std::smatch m; std::regex_search(line, m, shot)) shots.insert(std::stoll(m[1]));
+    ASSERT_FALSE(shots.empty());
+
+    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> lastOfBucket;
+    int nets = 0;
+    for (const auto& q : server->Requests()) {
+        if (q.name != "fish_net") continue;
+        ++nets;
+        const client::SpObject* v = q.value.get();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(client::SpObject::GetInt(v, "is_combo_net", -1), 0);
+        ASSERT_NE(v->Find("violent"), nullptr);
+        EXPECT_FALSE(client::SpObject::GetBool(v, "violent", true));
+        EXPECT_FALSE(client::SpObject::GetBool(v, "fire_enhance", true));
+        // Every net of the local player carries its fire id: one id per net
+        // counted, none left out and no empty list sent.
+        const client::SpObject* ids = v->Find("fire_id");
+        ASSERT_NE(ids, nullptr);
+        ASSERT_TRUE(ids->IsArray());
+        EXPECT_EQ(ids->Count(), client::SpObject::GetInt(v, "count"));
+        for (const auto& id : *ids->AsList())
+            EXPECT_TRUE(shots.count(id->AsLong())) << "fire id " << id->AsLong() << " is no shot of chair 1";
+        // The fish swim at depth 300: their z on the wire is x 100000 (a
+        // fish just taken from the pool for a new spawn, whose node a queued
+        // hit still held, waits parked at 10000 until its first step).
+        for (const auto& victim : client::SpObject::GetObjectList(v, "victims")) {
+            const client::SpObject* pos = victim->Find("pos");
+            ASSERT_NE(pos, nullptr);
+            const long long z = client::SpObject::GetLong(pos, "z");
+            EXPECT_TRUE((z > 29000000 && z < 31000000) || z == 1000000000)
+                << "tag " << client::SpObject::GetLong(victim, "tag_id") << " z " << z;
+        }
+        const std::pair<int, int> bucket{client::SpObject::GetInt(v, "factor"),
+                                         client::SpObject::GetInt(v, "net_type")};
+        if (auto it = lastOfBucket.find(bucket); it != lastOfBucket.end())
+            EXPECT_GE(std::chrono::duration<double>(q.at - it->second).count(), 0.4)
+                << "two reports of one bucket within the cool-down";
+        lastOfBucket[bucket] = q.at;
+    }
+    EXPECT_GT(nets, 0);
+    EXPECT_LE(nets, r.Count("FireCache: flush"));
+}
+
+}  // namespace

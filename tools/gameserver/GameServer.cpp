@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -42,6 +43,18 @@ struct GameServer::Conn {
     int kingTag = 0;
     int peopleTag = 0;
     std::chrono::steady_clock::time_point kingKillAt;
+    std::atomic<bool> kingKilled{false};
+    // The table after classic_sign_up: the fish pushed (tag to kind), the
+    // player's hits per fish, its gold, and the other player's replay.
+    std::mutex tableMutex;
+    std::map<int, int> liveFish;
+    std::map<int, int> hits;
+    int64_t gold = 0;
+    std::atomic<bool> seated{false};
+    std::chrono::steady_clock::time_point nextSync;
+    int syncs = 0;
+    int64_t opponentGold = 0;
+    std::string openid;
 };
 
 namespace {
@@ -393,6 +406,7 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         r.name = result->Protocol->Name;
         r.session = result->Session;
         r.value = result->Data;
+        r.at = std::chrono::steady_clock::now();
     }
     Log("request " + r.name + " session " + std::to_string(r.session));
     {
@@ -405,9 +419,17 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
         c.closed = true;
         return;
     }
+    if (r.name == "fish_net") {
+        if (mode != Mode::NeverAnswer && mode != Mode::Silent) OnFishNet(c, r.value);
+        return;
+    }
     if (mode == Mode::NeverAnswer || mode == Mode::Silent || r.session == 0) return;
     int32_t session = mode == Mode::UnknownSession ? r.session + 100000 : r.session;
     SpObjectPtr answer = Answer(r, mode);
+    if (r.name == "login_openid2") {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        c.openid = SpObject::GetString(r.value, "openid");
+    }
     engine::Bytes package;
     {
         std::lock_guard<std::mutex> lock(rpcMutex_);
@@ -439,6 +461,19 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
             PushTo(c, list, SpObject::Table({"data", rows}), "push " + list);
         }
         if (mode != Mode::RankWithoutEnd) PushTo(c, list + "_end", nullptr, "push " + list + "_end");
+    }
+    if (r.name == "classic_sign_up" && !c.seated) {
+        std::string openid;
+        {
+            std::lock_guard<std::mutex> lock(c.tableMutex);
+            openid = c.openid;
+        }
+        for (const auto& [name, value] : SitDowns(openid))
+            PushTo(c, name, value,
+                   "push " + name + " uid " + SpObject::GetString(value, "uid") + " chair " +
+                       std::to_string(SpObject::GetInt(value, "chair_id")));
+        c.nextSync = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        c.seated = true;
     }
     if (r.name == "login_openid2" && mode != Mode::LoginError && !c.loggedIn &&
         SpObject::GetInt(answer, "errorCode") == 0) {
@@ -479,7 +514,6 @@ void GameServer::SpawnLoop() {
     while (!stopping_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const double every = spawnEvery_;
-        if (every <= 0) continue;
         std::vector<std::shared_ptr<Conn>> conns;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -488,13 +522,24 @@ void GameServer::SpawnLoop() {
         const auto now = std::chrono::steady_clock::now();
         for (auto& c : conns) {
             if (!c->ready || c->closed || !c->loggedIn) continue;
+            if (c->seated && now >= c->nextSync) {
+                c->nextSync += std::chrono::seconds(1);
+                PushOpponentSync(*c);
+            }
+            if (every <= 0) continue;
             if (c->kingTag > 0 && now >= c->kingKillAt) {
                 PushTo(
                     *c, "table_fish_net_result",
-                    FishNetResult(0, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
+                    FishNetResult(kKingKillChair, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
                     "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
                         std::to_string(c->peopleTag));
+                {
+                    std::lock_guard<std::mutex> lock(c->tableMutex);
+                    c->liveFish.erase(c->kingTag);
+                    c->liveFish.erase(c->peopleTag);
+                }
                 c->kingTag = c->peopleTag = -1;
+                c->kingKilled = true;
             }
             if (now < c->nextSpawn) continue;
             if (c->spawned == 0)
@@ -506,6 +551,12 @@ void GameServer::SpawnLoop() {
             const int n = c->spawned++;
             const int tag = kFirstSpawnTag + kSpawnTagStep * n;
             const int kind = SpawnKind(n), path = SpawnPath(n);
+            {
+                std::lock_guard<std::mutex> lock(c->tableMutex);
+                c->liveFish[tag] = kind;
+                // Only the newest few can still be on the table.
+                while (c->liveFish.size() > 8) c->liveFish.erase(c->liveFish.begin());
+            }
             PushTo(*c, "spawn_fish_classic", SpawnFishClassic(tag, kind, path),
                    "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kind) +
                        " path " + std::to_string(path));
@@ -518,6 +569,140 @@ void GameServer::SpawnLoop() {
                 std::chrono::duration<double>(every));
         }
     }
+}
+
+// ---- The table
+
+std::vector<std::pair<std::string, SpObjectPtr>> GameServer::SitDowns(const std::string& openid) {
+    return {{"classic_player_sit_down",
+             SpObject::Table({"uid", "10001", "openid", openid, "chair_id", kMyChair, "nickname", "player",
+                              "avatar_id", kTimedAvatar, "factor", 1})},
+            {"classic_player_sit_down",
+             SpObject::Table({"uid", kOpponentUid, "openid", "opponent", "chair_id", kOpponentChair, "nickname",
+                              "opponent", "avatar_id", 1, "factor", 10})}};
+}
+
+bool GameServer::Spared(int tag, int kind, bool kingPending) {
+    if (tag == kFirstSpawnTag) return true;
+    return kingPending && (kind == kKingKind || kind == 1 || kind == kKingPeopleKind);
+}
+
+int GameServer::SampleBonus(int kind) {
+    switch (kind) {
+        case 1: return 2;
+        case 2: return 5;
+        case 3: return 10;
+        case 20: return 50;
+        case 30: return 30;
+        default: return 10;
+    }
+}
+
+namespace {
+
+std::string Joined(const std::vector<long long>& values) {
+    std::string out;
+    for (long long v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+
+std::vector<long long> IntList(const SpObject* node, const char* field) {
+    std::vector<long long> out;
+    const SpObject* list = node ? node->Find(field) : nullptr;
+    if (list && list->IsArray())
+        for (const auto& e : *list->AsList()) out.push_back(e->AsLong());
+    return out;
+}
+
+}  // namespace
+
+std::string GameServer::FishNetLine(const SpObject* request) {
+    std::vector<long long> tags;
+    for (const auto& v : SpObject::GetObjectList(request, "victims")) tags.push_back(SpObject::GetLong(v, "tag_id"));
+    std::string line = "fish_net net_type " + std::to_string(SpObject::GetInt(request, "net_type")) + " factor " +
+                       std::to_string(SpObject::GetInt(request, "factor")) + " count " +
+                       std::to_string(SpObject::GetInt(request, "count")) + " victims " + Joined(tags);
+    const std::vector<long long> ids = IntList(request, "fire_id");
+    if (!ids.empty()) line += " fire_id " + Joined(ids);
+    return line;
+}
+
+bool GameServer::KingPending(const Conn& c) const {
+    return kingKill_ && !c.kingKilled;
+}
+
+void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
+    Log(FishNetLine(request.get()));
+    if (!c.seated) return;
+    const int factor = SpObject::GetInt(request, "factor");
+    auto victims = SpObject::NewArray(0);
+    int64_t gold = 0;
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        for (const auto& v : SpObject::GetObjectList(request, "victims")) {
+            const long long tag = SpObject::GetLong(v, "tag_id");
+            // Fish tags step by 5: one above a fish's tag is its weak point.
+            const int fish = static_cast<int>(tag % kSpawnTagStep == 1 ? tag - 1 : tag);
+            const int kind = SpObject::GetInt(v, "type");
+            if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) continue;
+            const SpObject* pos = v->Find("pos");
+            victims->Append(SpObject::Table(
+                {"type", kind, "tag_id", fish, "pos",
+                 SpObject::Table({"x", SpObject::GetInt(pos, "x") / 100, "y", SpObject::GetInt(pos, "y") / 100, "z",
+                                  SpObject::GetInt(pos, "z") / 100}),
+                 "bonus", SpObject::NewLong(SampleBonus(kind)), "extra_bonus", SpObject::NewLong(0)}));
+            c.gold += static_cast<int64_t>(SampleBonus(kind)) * factor;
+            c.liveFish.erase(fish);
+        }
+        gold = c.gold;
+    }
+    if (victims->Count() == 0) return;
+    PushTo(c, "table_fish_net_result",
+           SpObject::Table({"net_type", SpObject::GetInt(request, "net_type"), "victims", victims, "chair_id",
+                            kMyChair, "factor", factor, "frozen", SpObject::GetInt(request, "frozen"),
+                            "current_gold", SpObject::NewLong(gold), "combo", 0, "error_code", 0}),
+           "push table_fish_net_result chair " + std::to_string(kMyChair) + " victims " +
+               std::to_string(victims->Count()) + " gold " + std::to_string(gold));
+}
+
+void GameServer::PushOpponentSync(Conn& c) {
+    const int n = c.syncs++;
+    if (n == 0)
+        PushTo(c, "prob_opp_sync_diamond",
+               SpObject::Table({"chair_id", kOpponentChair, "current_diamond", SpObject::NewLong(100),
+                                "change_diamond", SpObject::NewLong(0)}),
+               "push prob_opp_sync_diamond chair " + std::to_string(kOpponentChair));
+    auto fire = [](int rot, int t) {
+        return SpObject::Table({"bullet_type", 1, "rot", rot, "factor", 10, "pos",
+                                SpObject::Table({"x", 0, "y", 0, "z", 0}), "target", -1, "t", t});
+    };
+    auto nets = SpObject::NewArray(1);
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        c.opponentGold += 20;
+        // Every third second the other player's net takes the newest fish the
+        // player has not touched.
+        if (n % 3 == 2 && n >= 5) {
+            for (auto it = c.liveFish.rbegin(); it != c.liveFish.rend(); ++it) {
+                if (c.hits.count(it->first) || Spared(it->first, it->second, KingPending(c))) continue;
+                const int tag = it->first, kind = it->second;
+                nets->Append(SpObject::Table(
+                    {"net_type", 1, "factor", 10, "frozen", 0, "t", 80, "victims",
+                     SpObject::Array({SpObject::Table({"type", kind, "tag_id", tag, "pos",
+                                                       SpObject::Table({"x", 0, "y", 0, "z", 0}), "bonus",
+                                                       SpObject::NewLong(SampleBonus(kind))})})}));
+                c.liveFish.erase(tag);
+                break;
+            }
+        }
+    }
+    auto golds = SpObject::Array({SpObject::Table({"gold", SpObject::NewLong(c.opponentGold), "from", 0, "t", 60})});
+    auto message = SpObject::Table({"chair_id", kOpponentChair, "fires", SpObject::Array({fire(10, 0), fire(-10, 50)}),
+                                    "golds", golds, "current_gold", SpObject::NewLong(c.opponentGold)});
+    if (nets->Count() > 0) message->Insert("fish_nets", nets);
+    PushTo(c, "prob_opp_sync_event", message,
+           "push prob_opp_sync_event chair " + std::to_string(kOpponentChair) + " fires 2 nets " +
+               std::to_string(nets->Count()));
 }
 
 // ---- Rooms and avatars

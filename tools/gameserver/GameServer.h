@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,7 @@ public:
         std::string name;
         int32_t session = 0;
         client::SpObjectPtr value;
+        std::chrono::steady_clock::time_point at;  // when it was read
     };
 
     // The server's key pair; encrypt false speaks plain frames (no key frame).
@@ -110,10 +112,12 @@ public:
     static constexpr int kClusterQuantity = 3;
     // A fish king's kill: when on, half a second after a connection's
     // first king (kind kKingKind) the server pushes that connection a
-    // table_fish_net_result of chair 0 killing the king and the last fish of
-    // kind kKingPeopleKind pushed before it
+    // table_fish_net_result of chair kKingKillChair (a seat with coins, where
+    // nobody else's nets are replayed) killing the king and the last fish of kind
+    // kKingPeopleKind pushed before it
     // ("push table_fish_net_result king 115 people 105").
     static constexpr int kKingKind = 20;
+    static constexpr int kKingKillChair = 3;
     static constexpr int kKingPeopleKind = 2;
     void SetKingKill(bool on) { kingKill_ = on; }
 
@@ -180,6 +184,39 @@ public:
     // one whose gold_limit is above 2^31 - 1.
     static client::SpObjectPtr ClassicListWithoutOptionalFields(int32_t cell);
     static client::SpObjectPtr ClassicListWithHugeGoldLimit(int32_t cell, int64_t goldLimit);
+    // The table of a classic_sign_up: its answer is followed by a
+    // classic_player_sit_down (uid, openid, chair_id, nickname, avatar_id,
+    // factor) for the player (uid 10001 at kMyChair) and one for the other
+    // player kOpponentUid at kOpponentChair. From then on:
+    // - every fish_net the player sends is logged as the server reads it
+    //   ("fish_net net_type 1 factor 10 count 2 victims 105,106 fire_id 7,8");
+    //   its hits are counted per fish (a tag one above a fish's is its weak
+    //   point) and the kHitsToKill-th hit kills the fish, unless it is
+    //   Spared: a
+    //   table_fish_net_result of kMyChair with the net's type, factor and
+    //   frozen flag, the player's gold (raised by the kind's SampleBonus x
+    //   factor) and the victims at the reported positions / 100;
+    // - each second the other player's replay, a prob_opp_sync_event of
+    //   kOpponentChair: shots at t 0 and 50, a gold change, and every third
+    //   second from the sixth a net killing the newest fish nobody has hit
+    //   and not Spared (logged
+    //   "push prob_opp_sync_event chair 2 fires 2 nets 1"); once, before the
+    //   first, a prob_opp_sync_diamond.
+    static std::vector<std::pair<std::string, client::SpObjectPtr>> SitDowns(const std::string& openid);
+    static constexpr int kMyChair = 1;
+    static constexpr int kOpponentChair = 2;
+    static constexpr const char* kOpponentUid = "10002";
+    static constexpr int kHitsToKill = 3;
+    // Fish no net of the table kills: the first fish pushed, which the
+    // start's roads watch swim its whole path, and, while a king's kill is
+    // to come (SetKingKill), the king and its people (kinds 1 and 2), which
+    // that kill takes.
+    static bool Spared(int tag, int kind, bool kingPending);
+    // The bonus of a sample fish kind (its row's in the sample's fish table).
+    static int SampleBonus(int kind);
+    // A fish_net request as the log line above.
+    static std::string FishNetLine(const client::SpObject* request);
+
     // The get_avatar_info answer: avatar 1 permanent (status 2) and the
     // selected avatar kTimedAvatar, timed with kTimedAvatarSeconds left in
     // status 0.
@@ -243,6 +280,9 @@ private:
     struct Conn;
     void AcceptLoop();
     void SpawnLoop();
+    void OnFishNet(Conn& c, const client::SpObjectPtr& request);
+    bool KingPending(const Conn& c) const;
+    void PushOpponentSync(Conn& c);
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
     engine::Bytes Frame(Conn& c, const engine::Bytes& package);

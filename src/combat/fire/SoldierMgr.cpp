@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/fire/GunFireTalentHelper.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"

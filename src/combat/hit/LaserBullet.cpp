@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/hit/ColliderManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"

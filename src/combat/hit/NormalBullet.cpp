@@ -1,6 +1,6 @@
 #include "combat/hit/NormalBullet.h"
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/ScreenBorder.h"
 #include "combat/hit/ColliderManager.h"
 #include "combat/table/SeatManager.h"

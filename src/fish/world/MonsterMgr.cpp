@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/audio/ZQAudioMgr.h"
 #include "engine/core/Random.h"
+#include "engine/script/ScriptValue.h"
 #include "fish/paths/FishPathLib.h"
 #include "fish/paths/MovementCtrler.h"
 #include "fish/story/StoryFishInfo.h"
@@ -60,10 +62,59 @@ void MonsterMgr::Init() {
              MyEventHandler::Bind(this, &MonsterMgr::OnFishTargetRefresh));
 }
 
-// The freeze and the target marks act on fish effects that come with the
-// fish controllers' effects.
-void MonsterMgr::OnIceBuffFrozenState(const engine::ValueList&) {}
-void MonsterMgr::OnFishTargetRefresh(const engine::ValueList&) {}
+void MonsterMgr::Freeze(MonsterUnit& unit, bool frozen) {
+    if (frozen) {
+        const ArcadeMonsterCfgItem* row = unit.arcadeCfg();
+        const std::int32_t most = row ? row->max_iconeffectcount : 0;
+        if (unit.curIceEffectCount >= most || unit.monsterState != MonsterState::Normal) return;
+        unit.Frozen = 1;
+        unit.DispatchCtrlerEvent("ON_ICE_FISH_EFFECT", {Value(true), Value(0.05f)});
+        ++unit.curIceEffectCount;
+        return;
+    }
+    if (unit.monsterState == MonsterState::Dead) return;
+    unit.Frozen = 0;
+    unit.DispatchCtrlerEvent("ON_ICE_FISH_EFFECT", {Value(false), Value(std::int32_t{1})});
+}
+
+void MonsterMgr::OnIceBuffFrozenState(const engine::ValueList& args) {
+    const bool frozen = !args.empty() && args[0].AsBool();
+    WalkMonsterDic([&](ZQMonsterUnit* u) {
+        if (auto* unit = dynamic_cast<MonsterUnit*>(u)) Freeze(*unit, frozen);
+    });
+}
+
+void MonsterMgr::SetMonsterFrozenState(std::int64_t guid, bool frozen) {
+    if (auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(guid))) Freeze(*unit, frozen);
+}
+
+void MonsterMgr::OnFishTargetRefresh(const engine::ValueList& args) {
+    std::vector<std::int32_t> ids;
+    if (!args.empty()) {
+        if (auto list = args[0].AsNative<std::vector<std::int32_t>>()) {
+            ids = *list;
+        } else if (auto table = args[0].AsNative<engine::ScriptValue>(); table && table->IsTable()) {
+            const int n = table->Length();
+            for (int i = 1; i <= n; ++i)
+                if (const Value v = table->Get(i); v.IsNumber()) ids.push_back(v.AsInt());
+        } else if (!args[0].IsNil()) {
+            GameLogger::LogError("MonsterMgr RefreshSignFish: not a list of fish ids");
+            return;
+        }
+    }
+    RefreshSignFish(ids);
+}
+
+void MonsterMgr::RefreshSignFish(const std::vector<std::int32_t>& ids) {
+    signFish_.clear();
+    for (std::int32_t id : ids) signFish_[id] = 1;
+    WalkMonsterDic([](ZQMonsterUnit* u) {
+        if (auto* unit = dynamic_cast<MonsterUnit*>(u)) {
+            unit->PushBackSignUi();
+            unit->CheckIfSigned();
+        }
+    });
+}
 
 // ---- The frame
 
@@ -443,6 +494,7 @@ void MonsterMgr::CleanMonsterWhenStoryBegin() {
         else
             unit->OnDispear();
     }
+    ZQSystem::ZQAudioMgr::instance().PlaySound("yzsx.ogg");
 }
 
 void MonsterMgr::RemoveMonster(std::int64_t guid) {
@@ -499,14 +551,128 @@ void MonsterMgr::OnMoveToBlackHoleDone(MonsterUnit* unit, Victim victim) {
     unit->OnDispear();
 }
 
-// ---- Marks
+// ---- Effects
 
-engine::SceneObject* MonsterMgr::GetSignPoolObj(engine::Transform*) {
-    return nullptr;
+std::int64_t MonsterMgr::OnSpecialFishDie(const std::vector<Victim>& victims) {
+    std::int64_t sum = 0;
+    for (const Victim& v : victims) {
+        sum += v.bonus;
+        auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(v.tagId));
+        if (!unit || !unit->isInScreen()) continue;
+        unit->DispatchCtrlerEvent("CHANGE_SPEED_FACTOR", {Value(std::int32_t{0})});
+        unit->ToDead();
+    }
+    return sum;
 }
 
-void MonsterMgr::PushBackSignObj(engine::SceneObject* mark) {
-    if (mark) mark->SetActive(false);
+void MonsterMgr::OnBlackHoleFishNet(const std::vector<Victim>& victims, const Vector3& centre) {
+    for (const Victim& v : victims) {
+        ZQMonsterUnit* unit = GetMonsterUnitByGuid(v.tagId);
+        if (unit && unit->gameObject())
+            unit->DispatchCtrlerEvent("ON_KILL_BY_BALCK_HOLE",
+                                      {Value::Native(std::make_shared<Vector3>(centre)),
+                                       Value::Native(std::make_shared<Victim>(v))});
+        else
+            FishCombatPort::KillMonster(v);
+    }
+}
+
+void MonsterMgr::OnBlackHoleDispear(const std::vector<Victim>& victims) {
+    for (const Victim& v : victims)
+        if (ZQMonsterUnit* unit = GetMonsterUnitByGuid(v.tagId)) unit->DispatchCtrlerEvent("ON_BLACK_HOLE_DISPEAR", {});
+}
+
+void MonsterMgr::OnOctopusBonus(const engine::Value& info) {
+    auto table = info.AsNative<engine::ScriptValue>();
+    if (!table || !table->IsTable()) {
+        GameLogger::LogError("MonsterMgr OnOctopusBonus: not a table of tag, bonus and uid");
+        return;
+    }
+    const std::int64_t tag = static_cast<std::int64_t>(table->Get("tag").AsNumber());
+    const std::int64_t bonus = static_cast<std::int64_t>(table->Get("bonus").AsNumber());
+    const Value uidValue = table->Get("uid");
+    const std::string uid = uidValue.IsString() ? std::string(uidValue.AsString())
+                            : uidValue.IsNumber() ? std::to_string(static_cast<std::int64_t>(uidValue.AsNumber()))
+                                                  : std::string();
+    ZQMonsterUnit* unit = GetMonsterUnitByGuid(tag);
+    if (!unit || !unit->selfTrans()) return;
+    // Nobody of that uid sits at the table: there is no seat to show it for.
+    const std::optional<std::int32_t> chair = FishCombatPort::ChairOfUid(uid);
+    if (!chair) {
+        GameLogger::LogError("MonsterMgr OnOctopusBonus: no soldier of uid " + uid + ", score of fish " +
+                             std::to_string(tag) + " not shown");
+        return;
+    }
+    FishCombatPort::ShowScoreNum(unit->selfTrans()->position(), unit->id, *chair, bonus);
+}
+
+void MonsterMgr::MonsterTransfer(std::int32_t oldGuid, std::int32_t newId, std::int32_t newGuid,
+                                 const std::string& text, float value) {
+    if (monsterDic_.count(newGuid)) {
+        GameLogger::LogError("MonsterMgr alread exist tag" + std::to_string(newGuid));
+        return;
+    }
+    auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(oldGuid));
+    if (!unit) return;
+    unit->MonsterTransfer(newId, newGuid, text, value);
+    if (unit->guid != newGuid) return;  // unknown kind: logged by the unit, nothing changed
+    // Inside the frame's walk the old key leaves with the pending removals.
+    if (updating_)
+        pendingRemovals_.push_back(oldGuid);
+    else
+        monsterDic_.erase(oldGuid);
+    monsterDic_.emplace(newGuid, UnitRef(unit));
+}
+
+// ---- Hit lookups
+
+std::vector<MonsterUnit*> MonsterMgr::GetMonsterUnitListByColliderTransArray(
+    const std::vector<engine::Transform*>& nodes, const std::string* weakPointTag) {
+    std::vector<MonsterUnit*> result;
+    for (engine::Transform* node : nodes) {
+        auto* unit = dynamic_cast<MonsterUnit*>(GetUnitOfCollider(node));
+        if (!unit) continue;
+        const bool weak = weakPointTag && node && node->sceneObject() && node->sceneObject()->CompareTag(*weakPointTag);
+        auto it = std::find(result.begin(), result.end(), unit);
+        if (it == result.end()) {
+            unit->isHitWeakPoint = weak;
+            result.push_back(unit);
+        } else if (weak) {
+            unit->isHitWeakPoint = true;
+        }
+    }
+    const bool allInScreen =
+        std::any_of(result.begin(), result.end(), [](MonsterUnit* u) { return u->id == kAllInScreenKind; });
+    if (!allInScreen) return result;
+    for (MonsterUnit* unit : GetAllMonsterInScreen())
+        if (std::none_of(result.begin(), result.end(), [&](MonsterUnit* u) { return u->guid == unit->guid; }))
+            result.push_back(unit);
+    for (size_t i = result.size(); i-- > 0;)
+        if (ArcadeMonsterCfg::IsLightningFish(result[i]->id)) result.erase(result.begin() + static_cast<long>(i));
+    return result;
+}
+
+std::int32_t MonsterMgr::SelectFishListByScoreRange(std::int32_t target, std::int32_t ceiling, bool randomSkip,
+                                                    std::vector<MonsterUnit*>* out) {
+    std::vector<MonsterUnit*> fresh;
+    std::vector<MonsterUnit*>& list = out ? *out : fresh;
+    if (target <= 0 || ceiling <= 0) return 0;
+    std::int32_t sum = 0;
+    std::vector<std::int64_t> guids;
+    SnapshotGuids(guids);
+    for (std::int64_t guid : guids) {
+        auto* unit = dynamic_cast<MonsterUnit*>(GetMonsterUnitByGuid(guid));
+        if (!unit) continue;
+        if (randomSkip && engine::Random::Range(0, 2) == 1) continue;
+        if (!unit->gameObject() || unit->monsterState == MonsterState::Dead) continue;
+        const ArcadeMonsterCfgItem* row = unit->arcadeCfg();
+        if (!row || !ArcadeMonsterCfg::IsNormalFish(unit->id) || !unit->isInScreen()) continue;
+        if (sum + row->bonus > ceiling) continue;
+        list.push_back(unit);
+        sum += row->bonus;
+        if (sum > target) break;
+    }
+    return sum;
 }
 
 void MonsterMgr::ResetForTests() {
@@ -515,6 +681,7 @@ void MonsterMgr::ResetForTests() {
     pendingRemovals_.clear();
     pool_.Clear();
     signFish_.clear();
+    signPool_ = SignUiPool();
     monsterRoot_.Reset();
     monsterUiRoot_.Reset();
     audioDraw = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "fish/paths/CPath.h"
 #include "fish/world/MonsterPool.h"
+#include "fish/world/SignUiPool.h"
 #include "fish/world/Victim.h"
 #include "fish/world/ZQMonsterMgr.h"
 
@@ -84,24 +85,53 @@ public:
     // A fish that reached a black hole: its reward where it is, then it leaves.
     void OnMoveToBlackHoleDone(MonsterUnit* unit, Victim victim);
 
-    // The special deaths' effects on fish on the table. The sum of the
-    // victims' bonus; their fish on screen stop and take no more hits.
+    // ---- Effects on the fish on the table
+    // The special death of a net: every victim's bonus summed (shown or
+    // not); victims in screen stop and turn to dying.
     std::int64_t OnSpecialFishDie(const std::vector<Victim>& victims);
-    // Each listed fish alive is drawn into the hole at `centre` (and dies on
-    // arrival); a fish that is gone gets its reward at once.
+    // Victims with a fish are drawn into the black hole at the centre; the
+    // others' rewards show at once.
     void OnBlackHoleFishNet(const std::vector<Victim>& victims, const engine::Vector3& centre);
-    // The hole closed: the listed fish still alive are told.
     void OnBlackHoleDispear(const std::vector<Victim>& victims);
-    // The units owning the collider nodes, each once, in node order.
-    std::vector<MonsterUnit*> GetMonsterUnitArrayByColliderTransArray(
-        const std::vector<engine::Transform*>& nodes) const;
+    // A script table with tag, bonus and uid: the score over the fish, for
+    // the chair of the soldier of that uid (logged and skipped without one).
+    void OnOctopusBonus(const engine::Value& info);
+    // Ice on one fish (nothing for an unknown guid).
+    void SetMonsterFrozenState(std::int64_t guid, bool frozen);
+    // The fish of the old guid becomes a fish of another kind under the new
+    // guid. A guid in use, an unknown fish or an unknown kind change nothing.
+    void MonsterTransfer(std::int32_t oldGuid, std::int32_t newId, std::int32_t newGuid, const std::string& text,
+                         float value);
 
-    // Target marks: the kinds marked for the scripts' target and the pool
-    // of mark objects.
+    // ---- Hit lookups
+    // The units behind collider nodes, each once, in the order first met;
+    // a unit is flagged as hit on its weak point when any of its nodes bears
+    // the tag (none: never). A list holding kind kAllInScreenKind takes in
+    // every fish in screen, then drops lightning fish.
+    std::vector<MonsterUnit*> GetMonsterUnitListByColliderTransArray(const std::vector<engine::Transform*>& nodes,
+                                                                     const std::string* weakPointTag);
+    std::vector<MonsterUnit*> GetMonsterUnitArrayByColliderTransArray(const std::vector<engine::Transform*>& nodes) {
+        return GetMonsterUnitListByColliderTransArray(nodes, nullptr);
+    }
+    static constexpr std::int32_t kAllInScreenKind = 10010;
+    // Normal fish in screen, summed by bonus under the ceiling, until the
+    // sum passes the target (random skipping drops each fish at even odds).
+    // The fish chosen go into `out` when given.
+    std::int32_t SelectFishListByScoreRange(std::int32_t target, std::int32_t ceiling, bool randomSkip,
+                                            std::vector<MonsterUnit*>* out);
+
+    // ---- Target marks: the kinds marked for the scripts' target and the
+    // pool of mark objects.
     bool isSignFish(std::int32_t monsterId) const { return signFish_.count(monsterId) > 0; }
-    engine::SceneObject* GetSignPoolObj(engine::Transform* target);
-    void PushBackSignObj(engine::SceneObject* mark);
-    void ClearAllSignObj() override { signFish_.clear(); }
+    // The kinds marked become exactly these; every fish re-checks its mark.
+    void RefreshSignFish(const std::vector<std::int32_t>& ids);
+    engine::SceneObject* GetSignPoolObj(engine::Transform* target) { return signPool_.Take(target); }
+    void PushBackSignObj(engine::SceneObject* mark) { signPool_.Put(mark); }
+    void ClearAllSignObj() override {
+        signFish_.clear();
+        signPool_.Clear();
+    }
+    SignUiPool& signPool() { return signPool_; }
 
     MonsterPool& pool() { return pool_; }
     size_t pendingRemovalCount() const { return pendingRemovals_.size(); }
@@ -112,6 +142,8 @@ private:
     MonsterMgr() = default;
     void OnIceBuffFrozenState(const engine::ValueList& args);
     void OnFishTargetRefresh(const engine::ValueList& args);
+    // Ice on one unit: frozen only a Normal fish under its row's count.
+    void Freeze(MonsterUnit& unit, bool frozen);
     void ApplyPendingRemovals();
     // The model under its two wrappers; a kind without a model gets an empty
     // object "monster_<id>".
@@ -131,6 +163,7 @@ private:
     std::vector<std::int64_t> updateGuids_;
     MonsterPool pool_;
     std::map<std::int32_t, std::int32_t> signFish_;
+    SignUiPool signPool_;
     bool inited_ = false;
     bool updating_ = false;
 };

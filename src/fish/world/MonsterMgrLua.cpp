@@ -3,6 +3,7 @@
 #include "fish/world/MonsterMgr.h"
 #include "fish/world/MonsterUnit.h"
 #include "foundation/log/GameLogger.h"
+#include "foundation/util/PointValue.h"
 
 namespace client {
 
@@ -46,6 +47,43 @@ void RegisterMonsterMgrLua(engine::LuaState& state) {
                 [](MonsterMgr& m, Value victims) { m.KillMonsters(VictimsOf(victims, "KillMonsters")); })
         .Method("KillMonsterByVictim", [](MonsterMgr& m, Victim victim) { m.KillMonsterByVictim(victim); })
         .Method("KillAllMonstersInScreen", [](MonsterMgr& m) { m.KillAllMonstersInScreen(); })
+        .Method("OnSpecialFishDie",
+                [](MonsterMgr& m, Value victims) {
+                    return static_cast<double>(m.OnSpecialFishDie(VictimsOf(victims, "OnSpecialFishDie")));
+                })
+        .Method("OnBlackHoleFishNet",
+                [](MonsterMgr& m, Value victims, Value centre) {
+                    m.OnBlackHoleFishNet(VictimsOf(victims, "OnBlackHoleFishNet"),
+                                         PointValue::From(centre).value_or(engine::Vector3::zero));
+                })
+        .Method("OnBlackHoleDispear",
+                [](MonsterMgr& m, Value victims) { m.OnBlackHoleDispear(VictimsOf(victims, "OnBlackHoleDispear")); })
+        .Method("OnOctopusBonus", [](MonsterMgr& m, Value info) { m.OnOctopusBonus(info); })
+        .Method("SetMonsterFrozenState",
+                [](MonsterMgr& m, double guid, bool frozen) {
+                    m.SetMonsterFrozenState(static_cast<std::int64_t>(guid), frozen);
+                })
+        .Method("CleanMonsterWhenStoryBegin", [](MonsterMgr& m) { m.CleanMonsterWhenStoryBegin(); })
+        .Method("MonsterTransfer",
+                [](MonsterMgr& m, std::int32_t oldGuid, std::int32_t newId, std::int32_t newGuid, std::string text,
+                   float value) { m.MonsterTransfer(oldGuid, newId, newGuid, text, value); })
+        .Method("GetMonsterUnitListByColliderTransArray",
+                [](MonsterMgr& m, std::vector<engine::Transform*> nodes, std::string tag) {
+                    return m.GetMonsterUnitListByColliderTransArray(nodes, &tag);
+                })
+        .Method("GetMonsterUnitArrayByColliderTransArray",
+                [](MonsterMgr& m, std::vector<engine::Transform*> nodes) {
+                    return m.GetMonsterUnitArrayByColliderTransArray(nodes);
+                })
+        .Method("SelectFishListByScoreRange",
+                [](MonsterMgr& m, std::int32_t target, std::int32_t ceiling, bool randomSkip) {
+                    std::vector<MonsterUnit*> chosen;
+                    m.SelectFishListByScoreRange(target, ceiling, randomSkip, &chosen);
+                    return chosen;
+                })
+        .Method("RefreshSignFish", [](MonsterMgr& m, std::vector<std::int32_t> ids) { m.RefreshSignFish(ids); })
+        .Method("GetSignPoolObj", [](MonsterMgr& m, engine::Transform* node) { return m.GetSignPoolObj(node); })
+        .Method("PushBackSignObj", [](MonsterMgr& m, engine::SceneObject* mark) { m.PushBackSignObj(mark); })
         .Method("RemoveMonster",
                 [](MonsterMgr& m, double guid) { m.RemoveMonster(static_cast<std::int64_t>(guid)); })
         .Method("RemoveDirect", [](MonsterMgr& m, std::int32_t guid) { m.RemoveDirect(guid); })

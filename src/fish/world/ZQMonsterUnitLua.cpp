@@ -2,6 +2,7 @@
 
 #include "engine/script/LuaBinder.h"
 #include "engine/script/LuaState.h"
+#include "foundation/util/ScriptVectors.h"
 #include "fish/world/ZQMonsterUnit.h"
 #include "foundation/events/EventDispatcherLua.h"
 
@@ -48,6 +49,11 @@ void RegisterZQMonsterUnitLua(engine::LuaState& state) {
         .Property("curIceEffectCount", &ZQMonsterUnit::curIceEffectCount)
         .Property("gameObject", [](const ZQMonsterUnit& u) { return u.gameObject(); })
         .Property("selfTrans", [](const ZQMonsterUnit& u) { return u.selfTrans(); })
+        .Property("position",
+                  [](const ZQMonsterUnit& u) {
+                      engine::Transform* t = u.selfTrans();
+                      return ScriptVec3{t ? t->position() : engine::Vector3::zero};
+                  })
         .Property("hips", [](const ZQMonsterUnit& u) { return u.hips(); })
         .Property("emotionEffTrans", [](const ZQMonsterUnit& u) { return u.emotionEffTrans(); })
         .Property("uiRoot", [](const ZQMonsterUnit& u) { return u.uiRoot(); })

@@ -203,8 +203,10 @@ bool NetworkManager::OnRequestData(const std::shared_ptr<SpStream>& stream, std:
     if (it == s2cModes_.end() || it->second <= 0) return true;
     const std::int32_t mode = it->second;
     if (onRequestDataFun_) {
-        HandlerOutcome out =
-            CallHandler(onRequestDataFun_, {engine::Value::Native(stream), engine::Value(stream->Length())});
+        // The tag comes along: the stream is past the package header, so the
+        // scripts could not tell which message they are reading.
+        HandlerOutcome out = CallHandler(onRequestDataFun_, {engine::Value::Native(stream),
+                                                            engine::Value(stream->Length()), engine::Value(tag)});
         if (out.flag) return *out.flag;
         // A failure, or a first result that is no boolean, falls back to the
         // mode's default, so a mode-1 message still reaches native code.

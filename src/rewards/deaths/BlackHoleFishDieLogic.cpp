@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/hit/ColliderManager.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "effects/particles/ParticleManager.h"

@@ -1,6 +1,7 @@
 #include "startup/core/LayerWiring.h"
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
+#include "combat/fire/CombatRewardsPort.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
 #include "combat/fire/SoldierMgr.h"
@@ -22,6 +23,8 @@
 #include "net/socket/LoginMgr.h"
 #include "net/socket/NetMsgDispatcher.h"
 #include "rewards/FishScatteringCfg.h"
+#include "rewards/coins/AddScoreShowMgr.h"
+#include "rewards/coins/FlyCoinMgr.h"
 #include "rewards/deaths/SpecialMonsterDieLogic.h"
 #include "sdk/bridge/SdkPay.h"
 #include "sdk/bridge/SdkSettings.h"
@@ -176,6 +179,22 @@ void WirePlatformSdk() {
     UniWebRoot::fileProviderAuthority = [] { return OrbSdk::SdkSettings::Get().fileProviderAuthority; };
 }
 
+// A kill's score pop-up and coin flight come from the rewards above combat.
+void WireCombatRewards() {
+    CombatRewardsPort::showScore = [](const engine::Vector3& uiPosition, std::int64_t amount, bool own,
+                                      std::int32_t fishBonus) {
+        AddScoreShowMgr::instance().ShowAddScore(uiPosition, amount, own, fishBonus);
+    };
+    CombatRewardsPort::createFlyCoin = [](std::int32_t chair, bool topSeat, const engine::Vector3& position,
+                                          std::int32_t coins, std::int32_t fishBonus, std::int64_t won,
+                                          CombatRewardsPort::FlightEnd end) {
+        FlyCoinMgr::instance().CreateFlyCoin(
+            chair, topSeat, position, coins, fishBonus, won, [end](const engine::ValueList& landed) {
+                if (end && landed.size() >= 3) end(landed[0].AsInt(), landed[1].AsInt(), landed[2].AsLong());
+            });
+    };
+}
+
 }  // namespace
 
 // The scene light tells the hit detector how large the screen is.
@@ -193,6 +212,7 @@ void WireLayers() {
     WireFestival();
     WireFishWorld();
     WirePlatformSdk();
+    WireCombatRewards();
     // The avatar count-down of the seated players joins the per-second tick
     // once per process.
     static const int perSecondTick =

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/hit/ColliderManager.h"
-#include "combat/FireNetCache.h"
+#include "combat/hit/FireNetCache.h"
 #include "combat/table/MyInfoMgr.h"
-#include "combat/RoomSyncMgr.h"
+#include "combat/table/RoomSyncMgr.h"
 #include "combat/ScreenBorder.h"
 #include "combat/fire/SoldierMgr.h"
 #include "effects/Fps.h"

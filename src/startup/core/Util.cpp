@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "combat/AttackCommander.h"
+#include "combat/fire/AttackCommander.h"
 #include "combat/hit/ColliderManager.h"
 #include "combat/hit/ScreenCircle.h"
 #include "effects/LoopMove.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/FireNetCache.h"
 #include "combat/hit/ColliderManager.h"
+#include "combat/hit/FireNetCache.h"
 #include "combat/table/SeatManager.h"
 #include "effects/audio/ZQAudioMgr.h"
 #include "effects/scene/ShakeCamera.h"

@@ -126,13 +126,20 @@ TEST_F(RankingsTest, AnErrorCodeOrAMissingEndClosesTheOverlayAndEndsTheRequest) 
     EXPECT_TRUE(Take().empty());
 
     server->SetMode(GameServer::Mode::RankWithoutEnd);
+    frames.Step(5);
+    EXPECT_EQ(server->RequestCount("get_gold_rank"), 1) << "a failed list is asked for again only when read";
     ranks().updateRichRank();
-    EXPECT_EQ(server->RequestCount("get_gold_rank"), 1) << "asked again only now";
     ASSERT_TRUE(server->WaitForRequest("get_gold_rank", 2));
-    frames.StepSeconds(14);
+    // The answer and both parts come over the socket while the clock is
+    // stepped: wait for all of them, so the time-out, not the load, ends it.
+    ASSERT_TRUE(frames.StepUntilAnswered([&] {
+        const RankCacheEntry* e = ranks().entry(RankType::gold);
+        return e && e->data && e->data->rows.size() == 8u;
+    }));
+    frames.StepSeconds(13);
     EXPECT_TRUE(ranks().requestInFlight(RankType::gold));
     EXPECT_TRUE(Overlay());
-    frames.StepSeconds(1.5f);
+    frames.StepSeconds(2.5f);
     EXPECT_FALSE(ranks().requestInFlight(RankType::gold));
     EXPECT_FALSE(Overlay());
     EXPECT_TRUE(logs.Contains("GameRankMgr: the gold ranking did not end within 15 s"));

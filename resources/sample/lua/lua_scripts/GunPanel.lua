@@ -23,3 +23,9 @@ end
 function GunPanel.GetGunTrans(chair)
     return GunPanel.guns and GunPanel.guns[chair]
 end
+
+-- The gun's place on the 1280 x 720 screen, in pixels from the bottom left.
+function GunPanel.GetGunScreenPos(chair)
+    local at = kGuns[chair] or kGuns[1]
+    return { x = 640 + at.x, y = 360 + at.y, z = 0 }
+end

@@ -20,3 +20,6 @@ Deaths.lua
 GunPanel.lua
 CommonRankPanel.lua
 ApplicationQuitConfirm.lua
+Fire.lua
+Pay.lua
+Opponent.lua

@@ -31,9 +31,38 @@ function Network.Request(name, args, onResponse)
     return session
 end
 
-function Network.OnRequestDataFun(stream, length)
-    -- No server request is taken by the scripts yet: native code handles it.
-    return true
+-- The server-to-client schema, for the pushes the scripts take themselves.
+function Network.PushSchema()
+    if not Network.s2c then
+        Network.s2c = Sproto.new(require("proto/s2c_spb"))
+    end
+    return Network.s2c
+end
+
+Network.pushes = Network.pushes or {}
+
+-- The scripts take the push `name`: `onPush(body)` gets it decoded, and
+-- native code leaves it alone unless `alsoNative` is set.
+function Network.OnPush(name, onPush, alsoNative)
+    local p = Network.PushSchema():protocol(name)
+    if not Network.pushes[p.tag] then
+        NetworkManager.AddLuaProcessS2C(p.tag, alsoNative and 1 or 2)
+    end
+    Network.pushes[p.tag] = { name = name, handler = onPush, alsoNative = alsoNative and true or false }
+end
+
+function Network.OnRequestDataFun(stream, length, tag)
+    local push = tag and Network.pushes[tag]
+    if not push then
+        return true
+    end
+    local ok, body = pcall(Network.s2c.pushbody, Network.s2c, push.name, stream)
+    if not ok then
+        GameLogger.LogError("Network: the push " .. push.name .. " does not decode: " .. tostring(body))
+        return push.alsoNative
+    end
+    push.handler(body)
+    return push.alsoNative
 end
 
 function Network.OnResponseDataFun(stream, length, protoName)

@@ -54,3 +54,12 @@ function Schema:response(name, stream)
     end
     return (core.decode(p.response, stream))
 end
+
+-- The body of a server request (a push) whose header has been read already.
+function Schema:pushbody(name, stream)
+    local p = self:protocol(name)
+    if not p.request then
+        return {}
+    end
+    return (core.decode(p.request, stream))
+end

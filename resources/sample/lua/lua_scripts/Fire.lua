@@ -1,0 +1,60 @@
+-- The local player's shots: once seated it fires on auto-fire every 0.3 s
+-- while a fish is on the table, and every shot its cannon lets through
+-- becomes a bullet from the gun's mouth at that fish. Before each batch of
+-- hit reports the fire cache has its say.
+Fire = Fire or {}
+FireCache = FireCache or {}
+
+local kEvery = 0.3
+
+function Fire.Start()
+    if Fire.running then
+        return
+    end
+    Fire.running = true
+    Fire.Tick()
+end
+
+function Fire.Tick()
+    if MonsterMgr.instance:GetOneMonsterInScreen() then
+        EventDispatcher.DispatchEvent("AUTO_FIRE")
+    end
+    DelayCallMgr.Call(Fire.Tick, kEvery)
+end
+
+-- A gun's mouth on the play field: its place on the screen, on the main
+-- camera's plane where the bullets fly.
+local kBulletDepth = 2
+
+function Fire.GunMouth(chair)
+    local at = GunPanel.GetGunScreenPos(chair)
+    return EngineUtils.UiPosToMainWorldPos({ x = at.x, y = at.y, z = kBulletDepth })
+end
+
+-- Degrees from the gun to the point: 90 straight up, 0 to the left.
+function Fire.Angle(from, to)
+    return math.deg(math.atan2(to.y - from.y, from.x - to.x))
+end
+
+function Fire.OnWeaponFire(chair, factor, row, uid)
+    local fish = MonsterMgr.instance:GetOneMonsterInScreen()
+    if not fish or not row then
+        return
+    end
+    Fire.id = (Fire.id or 0) + 1
+    local from = Fire.GunMouth(chair)
+    local to = AttackCommander.instance:StandardZ(fish.position)
+    local res = WeaponResCfg.instance:GetWeaponResCfg(row.res)
+    GameLogger.Log("Fire: chair " .. tostring(chair) .. " shot " .. Fire.id .. " at fish " .. tostring(fish.guid))
+    EventDispatcher.DispatchEvent("REQ_MAKE_BULLET", from, to, Fire.Angle(from, to), chair, factor, row, res,
+        row.net, -1, Fire.id)
+end
+
+function FireCache.SendFireData()
+    GameLogger.Log("FireCache: flush")
+end
+
+if not Fire.listening then
+    EventDispatcher.Regist("REQ_CUR_WEAPON_FIRE", Fire.OnWeaponFire)
+    Fire.listening = true
+end
