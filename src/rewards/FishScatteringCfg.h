@@ -46,7 +46,8 @@ public:
     static FishScatteringCfg& instance();
 
     // Adds every "item" of the table; false (logged) without a reader. A bad
-    // row is logged with the table and the row, and ends the reading.
+    // attribute is logged with the kind and the attribute, and its pattern
+    // kept without it; a row whose kind cannot be read ends the reading.
     bool Initialize(engine::XmlReader* reader);
     // The kind's first pattern; none after logging
     // "Error : m_scatteringDataDic not ContainsKey = <kind>".

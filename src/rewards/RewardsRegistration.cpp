@@ -21,6 +21,7 @@ void RegisterAniEventScrollNumLua(engine::LuaState& state);
 void RegisterNumberAccumulateAniCtrlLua(engine::LuaState& state);
 void RegisterNumberRollAniCtrlLua(engine::LuaState& state);
 void RegisterNumberRollCtrlLua(engine::LuaState& state);
+void RegisterBigAwardLuaQueryLua(engine::LuaState& state);
 
 void RegisterRewardsComponents() {
     FlyCoinAnimate::RegisterType();
@@ -41,6 +42,7 @@ void RegisterRewardsScripts(engine::LuaState& state) {
     RegisterNumberAccumulateAniCtrlLua(state);
     RegisterNumberRollAniCtrlLua(state);
     RegisterNumberRollCtrlLua(state);
+    RegisterBigAwardLuaQueryLua(state);
 }
 
 }  // namespace client

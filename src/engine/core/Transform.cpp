@@ -27,6 +27,12 @@ Quaternion Transform::rotation() const {
     return localRotation_;
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
 void Transform::SetRotation(const Quaternion& q) {
     if (const Transform* p = parent())
         localRotation_ = (Quaternion::Inverse(p->rotation()) * q).normalized();

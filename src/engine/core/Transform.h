@@ -59,6 +59,9 @@ public:
     // Euler angles in degrees.
     void Rotate(const Vector3& euler, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    // Turns the transform about a world point: its position swings round the
+    // world axis through the point and its rotation turns with it.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
         LookAt(target.position(), worldUp);

@@ -1,36 +1,42 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-#include "engine/core/Time.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "rewards/deaths/SpecialMonsterDie.h"
 
 namespace client {
 
-// The ice death: its fish die at once and the pool stays frozen for 10 s;
-// a new ice death while frozen starts the same one over.
+// The ice death: the scripts freeze the pool for 10 s while this death
+// plays the freeze effect and counts the time down on a panel near the
+// killer's seat. A new ice death while it runs starts this one over; an
+// opponent's ice counts on a panel of its own. Its victims are not killed
+// here.
 class IceFisDieLogic : public SpecialMonsterDie {
 public:
-    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
-                    bool opponent, std::int32_t index) override {
-        SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
-        fishType = SpecialFishType::Fish_Ice;
-        KillMonsters();
-        // A second ice fish while the pool is frozen starts the freeze over.
-        remaining_ = kFreezeSeconds;
-    }
     static constexpr float kFreezeSeconds = 10;
+    static constexpr float kEndMargin = -0.5f;
+
+    engine::Ref<engine::SceneObject> freezeEffect;
+    engine::Ref<SpecialDieUi> opponentUi;
+
+    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
+                    bool opponent, std::int32_t index) override;
+    void OnNetResult(std::int32_t, const std::vector<Victim>&, bool) override {}
     float remaining() const { return remaining_; }
 
 protected:
-    void Update() override {
-        if (remaining_ <= 0) return;
-        remaining_ -= engine::Time::deltaTime();
-        if (remaining_ <= 0) DestroySelf();
-    }
+    // Asks the scripts to freeze the pool; the ice pays nothing.
+    void CollectBonus() override;
+    void CreateScoreUi() override;
+    void ShowScore() override {}
+    void Update() override;
+    void Finish() override;
 
 private:
-    float remaining_ = 0;
+    void PlayFreeze();
+    float remaining_ = kFreezeSeconds;
 };
 
 }  // namespace client

@@ -1,11 +1,14 @@
 #include "rewards/deaths/SpecialDieUi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "combat/table/SeatManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/script/LuaState.h"
 #include "engine/ui/UITweener.h"
 #include "foundation/config/ArcadeMonsterCfg.h"
 #include "foundation/config/GlobalCfg.h"
@@ -34,6 +37,7 @@ void SpecialDieUi::Awake() {
 void SpecialDieUi::Setup(std::int32_t monster, std::int32_t templateId, const engine::Vector3& position,
                          bool opponent, std::int32_t chair) {
     monsterId = monster;
+    this->templateId = templateId;
     deathPosition = position;
     isOpponent = opponent;
     chairId = chair;
@@ -77,20 +81,24 @@ void SpecialDieUi::ShowValue(std::int64_t gold) {
     const engine::ValueList args{engine::Value(monsterId),
                                  engine::Value::Native(std::make_shared<engine::Vector3>(deathPosition)),
                                  engine::Value(chairId), engine::Value(bonus), engine::Value(gold)};
-    auto answer = LuaCallHelper::CallLuaFunction("BigAwardMgr.ShowSpecialFishBigAward", args);
+    std::optional<engine::ValueList> answer;
+    try {
+        answer = LuaCallHelper::CallLuaFunction("BigAwardMgr.ShowSpecialFishBigAward", args);
+    } catch (const std::exception& e) {
+        GameLogger::LogError(
+            std::string("SpecialDieUi ShowValue: BigAwardMgr.ShowSpecialFishBigAward failed, "
+                        "the panel counts: ") +
+            e.what());
+    }
     // Only a true answer means the scripts show the award; a missing
     // function, a failed call or no answer count here.
     if (answer && !answer->empty() && (*answer)[0].AsBool()) {
         EndNow();
         return;
     }
-    engine::SceneObject* panel = panelObject.Get();
-    engine::SceneObject* group = panel ? panel->Find("getScore_c") : nullptr;
-    engine::SceneObject* scoreObj = group ? group->Find("score") : nullptr;
-    engine::UILabel* label = scoreObj ? scoreObj->GetComponent<engine::UILabel>() : nullptr;
+    engine::SceneObject* group = nullptr;
+    engine::UILabel* label = FindScoreLabel(&group);
     if (!label) {
-        GameLogger::LogError(
-            "SpecialDieUi ShowValue: the panel lacks getScore_c/score with a label, the panel ends");
         EndNow();
         return;
     }
@@ -108,6 +116,22 @@ void SpecialDieUi::ShowValue(std::int64_t gold) {
     tween->onFinished = {[this] { StartRoll(); }};
     tween->ResetToBeginning();
     tween->PlayForward();
+}
+
+engine::UILabel* SpecialDieUi::FindScoreLabel(engine::SceneObject** groupOut) {
+    engine::SceneObject* panel = panelObject.Get();
+    engine::SceneObject* group = panel ? panel->Find("getScore_c") : nullptr;
+    engine::SceneObject* scoreObj = group ? group->Find("score") : nullptr;
+    engine::UILabel* label = scoreObj ? scoreObj->GetComponent<engine::UILabel>() : nullptr;
+    if (!label) {
+        const char* missing = !panel   ? "the panel itself"
+                              : !group ? "getScore_c"
+                                       : "getScore_c/score with a label";
+        GameLogger::LogError("SpecialDieUi: template " + std::to_string(templateId) + " lacks " + missing +
+                             ", the panel shows no count");
+    }
+    *groupOut = group;
+    return label;
 }
 
 void SpecialDieUi::StartRoll() {
@@ -150,6 +174,50 @@ void SpecialDieUi::Update() {
                 g->transform().SetLocalScale(engine::Vector3(scale, scale, scale));
     }
     if (auto* l = scoreLabel.Get()) l->text = std::to_string(shownValue);
+}
+
+void SpecialDieUiIceFish::ShowValue(std::int64_t seconds) {
+    remaining = static_cast<float>(seconds);
+}
+
+void SpecialDieUiIceFish::Update() {
+    remaining -= engine::Time::deltaTime();
+    if (remaining <= kEndMargin) {
+        engine::Destroy(sceneObject());
+        return;
+    }
+    if (!countdownShown) return;
+    const std::int64_t whole = std::max<std::int64_t>(0, static_cast<std::int64_t>(remaining));
+    if (!countdownLabel.Get() && !labelMissing_) {
+        engine::SceneObject* group = nullptr;
+        countdownLabel = FindScoreLabel(&group);
+        labelMissing_ = !countdownLabel.Get();
+        if (group && countdownLabel.Get()) group->SetActive(true);
+    }
+    if (auto* l = countdownLabel.Get()) l->text = std::to_string(whole);
+}
+
+bool BigAwardLuaQuery::WaitsForDieAnimation(std::int32_t id) {
+    // Kept between calls; a missing function (or a closed state) is looked
+    // up again next time.
+    static engine::ScriptValue handle;
+    if (!handle.IsValid()) {
+        engine::LuaState* state = LuaCallHelper::state();
+        if (!state) return false;
+        handle = state->GetFunction(kFunction, false);
+        if (!handle.IsFunction()) {
+            handle = {};
+            return false;
+        }
+    }
+    try {
+        engine::ValueList results = handle.Call({engine::Value(id)});
+        return !results.empty() && results[0].AsBool();
+    } catch (const std::exception& e) {
+        GameLogger::LogError(std::string("BigAwardLuaQuery WaitsForDieAnimation: ") + kFunction +
+                             " failed: " + e.what());
+        return false;
+    }
 }
 
 }  // namespace client

@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::UILabel> scoreLabel;
     engine::Ref<engine::SceneObject> scoreGroup;
     std::int32_t monsterId = 0;
+    std::int32_t templateId = 0;
     engine::Vector3 deathPosition;
     bool isOpponent = false;
     std::int32_t chairId = 0;
@@ -50,6 +51,39 @@ protected:
     void OnPanelLoaded(engine::SceneObject* panel);
     // The end when the panel cannot count: the death is not kept waiting.
     void EndNow();
+    // The label of "getScore_c"/"score" on the panel, or none after one
+    // error naming the template and the missing child.
+    engine::UILabel* FindScoreLabel(engine::SceneObject** group);
+};
+
+// The ice death's panel: counts its freeze time down in whole seconds,
+// instead of counting gold up, and removes itself half a second after 0.
+class SpecialDieUiIceFish : public SpecialDieUi {
+public:
+    static constexpr float kEndMargin = -0.5f;
+
+    engine::Ref<engine::UILabel> countdownLabel;
+    bool countdownShown = false;
+    float remaining = 0;
+
+    // The seconds to count down from.
+    void ShowValue(std::int64_t seconds) override;
+
+protected:
+    void Update() override;
+    void OnPanelPlaced() override { countdownShown = true; }
+
+private:
+    bool labelMissing_ = false;
+};
+
+// The scripts' answer whether their award waits for the death animation.
+class BigAwardLuaQuery {
+public:
+    static constexpr const char* kFunction = "BigAwardMgr.IsPlayOnFinishDieAni";
+    // False without the function (looked up again next time) or without an
+    // answer; a failing call is logged and reads as false.
+    static bool WaitsForDieAnimation(std::int32_t id);
 };
 
 }  // namespace client

@@ -96,4 +96,17 @@ TEST_F(SceneObjectTest, TransformWorldAndLocal) {
               Vector3(1, 2, 3));
 }
 
+TEST_F(SceneObjectTest, RotateAroundSwingsThePositionAndTurnsTheRotation) {
+    SceneObject* o = SceneObject::Create("O");
+    o->transform().SetPosition({3, 0, 0});
+    o->transform().RotateAround({1, 0, 0}, {0, 0, 1}, 90);
+    EXPECT_EQ(o->transform().position(), Vector3(1, 2, 0));
+    EXPECT_EQ(o->transform().right(), Vector3(0, 1, 0));
+    // About its own position only the rotation turns.
+    o->transform().RotateAround(o->transform().position(), {1, 0, 0}, 180);
+    EXPECT_EQ(o->transform().position(), Vector3(1, 2, 0));
+    EXPECT_EQ(o->transform().up(), Vector3(-1, 0, 0)) << "up lies along the axis";
+    EXPECT_EQ(o->transform().forward(), Vector3(0, 0, -1));
+}
+
 }  // namespace

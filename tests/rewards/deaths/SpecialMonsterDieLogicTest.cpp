@@ -11,6 +11,7 @@
 #include "foundation/util/GlobalObjs.h"
 #include "rewards/deaths/BombFishDieLogic.h"
 #include "rewards/deaths/IceFisDieLogic.h"
+#include "rewards/deaths/SpecialDieStubs.h"
 #include "rewards/deaths/SpecialMonsterDie.h"
 #include "rewards/deaths/SpecialMonsterDieLogic.h"
 #include "startup/lua/LuaManager.h"
@@ -124,7 +125,7 @@ TEST_F(SpecialDeathTest, BombsTakeOneResultEachAndAResultWithoutABombKillsAtOnce
     logic().ActNetSpecialFishDie(-1, Fish({33}), false);
     EXPECT_TRUE(second->HasServerResult());
     EXPECT_EQ(Killed(33), 1u);
-    frames.Step(8);  // both destroy themselves after 0.5 s and leave the list
+    frames.Step(40);  // both blow, count (no panel here) and leave the list
     EXPECT_TRUE(logic().BombDies().empty());
     logic().ActNetSpecialFishDie(-1, Fish({34}), false);
     EXPECT_EQ(Killed(34), 1u) << "a result finding no bomb is not dropped";
@@ -139,7 +140,7 @@ TEST_F(SpecialDeathTest, OneBlackHoleAtATimeSettledByItsOwnPlayer) {
     logic().RegisterLogicFun(game);
     logic().FadeBlackHole("p1", 5);  // no hole: nothing
     logic().ActSpecialFishDie(1, SpecialFishType::Fish_HeiDong, Fish({41}), false, 0);
-    EXPECT_EQ(Killed(41), 1u);
+    EXPECT_EQ(Killed(41), 0u) << "the scripts kill the hole's own fish";
     SpecialMonsterDie* hole = logic().SingleDie(SpecialFishType::Fish_HeiDong);
     ASSERT_NE(hole, nullptr);
     logic().ActSpecialFishDie(2, SpecialFishType::Fish_HeiDong, Fish({42}), false, 0);
@@ -201,6 +202,37 @@ TEST_F(SpecialDeathTest, DestroyingTheRootsEmptiesTheMapsAndScriptsDriveItAll) {
     EXPECT_TRUE(logic().BombDies().empty());
     EXPECT_EQ(logic().SingleDie(SpecialFishType::Fish_HeiDong), nullptr);
     LuaManager::Close();
+}
+
+TEST_F(SpecialDeathTest, TheStubDeathsLogTheirStartAndEndWhenTold) {
+    auto* bulletObj = engine::SceneObject::Create("bullet");
+    auto* bullet = bulletObj->AddComponent<BulletFishDieLogic>();
+    auto* timeObj = engine::SceneObject::Create("time");
+    auto* time = timeObj->AddComponent<TimeFishDieLogic>();
+    EXPECT_EQ(bulletObj->transform().localScale(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(timeObj->transform().localScale(), engine::Vector3(0, 0, 0));
+    bullet->ActFishDie(Victim{}, 3);
+    time->ActFishDie(Victim{}, 1.5f);
+    EXPECT_TRUE(logs.Contains("BulletFishDieLogic ActFishDie Not Imp !!!"));
+    EXPECT_TRUE(logs.Contains("TimeFishDieLogic ActFishDie NOT IMP!!!"));
+    engine::Ref<engine::SceneObject> b = bulletObj, t = timeObj;
+    bullet->AddBullet();
+    time->Finish();
+    frames.Step();
+    EXPECT_EQ(b.Get(), nullptr);
+    EXPECT_EQ(t.Get(), nullptr);
+
+    auto& stub = SpecialDieStub::instance();
+    stub.held = engine::SceneObject::Create("held");
+    stub.count = 4;
+    stub.ActFishDie(Victim{});
+    EXPECT_EQ(stub.count, 0);
+    EXPECT_FALSE(stub.IsShowing());
+    engine::Ref<engine::SceneObject> held = stub.held;
+    stub.Clear();
+    frames.Step();
+    EXPECT_EQ(held.Get(), nullptr);
+    SpecialDieNoop::instance().ActFishDie(Victim{});
 }
 
 }  // namespace

@@ -35,6 +35,25 @@ function Deaths.OnFishCreate(id, guid)
     end))
 end
 
+-- The award of a special death is the death panel's own: the scripts show
+-- none of their own and do not wait for the death animation.
+BigAwardMgr = BigAwardMgr or {}
+
+function BigAwardMgr.ShowSpecialFishBigAward(monsterId, position, chair, bonus, gold)
+    return false
+end
+
+function BigAwardMgr.IsPlayOnFinishDieAni(id)
+    return false
+end
+
+-- The pool's freeze is the scripts' work; the sample only says it began.
+IceBuffLogic = IceBuffLogic or {}
+
+function IceBuffLogic.StartFrozen(chair, seconds)
+    GameLogger.Log("IceBuffLogic.StartFrozen " .. tostring(chair) .. " " .. tostring(seconds))
+end
+
 if not Deaths.listening then
     EventDispatcher.Regist("ON_MONSTER_CREATE", Deaths.OnFishCreate)
     Deaths.listening = true
