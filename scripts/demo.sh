@@ -10,7 +10,7 @@
 # happens, then a one-line summary; exits non-zero naming the first step of
 # the road that did not happen.
 #
-#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 20) bounds the run
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 30) bounds the run
 #
 # DEMO_BAD runs it on one kind of bad input, for the demo's exit to name the
 # step it stops at: md5 (the package host serves the update with bytes that
@@ -24,7 +24,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build="${FISH_BUILD_DIR:-build/default}"
-seconds="${DEMO_SECONDS:-20}"
+seconds="${DEMO_SECONDS:-30}"
 bad="${DEMO_BAD:-}"
 case "$bad" in
   "" | md5 | sdk-cancel | room | capture) ;;
@@ -339,8 +339,9 @@ shown="$shown|^Skills: "
 # update and its version, the launch report answered on its own connection,
 # the SDK login (ON_SDK_LOGIN_SUCCESS) and the game's login with its open id,
 # the seat, a fish, a shot, its hit, the fish_net report, a kill of the local
-# player's, its coins (PLAYER_FLY_COIN_END), the capture and the client's
-# summary.
+# player's, its coins (PLAYER_FLY_COIN_END), the bomb fish going off, the
+# answer to its own report (net type -1) and its blast, its score panel
+# counted up to its gold, the capture and the client's summary.
 game_road=(
   "update|^Installer ExtractAllFiles Ok$"
   "update|^Version: appVer: [0-9.]+, resVer: 1\\.0\\.0\\.1$"
@@ -354,6 +355,10 @@ game_road=(
   "fish net|^FireCache: flush$"
   "kill|^AttackCommander KillMonster: fish [0-9]+ of kind [0-9]+, chair 1, "
   "coins|^Coins: chair 1 flight ended, [0-9]+$"
+  "special|^Fish: the bomb fish [0-9]+ of chair 1 goes off$"
+  "special|^Fish: net result of chair 1: [1-9][0-9]* victims, net type -1$"
+  "special|^BombFishDieLogic: the bomb of fish [0-9]+ explodes"
+  "score panel|^SpecialDieUi: template [0-9]+ counted to [1-9][0-9]*$"
   "capture|^fishclient: screen capture written to .*: 1280 x 720 PNG, [0-9]+ bytes$"
   "summary|^fishclient: [0-9]+ frames run"
 )
@@ -475,7 +480,7 @@ done
 [ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
 capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
   awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
-printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
+[ "$capture_size" = "1280 x 720" ] || fail "capture (the picture is $capture_size, not 1280 x 720)"
 echo "demo: the whole game on one road:"
 printf '%s\n' "${game_lines[@]}"
 count() { grep -c -E "$1" "${2:-$work/client.log}"; }

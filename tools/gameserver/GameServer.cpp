@@ -711,6 +711,15 @@ void GameServer::PushBomb(Conn& c) {
     PushTo(c, "spawn_fish_classic", SpawnFishClassic(kBombTag, kBombKind, kBombPath),
            "push spawn_fish_classic tag " + std::to_string(kBombTag) + " kind " + std::to_string(kBombKind) +
                " path " + std::to_string(kBombPath) + " bomb");
+    // A cluster swims with it, for its blast to take.
+    const int tag = kBombTag + kSpawnTagStep;
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        for (int i = 0; i < kClusterQuantity; ++i) c.liveFish[tag + i * kSpawnTagStep] = kClusterKind;
+    }
+    PushTo(c, "spawn_fish_classic", SpawnFishClassic(tag, kClusterKind, kBombPath, kClusterQuantity),
+           "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kClusterKind) +
+               " path " + std::to_string(kBombPath) + " quantity " + std::to_string(kClusterQuantity));
 }
 
 void GameServer::PushOpponentSync(Conn& c) {
