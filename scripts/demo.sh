@@ -433,6 +433,8 @@ stop_servers
 # The whole game's road: one line per step, printed in the road's order;
 # the first step that did not happen ends the demo, named with the line
 # that says why.
+capture_failure="$(grep -m1 '^fishclient: cannot write the capture' "$work/client.log")"
+[ -z "$capture_failure" ] || fail "capture (fishclient exit code $client_rc): $capture_failure"
 game_lines=()
 next_line=1
 for entry in "${game_road[@]}"; do
@@ -445,7 +447,7 @@ for entry in "${game_road[@]}"; do
     [ -n "$found" ] && next_line=$((next_line + ${found%%:*}))
   fi
   if [ -z "$found" ]; then
-    why="$(grep -m1 -E '^LogError: |^fishclient: cannot|^fishclient: .*(not|no) ' "$work/client.log")"
+    why="$(grep -m1 -E '^(LogError|LogWarning): |^fishclient: cannot' "$work/client.log")"
     fail "${label#\~} (no line matching \"$pattern\"; fishclient exit code $client_rc)${why:+: $why}"
   fi
   game_lines+=("$(printf '  %-13s %s' "${label#\~}" "${found#*:}")")
