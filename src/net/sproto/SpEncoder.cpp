@@ -362,15 +362,16 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     const SpTypeLayout& layout = type.Layout();
     const size_t n = layout.names ? layout.names->size() : 0;
     constexpr size_t kInline = 64;
-    if (n > kInline) {
-        // A structure of many fields gathers on the heap.
-        auto pending = std::make_unique<Pending[]>(n);
-        auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
-        return EncodeFrom(layout, n, value, s, depth, pending.get(), entries.get());
-    }
+    if (n > kInline) return EncodeLarge(layout, n, value, s, depth);
     Pending pending[kInline];
     uint8_t entries[2 + 4 * kInline];
     return EncodeFrom(layout, n, value, s, depth, pending, entries);
+}
+
+bool SpEncoder::EncodeLarge(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s, int depth) {
+    auto pending = std::make_unique<Pending[]>(n);
+    auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
+    return EncodeFrom(layout, n, value, s, depth, pending.get(), entries.get());
 }
 
 bool SpEncoder::EncodeFrom(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s, int depth,
