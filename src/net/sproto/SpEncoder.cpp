@@ -732,33 +732,23 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     p = headerEnd;
     // The inline values first, so that a bad entry fails the structure
     // before any data part is read; then the data parts, in entry order.
-    // (A type without fields has no tags, so every value found has a slot.)
     size_t tag = 0;
     int parts = 0;
-    // Where the data parts' entries start, and the tag there.
-    const uint8_t* firstPart = headerEnd;
-    size_t firstPartTag = 0;
     for (const uint8_t* h = header; h != headerEnd; h += 2) {
         unsigned v = h[0] | (h[1] << 8);
-        size_t t = tag++;
-        if (v == 0 || (v & 1)) {
-            if (v) {
-                tag += (v - 1) / 2;
-            } else if (parts++ == 0) {
-                firstPart = h;
-                firstPartTag = t;
-            }
+        if (v == 0) {
+            ++tag;
+            ++parts;
             continue;
         }
-        if (t >= tags) continue;  // an inline value for an unknown tag is ignored
-        const SpTypeLayout::TagSlot& at = byTag[t];
-        // A tag without a field has no code; the code is worked out here
-        // on first use.
-        uint8_t code = std::atomic_ref<uint8_t>(at.code).load(std::memory_order_relaxed);
-        if (code != kIntCode && code != kBoolCode) {
-            if (!at.field) continue;
-            code = code ? code : ResolveCode(at);
+        if (v & 1) {
+            tag += (v + 1) / 2;
+            continue;
         }
+        size_t t = tag++;
+        if (t >= tags || !byTag[t].field) continue;  // an inline value for an unknown tag is ignored
+        const SpTypeLayout::TagSlot& at = byTag[t];
+        uint8_t code = CodeOf(at);
         SpObject* node;
         if (code == kIntCode) {
             node = new (next++) SpObject(&arena, SpObjectKind::Int, std::in_place_type<int32_t>,
@@ -770,12 +760,12 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
             return nullptr;
         }
-        SetLink(values[at.slot], node);
+        if (values) SetLink(values[at.slot], node);
     }
     arena.CommitNodes(next);
 
-    tag = firstPartTag;
-    for (const uint8_t* h = firstPart; parts > 0; h += 2) {
+    tag = 0;
+    for (const uint8_t* h = header; parts > 0; h += 2) {
         unsigned v = h[0] | (h[1] << 8);
         if (v != 0) {
             tag += v & 1 ? (v + 1) / 2 : 1;
@@ -801,7 +791,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             if (part == Part::Fail) return nullptr;
             if (part == Part::Skip) continue;
         }
-        SetLink(values[at.slot], node);
+        if (values) SetLink(values[at.slot], node);
     }
 
     // A structure without any known field present is an empty table: it was
