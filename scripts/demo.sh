@@ -10,7 +10,13 @@
 # happens, then a one-line summary; exits non-zero naming the first step of
 # the road that did not happen.
 #
-#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 20) bounds the run
+#   scripts/demo.sh [fishclient options]      DEMO_SECONDS (default 30) bounds the run
+#
+# DEMO_BAD runs it on one kind of bad input, for the demo's exit to name the
+# step it stops at: md5 (the package host serves the update with bytes that
+# do not match its md5), sdk-cancel (the profile cancels the SDK login), room
+# (the server's room list turns the player away) or capture (the capture's
+# folder does not exist).
 #
 # The road is read from the client's terminal output, so the demo keeps the
 # client's terminal log level at info whatever --log-level is given.
@@ -18,7 +24,12 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 build="${FISH_BUILD_DIR:-build/default}"
-seconds="${DEMO_SECONDS:-20}"
+seconds="${DEMO_SECONDS:-30}"
+bad="${DEMO_BAD:-}"
+case "$bad" in
+  "" | md5 | sdk-cancel | room | capture) ;;
+  *) echo "demo: DEMO_BAD is md5, sdk-cancel, room or capture, not \"$bad\"" >&2; exit 2 ;;
+esac
 
 fail() {
   echo "demo: FAILED at step: $*" >&2
@@ -35,7 +46,14 @@ for tool in tools/gameserver/fishgameserver tools/reportserver/fishreportserver 
   [ -x "$build/$tool" ] || fail "build: $build/$tool is missing"
 done
 
-work="$(mktemp -d)"
+# DEMO_WORK names an empty folder to run in and keep (the logs, the
+# packed content and the capture), for a test to read afterwards.
+if [ -n "${DEMO_WORK:-}" ]; then
+  work="$DEMO_WORK"
+  mkdir -p "$work" || fail "make the work folder $work"
+else
+  work="$(mktemp -d)"
+fi
 server_pid=""
 report_pid=""
 host_pid=""
@@ -52,7 +70,7 @@ stop_servers() {
 }
 cleanup() {
   stop_servers
-  rm -rf "$work"
+  [ -n "${DEMO_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -84,13 +102,23 @@ cp resources/builtin/settings.json "$work/base-settings.json"
   --sign-key "$work/server.pem" --key-settings "$work/base-settings.json" >"$work/update-pack.log" 2>&1 ||
   fail "pack the sample's resource update ($(tail -n1 "$work/update-pack.log"))"
 echo "demo: $(head -n1 "$work/update-pack.log")"
+if [ "$bad" = md5 ]; then
+  # The same length, other bytes: the manifest's md5 no longer matches.
+  for zip in "$work"/packages/*.zip; do
+    printf 'X' | dd of="$zip" bs=1 seek=0 conv=notrunc status=none
+  done
+  echo "demo: bad input: the update package's bytes do not match its md5"
+fi
 printf '{"error_code": 0, "update_text": "", "newest_res_version": "1.0.0.1"}\n' >"$work/update-info.json"
 
+server_bad=()
+[ "$bad" = room ] && server_bad=(--mode room-refused)
 # The game server picks a free loopback port and prints it; it also writes
 # the client's settings with its public key. It is the update server too.
 "$build/tools/gameserver/fishgameserver" --client-settings "$work/settings.json" \
   --base-settings "$work/base-settings.json" --key "$work/server.pem" --update-info "$work/update-info.json" \
-  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 --king-kill >"$work/port" 2>"$work/server.log" &
+  --update-manifest "$work/packages/manifest.json" --heartbeat-every 5 --king-kill --scenario table \
+  "${server_bad[@]}" >"$work/port" 2>"$work/server.log" &
 server_pid=$!
 wait_for_port "$work/port" "$server_pid"
 port="$(head -n1 "$work/port" 2>/dev/null)"
@@ -306,6 +334,37 @@ shown="$shown|StartAppUpload"
 # The skills.
 shown="$shown|^Skills: "
 
+# The whole game on one road, one line each, in this order (a label with a
+# leading ~ races the steps around it and is looked for anywhere; one with a
+# leading & starts a branch that races the steps from the one with a leading
+# +, looked for after the step before that): the hot
+# update and its version, the launch report answered on its own connection,
+# the SDK login (ON_SDK_LOGIN_SUCCESS) and the game's login with its open id,
+# the seat, a fish, a shot, its hit, the fish_net report, a kill of the local
+# player's, its coins (PLAYER_FLY_COIN_END), the bomb fish going off, the
+# answer to its own report (net type -1) and its blast, its score panel
+# counted up to its gold, the capture and the client's summary.
+game_road=(
+  "update|^Installer ExtractAllFiles Ok$"
+  "update|^Version: appVer: [0-9.]+, resVer: 1\\.0\\.0\\.1$"
+  "~report|^upload_msg\\.response$"
+  "sdk login|^Login: platform SDK login succeeded"
+  "login|^Login: login_openid2 response, uid [0-9]+"
+  "room|^Room: seated at chair 1 of room "
+  "spawn|^Fish: fish [0-9]+ of kind [0-9]+ on the table"
+  "fire|^Fire: chair 1 shot [0-9]+ at fish [0-9]+$"
+  "hit|^Hit: shot [0-9]+ of chair 1 hit [1-9][0-9]* fish$"
+  "fish net|^FireCache: flush$"
+  "+kill|^AttackCommander KillMonster: fish [0-9]+ of kind [0-9]+, chair 1, "
+  "coins|^Coins: chair 1 flight ended, [0-9]+$"
+  "&special|^Fish: the bomb fish [0-9]+ of chair 1 goes off$"
+  "special|^Fish: net result of chair 1: [1-9][0-9]* victims, net type -1$"
+  "special|^BombFishDieLogic: the bomb of fish [0-9]+ explodes"
+  "score panel|^SpecialDieUi: template [0-9]+ counted to [1-9][0-9]*$"
+  "capture|^fishclient: screen capture written to .*: 1280 x 720 PNG, [0-9]+ bytes$"
+  "summary|^fishclient: [0-9]+ frames run"
+)
+
 label_of() {
   local line="$1" entry
   for entry in "${road[@]}" "${table_road[@]}" "${sdk_road[@]}"; do
@@ -335,11 +394,24 @@ label_of() {
   esac
 }
 
+# The bad inputs the client itself is given.
+capture="$work/capture.png"
+client_bad=()
+if [ "$bad" = sdk-cancel ]; then
+  sed 's/"facebook": {"login": "success"/"facebook": {"login": "cancel"/' resources/builtin/android_profile.json \
+    >"$work/android_profile.json"
+  client_bad=(--android-profile "$work/android_profile.json")
+  echo "demo: bad input: the profile cancels the SDK login"
+elif [ "$bad" = capture ]; then
+  capture="$work/no-such-folder/capture.png"
+  echo "demo: bad input: the capture goes to a folder that does not exist"
+fi
+
 echo "demo: running fishclient for $seconds s"
 # The server's reading of each fish_net joins the client's lines as it comes.
 {
   "$build/src/app/fishclient" --data "$work/data" --streaming "$work/streaming" --builtin resources/builtin \
-    --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$work/capture.png" "$@" \
+    --settings "$work/settings.json" --paced --fps 60 --seconds "$seconds" --capture "$capture" "${client_bad[@]}" "$@" \
     --log-level info 2>&1 &
   client_pid=$!
   tail -n +1 -F --pid="$client_pid" "$work/server.log" 2>/dev/null | grep --line-buffered '^fishgameserver: fish_net ' &
@@ -359,6 +431,42 @@ echo "demo: running fishclient for $seconds s"
 client_rc=${PIPESTATUS[0]}
 
 stop_servers
+
+# The whole game's road: one line per step, printed in the road's order;
+# the first step that did not happen ends the demo, named with the line
+# that says why.
+capture_failure="$(grep -m1 '^fishclient: cannot write the capture' "$work/client.log")"
+[ -z "$capture_failure" ] || fail "capture (fishclient exit code $client_rc): $capture_failure"
+game_lines=()
+next_line=1
+step_start=1
+branch_start=1
+for entry in "${game_road[@]}"; do
+  label="${entry%%|*}"
+  pattern="${entry#*|}"
+  if [ "${label#\~}" != "$label" ]; then
+    label="${label#\~}"
+    found="$(grep -n -m1 -E "$pattern" "$work/client.log")"
+  else
+    if [ "${label#&}" != "$label" ]; then
+      label="${label#&}"
+      step_start=$branch_start
+    else
+      step_start=$next_line
+    fi
+    if [ "${label#+}" != "$label" ]; then
+      label="${label#+}"
+      branch_start=$step_start
+    fi
+    found="$(tail -n +"$step_start" "$work/client.log" | grep -n -m1 -E "$pattern")"
+    [ -n "$found" ] && next_line=$((step_start + ${found%%:*}))
+  fi
+  if [ -z "$found" ]; then
+    why="$(grep -m1 -E '^(LogError|LogWarning): |^fishclient: cannot' "$work/client.log")"
+    fail "$label (no line matching \"$pattern\"; fishclient exit code $client_rc)${why:+: $why}"
+  fi
+  game_lines+=("$(printf '  %-13s %s' "$label" "${found#*:}")")
+done
 
 [ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"
 
@@ -389,7 +497,14 @@ done
 [ -s "$work/capture.png" ] || fail "capture (no picture written by --capture)"
 capture_size="$(od -An -tu1 -j16 -N8 "$work/capture.png" |
   awk '{printf "%d x %d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
-printf '  %-13s %s\n' "capture" "screen capture written: $capture_size PNG"
+[ "$capture_size" = "1280 x 720" ] || fail "capture (the picture is $capture_size, not 1280 x 720)"
+echo "demo: the whole game on one road:"
+printf '%s\n' "${game_lines[@]}"
+count() { grep -c -E "$1" "${2:-$work/client.log}"; }
+printf '  %-13s %s\n' "summary" "fish spawned $(count '^Fish: fish [0-9]+ of kind [0-9]+ on the table'), \
+shots $(count '^Fire: chair 1 shot '), fish_net sent $(count '^fishgameserver: fish_net ' "$work/server.log"), \
+kills $(count '^AttackCommander KillMonster: .*, chair 1, '), coin flights $(count '^Coins: chair 1 flight ended'), \
+special deaths $(count 'SpecialMonsterDieLogic\.ActSpecialFishDie Begin')"
 summary="$(grep -m1 '^fishclient: [0-9]* frames run' "$work/client.log")"
 echo "demo: the main road ran end to end; ${summary#fishclient: }"
 exit 0

@@ -118,8 +118,9 @@ long long RunLoop(const client::AppOptions& o, client::RunSummary& summary) {
 }
 
 // The capture of the cameras as they stand after the last frame, written
-// beside its file and moved over it; empty when done, else why not.
-std::string WriteCapture(const std::string& file) {
+// beside its file and moved over it; empty when done, else why not. `done`
+// tells what was written.
+std::string WriteCapture(const std::string& file, std::string* done) {
     auto picture = client::ScreenCapture::StartScreenCapture();
     if (!picture) return "the screen has no pixels";
     const engine::Bytes png = picture->EncodeToPNG();
@@ -139,6 +140,8 @@ std::string WriteCapture(const std::string& file) {
         fs::remove(part, ec);
         return ec.message();
     }
+    *done = "fishclient: screen capture written to " + file + ": " + std::to_string(picture->width()) + " x " +
+            std::to_string(picture->height()) + " PNG, " + std::to_string(png.size()) + " bytes";
     return {};
 }
 
@@ -224,8 +227,8 @@ int main(int argc, char** argv) {
     const long long frames = RunLoop(o, summary);
     summary.StopListening();
     const std::string line = summary.Line(frames);
-    std::string captureProblem;
-    if (!o.captureFile.empty()) captureProblem = WriteCapture(o.captureFile);
+    std::string captureProblem, captureDone;
+    if (!o.captureFile.empty()) captureProblem = WriteCapture(o.captureFile, &captureDone);
 
     // A clean end: stop the timer threads before the scene and the services
     // go; what they log comes before the summary, which is the last line.
@@ -233,6 +236,7 @@ int main(int argc, char** argv) {
     engine::Prefs::Save();
     engine::Player::Reset();
     client::Logger::instance().ResetForTest();
+    if (!captureDone.empty()) std::fprintf(stderr, "%s\n", captureDone.c_str());
     std::fflush(stderr);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -50,6 +51,7 @@ struct GameServer::Conn {
     std::map<int, int> liveFish;
     std::map<int, int> hits;
     int64_t gold = 0;
+    int kills = 0;
     std::atomic<bool> seated{false};
     std::chrono::steady_clock::time_point nextSync;
     int syncs = 0;
@@ -433,6 +435,8 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     if (r.name == "login_openid2") {
         std::lock_guard<std::mutex> lock(c.tableMutex);
         c.openid = SpObject::GetString(r.value, "openid");
+        // The account the login names (its token stays out of the log).
+        Log("login_openid2 openid " + c.openid);
     }
     engine::Bytes package;
     {
@@ -451,7 +455,12 @@ void GameServer::Handle(Conn& c, const engine::Bytes& body) {
     }
     Write(c, Frame(c, package));
     if (r.name == "select_classic_mode")
-        for (const auto& [name, value] : ClassicRoomList()) PushTo(c, name, value, "push " + name);
+        for (auto& [name, value] : ClassicRoomList()) {
+            if (mode == Mode::RoomRefused && name == "classic_list")
+                for (const auto& row : SpObject::GetObjectList(value.get(), "classics"))
+                    row->Insert("gold_limit", SpObject::NewLong(0));
+            PushTo(c, name, value, "push " + name + (mode == Mode::RoomRefused ? " gold_limit 0" : ""));
+        }
     if ((r.name == "get_gold_rank" || r.name == "get_city_star_rank") && mode != Mode::RankError) {
         const std::string list = r.name == "get_gold_rank" ? "gold_rank_partial" : "city_star_rank_partial";
         PushTo(c, list + "_begin", nullptr, "push " + list + "_begin");
@@ -537,11 +546,15 @@ void GameServer::SpawnLoop() {
                     FishNetResult(kKingKillChair, 10, {{kKingKind, c->kingTag, 500}, {kKingPeopleKind, c->peopleTag, 20}}),
                     "push table_fish_net_result king " + std::to_string(c->kingTag) + " people " +
                         std::to_string(c->peopleTag));
+                bool bombDue = false;
                 {
                     std::lock_guard<std::mutex> lock(c->tableMutex);
                     c->liveFish.erase(c->kingTag);
                     c->liveFish.erase(c->peopleTag);
+                    bombDue = CountKill(*c);
+                    bombDue = CountKill(*c) || bombDue;
                 }
+                if (bombDue) PushBomb(*c);
                 c->kingTag = c->peopleTag = -1;
                 c->kingKilled = true;
             }
@@ -598,6 +611,7 @@ int GameServer::SampleBonus(int kind) {
         case 3: return 10;
         case 20: return 50;
         case 30: return 30;
+        case kBombKind: return 80;
         default: return 10;
     }
 }
@@ -638,17 +652,30 @@ bool GameServer::KingPending(const Conn& c) const {
 void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
     Log(FishNetLine(request.get()));
     if (!c.seated) return;
+    const bool table = scenario_ == Scenario::Table;
+    const int netType = SpObject::GetInt(request, "net_type");
+    // A special death's own report names the fish its blast took: they die
+    // at once, however often they were hit.
+    const bool special = table && netType == kSpecialNetType;
     const int factor = SpObject::GetInt(request, "factor");
     auto victims = SpObject::NewArray(0);
     int64_t gold = 0;
+    bool bombDue = false;
     {
         std::lock_guard<std::mutex> lock(c.tableMutex);
+        std::set<int> taken;
         for (const auto& v : SpObject::GetObjectList(request, "victims")) {
             const long long tag = SpObject::GetLong(v, "tag_id");
             // Fish tags step by 5: one above a fish's tag is its weak point.
             const int fish = static_cast<int>(tag % kSpawnTagStep == 1 ? tag - 1 : tag);
             const int kind = SpObject::GetInt(v, "type");
-            if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) continue;
+            if (special) {
+                if (!taken.insert(fish).second || c.hits[fish] >= kHitsToKill ||
+                    Spared(fish, kind, KingPending(c)))
+                    continue;
+            } else if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) {
+                continue;
+            }
             const SpObject* pos = v->Find("pos");
             victims->Append(SpObject::Table(
                 {"type", kind, "tag_id", fish, "pos",
@@ -657,16 +684,42 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
                  "bonus", SpObject::NewLong(SampleBonus(kind)), "extra_bonus", SpObject::NewLong(0)}));
             c.gold += static_cast<int64_t>(SampleBonus(kind)) * factor;
             c.liveFish.erase(fish);
+            // A fish dies once: later hits and reports of it take nothing.
+            c.hits[fish] = std::max(c.hits[fish], kHitsToKill);
+            bombDue = CountKill(c) || bombDue;
         }
         gold = c.gold;
     }
-    if (victims->Count() == 0) return;
+    if (victims->Count() == 0 && !table) return;
     PushTo(c, "table_fish_net_result",
-           SpObject::Table({"net_type", SpObject::GetInt(request, "net_type"), "victims", victims, "chair_id",
-                            kMyChair, "factor", factor, "frozen", SpObject::GetInt(request, "frozen"),
-                            "current_gold", SpObject::NewLong(gold), "combo", 0, "error_code", 0}),
-           "push table_fish_net_result chair " + std::to_string(kMyChair) + " victims " +
-               std::to_string(victims->Count()) + " gold " + std::to_string(gold));
+           SpObject::Table({"net_type", netType, "victims", victims, "chair_id", kMyChair, "factor", factor,
+                            "frozen", SpObject::GetInt(request, "frozen"), "current_gold", SpObject::NewLong(gold),
+                            "combo", 0, "error_code", 0}),
+           "push table_fish_net_result chair " + std::to_string(kMyChair) + " net_type " +
+               std::to_string(netType) + " victims " + std::to_string(victims->Count()) + " gold " +
+               std::to_string(gold));
+    if (bombDue) PushBomb(c);
+}
+
+bool GameServer::CountKill(Conn& c) {
+    if (scenario_ != Scenario::Table || ++c.kills != kBombAfterKills) return false;
+    c.liveFish[kBombTag] = kBombKind;
+    return true;
+}
+
+void GameServer::PushBomb(Conn& c) {
+    PushTo(c, "spawn_fish_classic", SpawnFishClassic(kBombTag, kBombKind, kBombPath),
+           "push spawn_fish_classic tag " + std::to_string(kBombTag) + " kind " + std::to_string(kBombKind) +
+               " path " + std::to_string(kBombPath) + " bomb");
+    // A cluster swims with it, for its blast to take.
+    const int tag = kBombTag + kSpawnTagStep;
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        for (int i = 0; i < kClusterQuantity; ++i) c.liveFish[tag + i * kSpawnTagStep] = kClusterKind;
+    }
+    PushTo(c, "spawn_fish_classic", SpawnFishClassic(tag, kClusterKind, kBombPath, kClusterQuantity),
+           "push spawn_fish_classic tag " + std::to_string(tag) + " kind " + std::to_string(kClusterKind) +
+               " path " + std::to_string(kBombPath) + " quantity " + std::to_string(kClusterQuantity));
 }
 
 void GameServer::PushOpponentSync(Conn& c) {
@@ -681,6 +734,7 @@ void GameServer::PushOpponentSync(Conn& c) {
                                 SpObject::Table({"x", 0, "y", 0, "z", 0}), "target", -1, "t", t});
     };
     auto nets = SpObject::NewArray(1);
+    bool bombDue = false;
     {
         std::lock_guard<std::mutex> lock(c.tableMutex);
         c.opponentGold += 20;
@@ -688,7 +742,10 @@ void GameServer::PushOpponentSync(Conn& c) {
         // player has not touched.
         if (n % 3 == 2 && n >= 5) {
             for (auto it = c.liveFish.rbegin(); it != c.liveFish.rend(); ++it) {
-                if (c.hits.count(it->first) || Spared(it->first, it->second, KingPending(c))) continue;
+                // The bomb fish is the local player's to kill.
+                if (c.hits.count(it->first) || Spared(it->first, it->second, KingPending(c)) ||
+                    it->first == kBombTag)
+                    continue;
                 const int tag = it->first, kind = it->second;
                 nets->Append(SpObject::Table(
                     {"net_type", 1, "factor", 10, "frozen", 0, "t", 80, "victims",
@@ -696,6 +753,7 @@ void GameServer::PushOpponentSync(Conn& c) {
                                                        SpObject::Table({"x", 0, "y", 0, "z", 0}), "bonus",
                                                        SpObject::NewLong(SampleBonus(kind))})})}));
                 c.liveFish.erase(tag);
+                bombDue = CountKill(c);
                 break;
             }
         }
@@ -707,6 +765,7 @@ void GameServer::PushOpponentSync(Conn& c) {
     PushTo(c, "prob_opp_sync_event", message,
            "push prob_opp_sync_event chair " + std::to_string(kOpponentChair) + " fires 2 nets " +
                std::to_string(nets->Count()));
+    if (bombDue) PushBomb(c);
 }
 
 // ---- Rooms and avatars

@@ -42,7 +42,21 @@ public:
         LoginError,      // answers login_openid2 with an error code
         RankWithoutEnd,  // a ranking's parts come, its end message never does
         RankError,       // the rank requests answer error_code kRankErrorCode, nothing pushed
+        RoomRefused,     // the room list turns the player away (every room's gold limit 0)
     };
+
+    // What the table does besides the defaults. Table: every fish_net of a
+    // seated player is answered, with no victims when nothing died; after
+    // the table's kBombAfterKills-th kill (anyone's) a bomb fish (kBombKind,
+    // tag kBombTag) comes; a net of type kSpecialNetType (a special death's own
+    // report) kills every fish it names that is not Spared, hits or not.
+    enum class Scenario { Default, Table };
+    static constexpr int kBombKind = 1004;
+    static constexpr int kBombTag = 9500;
+    static constexpr int kBombPath = 3;
+    static constexpr int kBombAfterKills = 5;
+    static constexpr int kSpecialNetType = -1;
+    void SetScenario(Scenario scenario) { scenario_ = scenario; }
 
     struct Request {
         std::string name;
@@ -293,6 +307,10 @@ private:
     void SpawnLoop();
     void OnFishNet(Conn& c, const client::SpObjectPtr& request);
     bool KingPending(const Conn& c) const;
+    // Counts a kill at the table (the table's lock held); true when it is the
+    // one after which the bomb fish comes, which PushBomb then sends.
+    bool CountKill(Conn& c);
+    void PushBomb(Conn& c);
     void PushOpponentSync(Conn& c);
     void Serve(std::shared_ptr<Conn> c);
     void Handle(Conn& c, const engine::Bytes& body);
@@ -311,6 +329,7 @@ private:
     std::unique_ptr<client::SpRpc> rpc_;
     std::mutex rpcMutex_;
     std::atomic<Mode> mode_{Mode::Normal};
+    std::atomic<Scenario> scenario_{Scenario::Default};
     int listenFd_ = -1;
     std::vector<int> fillers_;
     uint16_t port_ = 0;

@@ -6,7 +6,10 @@
 //   --base-settings FILE    the client settings to start from: the written
 //                  file is this one with its "net" keys replaced
 //   --mode M       normal (default), login-error, never-answer,
-//                  close-on-request or reset-on-request
+//                  close-on-request, reset-on-request or room-refused
+//   --scenario S   default, or table: every fish_net answered, a bomb fish
+//                  after the fifth kill, special-death reports (net type -1)
+//                  killing what they name (see GameServer::Scenario)
 //   --heartbeat-every S     seconds between the server's heartbeat pushes
 //                  (default 10)
 //   --update-info FILE      the update role: get_update_info's reply fields
@@ -49,6 +52,7 @@ std::optional<gameserver::GameServer::Mode> ParseMode(const std::string& name) {
     if (name == "never-answer") return Mode::NeverAnswer;
     if (name == "close-on-request") return Mode::CloseOnRequest;
     if (name == "reset-on-request") return Mode::ResetOnRequest;
+    if (name == "room-refused") return Mode::RoomRefused;
     return std::nullopt;
 }
 }  // namespace
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
     double heartbeatEvery = 10;
     gameserver::GameServer::Mode mode = gameserver::GameServer::Mode::Normal;
     bool kingKill = false;
+    gameserver::GameServer::Scenario scenario = gameserver::GameServer::Scenario::Default;
     std::string keyPath, settingsPath, baseSettingsPath, updateInfoPath, noticePath, manifestPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
             noticePath = argv[++i];
         } else if (a == "--update-manifest" && i + 1 < argc) {
             manifestPath = argv[++i];
+        } else if (a == "--scenario" && i + 1 < argc) {
+            const std::string name = argv[++i];
+            ok = name == "default" || name == "table";
+            if (name == "table") scenario = gameserver::GameServer::Scenario::Table;
         } else if (a == "--king-kill") {
             kingKill = true;
         } else if (a == "--heartbeat-every" && i + 1 < argc) {
@@ -93,7 +102,7 @@ int main(int argc, char** argv) {
                 << "usage: fishgameserver [--port N] [--key FILE] [--client-settings FILE]\n"
                    "                      [--base-settings FILE] [--mode M] [--heartbeat-every S]\n"
                    "                      [--update-info FILE] [--notice FILE] [--update-manifest FILE]\n"
-                   "                      [--king-kill]\n";
+                   "                      [--king-kill] [--scenario default|table]\n";
             return 2;
         }
     }
@@ -119,6 +128,7 @@ int main(int argc, char** argv) {
         gameserver::GameServer server(std::move(key));
         server.SetMode(mode);
         server.SetKingKill(kingKill);
+        server.SetScenario(scenario);
         auto readAll = [](const std::string& path) {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("cannot read " + path);

@@ -190,7 +190,10 @@ void AttackCommander::OnCommonHit(const ShotContext& shot, engine::Transform* bu
         unit->PlayHted(direction);
     }
     ExtendHitList(units, shot.chairId);
-    if (shot.chairId == MyChair()) SendFishNet(shot.factor, shot.net_type, units, fireId);
+    if (shot.chairId != MyChair()) return;
+    GameLogger::Log("Hit: shot " + std::to_string(fireId) + " of chair " + std::to_string(shot.chairId) + " hit " +
+                    std::to_string(units.size()) + " fish");
+    SendFishNet(shot.factor, shot.net_type, units, fireId);
 }
 
 void AttackCommander::ExtendHitList(std::vector<MonsterUnit*>& units, std::int32_t chair) {

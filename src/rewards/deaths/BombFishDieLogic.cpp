@@ -284,6 +284,8 @@ void BombFishDieLogic::PlayExplosion() {
         return;
     }
     PlaceUnderContainer(effect, bombPosition);
+    GameLogger::Log("BombFishDieLogic: the bomb of fish " + std::to_string(ownVictim.tagId) + " explodes, " +
+                    std::to_string(victims.size()) + " victims, " + std::to_string(totalGold) + " gold");
     if (auto* range = bombRange.Get()) range->SetActive(false);
     if (const auto& key = GlobalCfg::instance().bomb_fish_shake_camera_id)
         ShakeCamera::instance()->ShakeWithKey(*key, nullptr);

@@ -168,6 +168,8 @@ void SpecialDieUi::Update() {
             scale = startScale + 2 * scaleStep;
         } else {
             rollState = 4;
+            GameLogger::Log("SpecialDieUi: template " + std::to_string(templateId) + " counted to " +
+                            std::to_string(totalGold));
         }
         if (scale > 0)
             if (auto* g = scoreGroup.Get())

@@ -1,6 +1,7 @@
 -- The local player's shots: once seated it fires on auto-fire every 0.3 s
 -- while a fish is on the table, and every shot its cannon lets through
--- becomes a bullet from the gun's mouth at that fish. Before each batch of
+-- becomes a bullet from the gun's mouth at the nearest fish (a bomb fish
+-- first). Before each batch of
 -- hit reports the fire cache has its say.
 Fire = Fire or {}
 FireCache = FireCache or {}
@@ -43,14 +44,33 @@ function Fire.Angle(from, to)
     return math.deg(math.atan2(to.y - from.y, from.x - to.x))
 end
 
+-- The fish on the screen nearest to the gun's mouth, on the bullets' plane,
+-- and that point; a bomb fish on the screen goes first, for its blast.
+function Fire.Nearest(from)
+    local best, bestAt, bestDistance, bestBomb
+    local bombs = Fish.kBombKinds or {}
+    for _, fish in ipairs(MonsterMgr.instance:GetAllMonsterInScreen() or {}) do
+        local at = AttackCommander.instance:StandardZ(fish.position)
+        local dx, dy = at.x - from.x, at.y - from.y
+        local distance = dx * dx + dy * dy
+        local bomb = bombs[fish.id] == true
+        if not best or (bomb and not bestBomb) or (bomb == bestBomb and distance < bestDistance) then
+            best, bestAt, bestDistance, bestBomb = fish, at, distance, bomb
+        end
+    end
+    return best, bestAt
+end
+
 function Fire.OnWeaponFire(chair, factor, row, uid)
-    local fish = MonsterMgr.instance:GetOneMonsterInScreen()
-    if not fish or not row then
+    if not row then
+        return
+    end
+    local from = Fire.GunMouth(chair)
+    local fish, to = Fire.Nearest(from)
+    if not fish then
         return
     end
     Fire.id = (Fire.id or 0) + 1
-    local from = Fire.GunMouth(chair)
-    local to = AttackCommander.instance:StandardZ(fish.position)
     local res = WeaponResCfg.instance:GetWeaponResCfg(row.res)
     GameLogger.Log("Fire: chair " .. tostring(chair) .. " shot " .. Fire.id .. " at fish " .. tostring(fish.guid))
     EventDispatcher.DispatchEvent("REQ_MAKE_BULLET", from, to, Fire.Angle(from, to), chair, factor, row, res,

@@ -22,14 +22,42 @@ function Fish.OnSpawnFishScript()
     GameLogger.Log("Fish: story started")
 end
 
--- The victims die (their special deaths included) as the dispatcher starts them.
+-- The special-death type of a bomb, the sample's bomb fish kinds, and the
+-- net types of a special death's own reports (bomb, black hole).
+local kFishBomb = 7
+Fish.kBombKinds = { [1004] = true }
+local kBombKinds = Fish.kBombKinds
+local kSpecialNets = { [-1] = true, [-4] = true }
+
+-- The victims die as the dispatcher starts them: a bomb fish through its
+-- special death, whose own report's result goes back to that death.
 function Fish.OnFishNetResult(netType, chair, factor, victims)
-    GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) .. " victims")
+    GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) ..
+        " victims, net type " .. tostring(netType))
+    local deaths = SpecialMonsterDieLogic.instance
+    if kSpecialNets[netType] then
+        deaths:ActNetSpecialFishDie(netType, victims, false)
+        return
+    end
+    local plain, bombs = {}, {}
+    for i = 0, victims.Count - 1 do
+        local v = victims:Get(i)
+        if kBombKinds[v.type] then
+            bombs[#bombs + 1] = v
+        else
+            plain[#plain + 1] = v
+        end
+    end
     -- A king's show starts while its victims are still on the table.
     local kings = FishKingManager.instance
     kings:DieCache_2(victims)
     kings:Lightning(false, chair)
-    MonsterMgr.instance:KillMonsters(victims)
+    MonsterMgr.instance:KillMonsters(plain)
+    local opponent = chair ~= SeatManager.instance.myChairId
+    for _, bomb in ipairs(bombs) do
+        GameLogger.Log("Fish: the bomb fish " .. tostring(bomb.tagId) .. " of chair " .. tostring(chair) .. " goes off")
+        deaths:ActSpecialFishDie(chair, kFishBomb, { bomb }, opponent, 0)
+    end
 end
 
 if not Fish.listening then

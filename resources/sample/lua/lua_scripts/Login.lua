@@ -45,7 +45,8 @@ function Login.OnSdkLogin()
 end
 
 function Login.OnSdkLoginFailed(desc, code)
-    GameLogger.LogError("Login: platform SDK login failed: " .. tostring(code) .. " " .. tostring(desc))
+    GameLogger.LogError("Login: platform SDK login failed (ON_SDK_LOGIN_FAILED): " .. tostring(code) .. " " ..
+        tostring(desc))
 end
 
 function Login.OnNetState(state)

@@ -30,7 +30,8 @@ function Room.OnRoomList(rooms)
         end
     end
     if not Room.cell then
-        GameLogger.Log("Room: no room to enter")
+        GameLogger.LogWarning("Room: no room to enter: the server's list admits this player to none of its " ..
+            #cells .. " rooms")
         return
     end
     local factors = FactorMgr.instance
