@@ -12,6 +12,8 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -26,10 +28,15 @@
 #include "engine/core/Console.h"
 #include "engine/core/Player.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/imgui/Gui.h"
+#include "fish/world/MonsterMgr.h"
+#include "fish/world/MonsterUnit.h"
 #include "foundation/events/TimerThread.h"
 #include "foundation/log/Logger.h"
 #include "startup/core/Registrations.h"
@@ -120,8 +127,63 @@ long long RunLoop(const client::AppOptions& o, client::RunSummary& summary) {
 // The capture of the cameras as they stand after the last frame, written
 // beside its file and moved over it; empty when done, else why not. `done`
 // tells what was written.
+// The newest fish that shows in the capture: "fish G in #RRGGBB at X,Y
+// inside x0,y0 to x1,y1", a pixel of it that nothing opaque was drawn over
+// and the rectangle it was filled in (picture pixels from the top left, the
+// end exclusive), so a reader of the picture can find it; empty when no fish
+// shows.
+std::string NewestFishInCapture(const std::vector<engine::SoftwareRasterizer::DrawnRenderer>& drawn,
+                                const client::ScreenCapture::Crop& crop) {
+    std::map<const engine::SceneObject*, std::int64_t> fishOf;
+    for (const auto& [guid, ref] : client::MonsterMgr::instance().monsterDic())
+        if (const auto* unit = ref.Get(); unit && unit->selfTrans()) fishOf[unit->selfTrans()->sceneObject()] = guid;
+    auto owner = [&](const engine::Renderer* r) -> std::optional<std::int64_t> {
+        for (const engine::SceneObject* o = r->sceneObject(); o; o = o->parent())
+            if (auto it = fishOf.find(o); it != fishOf.end()) return it->second;
+        return std::nullopt;
+    };
+    auto covered = [&](size_t after, int x, int y) {
+        for (size_t j = after + 1; j < drawn.size(); ++j) {
+            const auto& d = drawn[j];
+            if (d.color.a >= 0.999f && x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1) return true;
+        }
+        return false;
+    };
+    std::optional<std::int64_t> best;
+    std::string line;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto& d = drawn[i];
+        if (!d.renderer || d.color.a < 0.999f) continue;
+        const auto guid = owner(d.renderer);
+        if (!guid || (best && *guid <= *best)) continue;
+        const int x0 = std::max(d.x0, crop.x), x1 = std::min(d.x1, crop.x + crop.width);
+        const int y0 = std::max(d.y0, crop.y), y1 = std::min(d.y1, crop.y + crop.height);
+        bool shown = false;
+        for (int y = y0; y < y1 && !shown; ++y)
+            for (int x = x0; x < x1 && !shown; ++x) {
+                if (covered(i, x, y)) continue;
+                shown = true;
+                // Target pixels, y up, to the picture's, from the top left.
+                auto top = [&](int up) { return crop.height - 1 - (up - crop.y); };
+                auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+                char colour[8];
+                std::snprintf(colour, sizeof colour, "%02X%02X%02X", byte(d.color.r), byte(d.color.g),
+                              byte(d.color.b));
+                best = guid;
+                line = "fish " + std::to_string(*guid) + " in #" + colour + " at " + std::to_string(x - crop.x) +
+                       "," + std::to_string(top(y)) + " inside " + std::to_string(x0 - crop.x) + "," +
+                       std::to_string(top(y1 - 1)) + " to " + std::to_string(x1 - crop.x) + "," +
+                       std::to_string(top(y0) + 1);
+            }
+    }
+    return line;
+}
+
 std::string WriteCapture(const std::string& file, std::string* done) {
+    std::vector<engine::SoftwareRasterizer::DrawnRenderer> drawn;
+    engine::SoftwareRasterizer::RecordRenderers(&drawn);
     auto picture = client::ScreenCapture::StartScreenCapture();
+    engine::SoftwareRasterizer::RecordRenderers(nullptr);
     if (!picture) return "the screen has no pixels";
     const engine::Bytes png = picture->EncodeToPNG();
     if (png.empty()) return "the picture could not be encoded";
@@ -142,6 +204,9 @@ std::string WriteCapture(const std::string& file, std::string* done) {
     }
     *done = "fishclient: screen capture written to " + file + ": " + std::to_string(picture->width()) + " x " +
             std::to_string(picture->height()) + " PNG, " + std::to_string(png.size()) + " bytes";
+    const std::string fish = NewestFishInCapture(
+        drawn, client::ScreenCapture::CropOf(engine::Screen::width(), engine::Screen::height()));
+    if (!fish.empty()) *done += "\nfishclient: the capture shows " + fish;
     return {};
 }
 

@@ -137,6 +137,28 @@ TEST(WholeGameRoad, TheDemoWalksTheWholeGameInOrderAndTheServerReadWhatItSays) {
     ASSERT_TRUE(picture.LoadImage(png, "capture.png", &error)) << error;
     EXPECT_EQ(picture.width(), 1280);
     EXPECT_EQ(picture.height(), 720);
+    // The newest fish that shows is in its own colour at the point the
+    // client names, inside the rectangle it drew the fish in. On a loaded
+    // machine the run can end with every fish behind a nearer one's box;
+    // then the client names none and there is nothing to look for.
+    const std::regex shows("^fishclient: the capture shows fish [0-9]+ in #([0-9A-F]{6}) at ([0-9]+),([0-9]+) "
+                           "inside ([0-9]+),([0-9]+) to ([0-9]+),([0-9]+)$");
+    std::smatch m;
+    bool named = false;
+    for (const auto& line : run.client)
+        if (std::regex_match(line, m, shows)) {
+            named = true;
+            break;
+        }
+    if (named) {
+        const std::uint32_t colour = static_cast<std::uint32_t>(std::stoul(m[1].str(), nullptr, 16));
+        const int x = std::stoi(m[2].str()), y = std::stoi(m[3].str());
+        const int x0 = std::stoi(m[4].str()), y0 = std::stoi(m[5].str());
+        const int x1 = std::stoi(m[6].str()), y1 = std::stoi(m[7].str());
+        EXPECT_TRUE(x0 <= x && x < x1 && y0 <= y && y < y1 && x1 <= picture.width() && y1 <= picture.height())
+            << m[0].str();
+        EXPECT_EQ(picture.GetPixel(x, y) >> 8, colour) << m[0].str();
+    }
 
     // The SDK's token goes to the server, never into a log.
     for (const auto* lines : {&run.client, &run.server, &run.demo.lines})

@@ -43,7 +43,10 @@ struct Quad {
     float x0, y0, x1, y1;  // target pixels, y up
     Color color;
     PixelRect clip;  // the clipping panels' region
+    const Renderer* renderer = nullptr;  // none for widgets
 };
+
+std::vector<SoftwareRasterizer::DrawnRenderer>* g_drawnSink = nullptr;
 
 // Where a camera draws in its target, in target pixels.
 struct View {
@@ -186,6 +189,7 @@ private:
             q.color = m->GetColor("_TintColor");
         else
             q.color = SoftwareRasterizer::NameColor(o.name().data(), o.name().size());
+        q.renderer = &r;
         quads.push_back(q);
     }
 
@@ -215,6 +219,8 @@ void SoftwareRasterizer::Clear(Camera& camera, RenderTexture& target) {
     const int x0 = static_cast<int>(std::lround(v.x)), y0 = static_cast<int>(std::lround(v.y));
     const int x1 = static_cast<int>(std::lround(v.x + v.w)), y1 = static_cast<int>(std::lround(v.y + v.h));
     const Color& c = camera.backgroundColor;
+    // A clear replaces what lies under it whatever its alpha.
+    if (g_drawnSink) g_drawnSink->push_back({nullptr, x0, y0, x1, y1, Color(c.r, c.g, c.b, 1.0f)});
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     std::uint8_t* p = target.pixels();
     const int w = target.width(), h = target.height();
@@ -260,9 +266,15 @@ void SoftwareRasterizer::Draw(Camera& camera, RenderTexture& target) {
         float x0 = std::max({q.x0, v.x, q.clip.x0}), y0 = std::max({q.y0, v.y, q.clip.y0});
         float x1 = std::min({q.x1, vx1, q.clip.x1}), y1 = std::min({q.y1, vy1, q.clip.y1});
         if (x0 >= x1 || y0 >= y1) continue;
-        FillRect(target, static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)),
-                 static_cast<int>(std::ceil(x1 - 0.5f)), static_cast<int>(std::ceil(y1 - 0.5f)), q.color);
+        const int px0 = static_cast<int>(std::ceil(x0 - 0.5f)), py0 = static_cast<int>(std::ceil(y0 - 0.5f));
+        const int px1 = static_cast<int>(std::ceil(x1 - 0.5f)), py1 = static_cast<int>(std::ceil(y1 - 0.5f));
+        FillRect(target, px0, py0, px1, py1, q.color);
+        if (g_drawnSink) g_drawnSink->push_back({q.renderer, px0, py0, px1, py1, q.color});
     }
+}
+
+void SoftwareRasterizer::RecordRenderers(std::vector<DrawnRenderer>* sink) {
+    g_drawnSink = sink;
 }
 
 }  // namespace engine

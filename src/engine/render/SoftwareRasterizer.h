@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
 
 namespace engine {
 
 class Camera;
 class RenderTexture;
-struct Color;
+class Renderer;
 
 // Draws what a camera sees into a picture as flat quads: UI widgets (labels
 // as their boxes) from their world corners, coloured by colour times final
@@ -25,6 +28,17 @@ public:
     static void FillRect(RenderTexture& target, int x0, int y0, int x1, int y1, const Color& c);
     // The colour an object without a colour property draws in.
     static Color NameColor(const char* name, std::size_t length);
+
+    // One fill of a Draw, in order: target pixels [x0, x1) x [y0, y1), y up;
+    // the mesh renderer it drew, or none for a camera's clear and a widget.
+    struct DrawnRenderer {
+        const Renderer* renderer;
+        int x0, y0, x1, y1;
+        Color color;
+    };
+    // While set, each Draw adds its fills to the list, so a caller can tell
+    // where an object landed in a picture and what was drawn over it.
+    static void RecordRenderers(std::vector<DrawnRenderer>* sink);
 };
 
 }  // namespace engine

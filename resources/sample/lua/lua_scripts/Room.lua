@@ -66,6 +66,8 @@ function Room.OnSitDown(uid, openId, chair)
     if uid ~= MyInfoMgr.instance.uid then
         return
     end
+    -- Seated: the loading background gives way to the table.
+    GameAdBg.Destroy()
     -- The room manager hears the sit-down after the scripts: read it a
     -- moment later.
     DelayCallMgr.Call(function()
