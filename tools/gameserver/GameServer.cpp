@@ -684,6 +684,8 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
                 if (!taken.insert(fish).second || c.hits[fish] >= kHitsToKill ||
                     Spared(fish, kind, KingPending(c)))
                     continue;
+                if (netType == kBlackHoleNetType && nets.holeTakes > 0 && victims->Count() >= nets.holeTakes)
+                    continue;
             } else if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) {
                 continue;
             }

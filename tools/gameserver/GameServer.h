@@ -64,8 +64,9 @@ public:
     // and -4, a black hole's) are answered, in the Table scenario or once
     // set here: a table_fish_net_result of the report's net type, kMyChair
     // and factor listing each fish it names that no kill has taken and that
-    // is not Spared, with its SampleBonus ("bonus"), `delay` seconds after
-    // the report, `answers` times over. `extraTag` (0: none) adds a fish of
+    // is not Spared, with its SampleBonus ("bonus"), at most `holeTakes` of
+    // a -4 report (0: all), `delay` seconds after the report, `answers`
+    // times over. `extraTag` (0: none) adds a fish of
     // kind 1 the report never named, one the client may not have (gone or
     // never spawned). After the `settleAfter`-th -4 report (0: never) the
     // black_hole_total_score {uid, score} follows its answer, with
@@ -75,6 +76,7 @@ public:
     struct SpecialNets {
         double delay = 0;
         int answers = 1;
+        int holeTakes = 0;
         int32_t extraTag = 0;
         int settleAfter = 0;
         std::string settleUid;
