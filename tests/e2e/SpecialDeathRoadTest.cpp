@@ -160,13 +160,8 @@ TEST_P(SpecialDeathRoad, TheDeathsReportReachesTheServerWhoseAnswerKillsEachFish
         EXPECT_EQ(Paid(log, c.tag), 1u) << "the special fish";
         EXPECT_FALSE(OnScreen(c.tag));
         // Nothing failed after the login.
-        bool loggedIn = false;
-        for (const auto& e : log.Entries()) {
-            loggedIn = loggedIn || e.text.find("Login: login_openid2 response") != std::string::npos;
-            if (loggedIn) {
-                EXPECT_TRUE(e.type != engine::LogType::Error && e.type != engine::LogType::Warning) << e.text;
-            }
-        }
+        EXPECT_TRUE(log.Contains("Login: login_openid2 response"));
+        EXPECT_EQ(log.ProblemsFrom("Login: login_openid2 response"), std::vector<std::string>{});
         if (HasFailure())
             for (const auto& t : log.Texts()) std::fprintf(stderr, "log: %s\n", t.c_str());
         testsupport::EndInProcessClient();
