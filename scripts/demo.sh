@@ -335,7 +335,9 @@ shown="$shown|StartAppUpload"
 shown="$shown|^Skills: "
 
 # The whole game on one road, one line each, in this order (a label with a
-# leading ~ races the steps around it and is looked for anywhere): the hot
+# leading ~ races the steps around it and is looked for anywhere; one with a
+# leading & starts a branch that races the steps from the one with a leading
+# +, looked for after the step before that): the hot
 # update and its version, the launch report answered on its own connection,
 # the SDK login (ON_SDK_LOGIN_SUCCESS) and the game's login with its open id,
 # the seat, a fish, a shot, its hit, the fish_net report, a kill of the local
@@ -353,9 +355,9 @@ game_road=(
   "fire|^Fire: chair 1 shot [0-9]+ at fish [0-9]+$"
   "hit|^Hit: shot [0-9]+ of chair 1 hit [1-9][0-9]* fish$"
   "fish net|^FireCache: flush$"
-  "kill|^AttackCommander KillMonster: fish [0-9]+ of kind [0-9]+, chair 1, "
+  "+kill|^AttackCommander KillMonster: fish [0-9]+ of kind [0-9]+, chair 1, "
   "coins|^Coins: chair 1 flight ended, [0-9]+$"
-  "special|^Fish: the bomb fish [0-9]+ of chair 1 goes off$"
+  "&special|^Fish: the bomb fish [0-9]+ of chair 1 goes off$"
   "special|^Fish: net result of chair 1: [1-9][0-9]* victims, net type -1$"
   "special|^BombFishDieLogic: the bomb of fish [0-9]+ explodes"
   "score panel|^SpecialDieUi: template [0-9]+ counted to [1-9][0-9]*$"
@@ -437,20 +439,33 @@ capture_failure="$(grep -m1 '^fishclient: cannot write the capture' "$work/clien
 [ -z "$capture_failure" ] || fail "capture (fishclient exit code $client_rc): $capture_failure"
 game_lines=()
 next_line=1
+step_start=1
+branch_start=1
 for entry in "${game_road[@]}"; do
   label="${entry%%|*}"
   pattern="${entry#*|}"
   if [ "${label#\~}" != "$label" ]; then
+    label="${label#\~}"
     found="$(grep -n -m1 -E "$pattern" "$work/client.log")"
   else
-    found="$(tail -n +"$next_line" "$work/client.log" | grep -n -m1 -E "$pattern")"
-    [ -n "$found" ] && next_line=$((next_line + ${found%%:*}))
+    if [ "${label#&}" != "$label" ]; then
+      label="${label#&}"
+      step_start=$branch_start
+    else
+      step_start=$next_line
+    fi
+    if [ "${label#+}" != "$label" ]; then
+      label="${label#+}"
+      branch_start=$step_start
+    fi
+    found="$(tail -n +"$step_start" "$work/client.log" | grep -n -m1 -E "$pattern")"
+    [ -n "$found" ] && next_line=$((step_start + ${found%%:*}))
   fi
   if [ -z "$found" ]; then
     why="$(grep -m1 -E '^(LogError|LogWarning): |^fishclient: cannot' "$work/client.log")"
-    fail "${label#\~} (no line matching \"$pattern\"; fishclient exit code $client_rc)${why:+: $why}"
+    fail "$label (no line matching \"$pattern\"; fishclient exit code $client_rc)${why:+: $why}"
   fi
-  game_lines+=("$(printf '  %-13s %s' "${label#\~}" "${found#*:}")")
+  game_lines+=("$(printf '  %-13s %s' "$label" "${found#*:}")")
 done
 
 [ "$client_rc" -eq 0 ] || fail "run fishclient (exit code $client_rc): $(grep -m1 'LogError\|fishclient:' "$work/client.log")"

@@ -939,12 +939,14 @@ TEST_F(FirstRoadTest, TheSecondRoadShootsReportsAndKillsAtTheTable) {
             EXPECT_TRUE(shots.count(id->AsLong())) << "fire id " << id->AsLong() << " is no shot of chair 1";
         // The fish swim at depth 300: their z on the wire is x 100000 (a
         // fish just taken from the pool for a new spawn, whose node a queued
-        // hit still held, waits parked at 10000 until its first step).
+        // hit still held, waits parked at 10000 until its first step). The
+        // wave's child path circles about its parent's moving point, its
+        // own depth added: its fish swim at 600.
         for (const auto& victim : client::SpObject::GetObjectList(v, "victims")) {
             const client::SpObject* pos = victim->Find("pos");
             ASSERT_NE(pos, nullptr);
             const long long z = client::SpObject::GetLong(pos, "z");
-            EXPECT_TRUE((z > 29000000 && z < 31000000) || z == 1000000000)
+            EXPECT_TRUE((z > 29000000 && z < 31000000) || (z > 59000000 && z < 61000000) || z == 1000000000)
                 << "tag " << client::SpObject::GetLong(victim, "tag_id") << " z " << z;
         }
         const std::pair<int, int> bucket{client::SpObject::GetInt(v, "factor"),

@@ -85,7 +85,8 @@ TEST(WholeGameRoad, TheDemoWalksTheWholeGameInOrderAndTheServerReadWhatItSays) {
                                         "score panel", "capture", "summary", "summary"}))
         << run.demo.Text();
 
-    // The client's own log, in order (the launch report races the update).
+    // The client's own log, in order (the launch report races the update;
+    // after the first fish_net the kill and its coins race the bomb).
     const std::vector<std::string> road = {
         "^Installer ExtractAllFiles Ok$",
         "^Version: appVer: 1\\.0\\.0\\.0, resVer: 1\\.0\\.0\\.1$",
@@ -98,6 +99,9 @@ TEST(WholeGameRoad, TheDemoWalksTheWholeGameInOrderAndTheServerReadWhatItSays) {
         "^FireCache: flush$",
         "^AttackCommander KillMonster: fish [0-9]+ of kind [0-9]+, chair 1, ",
         "^Coins: chair 1 flight ended, [0-9]+$",
+    };
+    const std::vector<std::string> special = {
+        "^FireCache: flush$",
         "^Fish: the bomb fish 9500 of chair 1 goes off$",
         "^Fish: net result of chair 1: [1-9][0-9]* victims, net type -1$",
         "^BombFishDieLogic: the bomb of fish 9500 explodes",
@@ -105,10 +109,12 @@ TEST(WholeGameRoad, TheDemoWalksTheWholeGameInOrderAndTheServerReadWhatItSays) {
         "^fishclient: screen capture written to .*: 1280 x 720 PNG, [0-9]+ bytes$",
         "^fishclient: [0-9]+ frames run",
     };
-    size_t next = 0;
-    for (const auto& line : run.client)
-        if (next < road.size() && std::regex_search(line, std::regex(road[next]))) ++next;
-    EXPECT_EQ(next, road.size()) << "missing: " << road[std::min(next, road.size() - 1)];
+    for (const auto* steps : {&road, &special}) {
+        size_t next = 0;
+        for (const auto& line : run.client)
+            if (next < steps->size() && std::regex_search(line, std::regex((*steps)[next]))) ++next;
+        EXPECT_EQ(next, steps->size()) << "missing: " << (*steps)[std::min(next, steps->size() - 1)];
+    }
     EXPECT_EQ(CountMatching(run.client, "^upload_msg\\.response$"), 1);
 
     // What the server read: one launch report, the login with the SDK's open

@@ -362,31 +362,65 @@ bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream
     const SpTypeLayout& layout = type.Layout();
     const size_t n = layout.names ? layout.names->size() : 0;
     constexpr size_t kInline = 64;
-    if (n > kInline) {
-        // A structure of many fields gathers on the heap.
-        auto pending = std::make_unique<Pending[]>(n);
-        auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
-        return EncodeFields(layout, n, value, s, depth, pending.get(), entries.get());
-    }
+    if (n > kInline) return EncodeLarge(layout, n, value, s, depth);
     Pending pending[kInline];
     uint8_t entries[2 + 4 * kInline];
-    return EncodeFields(layout, n, value, s, depth, pending, entries);
+    return EncodeFrom(layout, n, value, s, depth, pending, entries);
 }
 
-bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s,
-                             int depth, Pending* pending, uint8_t* scratch) {
-    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
-    const size_t tags = layout.byTag.size();
+bool SpEncoder::EncodeLarge(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s, int depth) {
+    auto pending = std::make_unique<Pending[]>(n);
+    auto entries = std::make_unique<uint8_t[]>(2 + 4 * n);
+    return EncodeFrom(layout, n, value, s, depth, pending.get(), entries.get());
+}
+
+bool SpEncoder::EncodeFrom(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s, int depth,
+                           Pending* pending, uint8_t* scratch) {
+    using TagSlot = SpTypeLayout::TagSlot;
+    // Each way of finding a field's node in the value has a loop of its own.
+    if (!value || value->kind_ != SpObjectKind::Table)
+        return EncodeFields(layout, n, s, depth, value, pending, scratch, [](const TagSlot&) -> const SpObject* {
+            return nullptr;
+        });
+    if (auto* dict = std::get_if<SpObject::Dictionary>(&value->raw_)) {
+        const Entry* begin = dict->data();
+        // Keys that were the layout's names when last encoded are taken in
+        // order, not compared again.
+        const uint32_t shape = std::atomic_ref<uint32_t>(value->shape_).load(std::memory_order_relaxed);
+        if (shape == layout.id && shape != 0)
+            return EncodeFields(layout, n, s, depth, value, pending, scratch,
+                                [e = begin](const TagSlot&) mutable { return e++->second.get(); });
+        const Entry* end = begin + dict->size();
+        const Entry* cursor = begin;
+        bool inOrder = dict->size() == n;
+        bool ok = EncodeFields(layout, n, s, depth, value, pending, scratch, [&](const TagSlot& at) {
+            const Entry* expected = cursor;
+            const SpObject* node = FindEntry(begin, end, at, cursor);
+            inOrder = inOrder && cursor == expected + 1;
+            return node;
+        });
+        if (ok && inOrder && layout.id != 0 && shape != SpObject::kNoShape)
+            std::atomic_ref<uint32_t>(value->shape_).store(layout.id, std::memory_order_relaxed);
+        return ok;
+    }
     // A table over this type's own keys (decoded, or built over the type's
     // names) holds the i-th present field's value in slot i; any other
     // table is searched by name.
-    const bool table = value && value->kind_ == SpObjectKind::Table;
-    const OrderedTable* ordered = table ? std::get_if<OrderedTable>(&value->raw_) : nullptr;
-    const SpObject::Dictionary* dict = table ? std::get_if<SpObject::Dictionary>(&value->raw_) : nullptr;
-    const SpObjectPtr* slots = ordered && layout.names && ordered->KeyArray().get() == layout.names.get() &&
-                                       ordered->Values().size() == n
-                                   ? ordered->Values().data()
-                                   : nullptr;
+    const OrderedTable* ordered = std::get_if<OrderedTable>(&value->raw_);
+    if (ordered && layout.names && ordered->KeyArray().get() == layout.names.get() &&
+        ordered->Values().size() == n)
+        return EncodeFields(layout, n, s, depth, value, pending, scratch,
+                            [v = ordered->Values().data()](const TagSlot&) mutable { return v++->get(); });
+    size_t hint = 0;
+    return EncodeFields(layout, n, s, depth, value, pending, scratch,
+                        [&](const TagSlot& at) { return FindNode(value, at.field->Name, hint); });
+}
+
+template <class NodeOf>
+bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, SpStream& s, int depth, const SpObject* value,
+                             Pending* pending, uint8_t* scratch, NodeOf nodeOf) {
+    const SpTypeLayout::TagSlot* byTag = layout.byTag.data();
+    const size_t tags = layout.byTag.size();
 
     // The entries go straight into the stream when it has room for the most
     // they can take (a skip and a value per field), else they are gathered
@@ -399,18 +433,12 @@ bool SpEncoder::EncodeFields(const SpTypeLayout& layout, size_t n, const SpObjec
     uint8_t* e = entries + 2;
     size_t pendingCount = 0;
     int lastTag = -1;
-    size_t hint = 0;
-    const Entry* dictBegin = dict ? dict->data() : nullptr;
-    const Entry* dictEnd = dict ? dictBegin + dict->size() : nullptr;
-    const Entry* cursor = dictBegin;
     const SpTypeLayout::TagSlot* tagsEnd = byTag + tags;
     for (const SpTypeLayout::TagSlot* slot = byTag; slot != tagsEnd; ++slot) {
         const SpTypeLayout::TagSlot& at = *slot;
         SpField* f = at.field;
         if (!f) continue;
-        const SpObject* node = slots  ? slots++->get()
-                               : dict ? FindEntry(dictBegin, dictEnd, at, cursor)
-                                      : FindNode(value, f->Name, hint);
+        const SpObject* node = nodeOf(at);
         if (!node) continue;
         const uint8_t code = CodeOf(at);
         const SpObjectKind kind = node->kind_;

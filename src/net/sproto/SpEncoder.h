@@ -76,9 +76,17 @@ private:
     bool EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth);
     // The fields of a structure of n present fields, its entries gathered
     // in `pending` (n of them) and, when the stream lacks room, `scratch`
-    // (2 + 4n bytes).
-    [[gnu::always_inline]] inline bool EncodeFields(const SpTypeLayout& layout, size_t n, const SpObject* value,
-                                                    SpStream& s, int depth, Pending* pending, uint8_t* scratch);
+    // (2 + 4n bytes): EncodeFrom finds how the value holds its fields,
+    // EncodeFields writes them, taking each field's node from nodeOf.
+    [[gnu::always_inline]] inline bool EncodeFrom(const SpTypeLayout& layout, size_t n, const SpObject* value,
+                                                  SpStream& s, int depth, Pending* pending, uint8_t* scratch);
+    // A structure of many fields gathers on the heap, in a path of its own.
+    [[gnu::noinline]] bool EncodeLarge(const SpTypeLayout& layout, size_t n, const SpObject* value, SpStream& s,
+                                       int depth);
+    template <class NodeOf>
+    [[gnu::always_inline]] inline bool EncodeFields(const SpTypeLayout& layout, size_t n, SpStream& s, int depth,
+                                                    const SpObject* value, Pending* pending, uint8_t* scratch,
+                                                    NodeOf nodeOf);
     bool EncodeData(const Pending& item, SpStream& s, int depth, const SpObject* owner);
     // Nodes of the decoded tree are made in its arena.
     SpObject* DecodeStruct(const SpType& type, const uint8_t*& p, const uint8_t* end, int depth,

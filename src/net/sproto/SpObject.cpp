@@ -157,9 +157,9 @@ SpObjectPtr SpObject::Get(std::string_view key) const {
 void SpObject::Set(std::string_view key, SpObjectPtr value) {
     if (kind_ != SpObjectKind::Table) return;
     Changing();
-    if (auto* t = AsOrderedTable()) {
+    if (auto* t = std::get_if<OrderedTable>(&raw_)) {
         t->Set(key, std::move(value));
-    } else if (auto* d = AsDictionary()) {
+    } else if (auto* d = std::get_if<Dictionary>(&raw_)) {
         value = Adopt(arena_, std::move(value));
         for (auto& [k, v] : *d) {
             if (k == key) {
@@ -181,7 +181,7 @@ SpObjectPtr SpObject::At(int index) const {
 void SpObject::Set(int index, SpObjectPtr value) {
     if (kind_ != SpObjectKind::Array) return;
     Changing();
-    auto* l = AsList();
+    auto* l = std::get_if<List>(&raw_);
     if (!l || index < 0 || static_cast<size_t>(index) >= l->size()) return;
     (*l)[static_cast<size_t>(index)] = Adopt(arena_, std::move(value));
 }
@@ -196,7 +196,8 @@ int SpObject::Count() const {
 void SpObject::Insert(std::string_view key, SpObjectPtr value) {
     if (!value) throw Error("SpObject Insert: no value for key " + std::string(key));
     Changing();
-    if (kind_ != SpObjectKind::Table || (!AsOrderedTable() && !AsDictionary())) {
+    if (kind_ != SpObjectKind::Table ||
+        (!std::holds_alternative<OrderedTable>(raw_) && !std::holds_alternative<Dictionary>(raw_))) {
         kind_ = SpObjectKind::Table;
         raw_ = Dictionary{};
     }
@@ -206,11 +207,11 @@ void SpObject::Insert(std::string_view key, SpObjectPtr value) {
 void SpObject::Append(SpObjectPtr value) {
     if (!value) throw Error("SpObject Append: no value");
     Changing();
-    if (kind_ != SpObjectKind::Array || !AsList()) {
+    if (kind_ != SpObjectKind::Array || !std::holds_alternative<List>(raw_)) {
         kind_ = SpObjectKind::Array;
         raw_ = List{};
     }
-    AsList()->push_back(Adopt(arena_, std::move(value)));
+    std::get<List>(raw_).push_back(Adopt(arena_, std::move(value)));
 }
 
 int32_t SpObject::AsInt() const {

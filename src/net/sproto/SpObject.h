@@ -119,7 +119,7 @@ public:
     SpObjectKind Kind() const { return kind_; }
     const Raw& Value() const { return raw_; }
     Raw& Value() {
-        Changing();
+        Exposing();
         return raw_;
     }
     // Replaces the raw value; the kind is unchanged.
@@ -173,17 +173,17 @@ public:
     const Bytes* AsBytes() const { return std::get_if<Bytes>(&raw_); }
     const List* AsList() const { return std::get_if<List>(&raw_); }
     List* AsList() {
-        Changing();
+        Exposing();
         return std::get_if<List>(&raw_);
     }
     const OrderedTable* AsOrderedTable() const { return std::get_if<OrderedTable>(&raw_); }
     OrderedTable* AsOrderedTable() {
-        Changing();
+        Exposing();
         return std::get_if<OrderedTable>(&raw_);
     }
     const Dictionary* AsDictionary() const { return std::get_if<Dictionary>(&raw_); }
     Dictionary* AsDictionary() {
-        Changing();
+        Exposing();
         return std::get_if<Dictionary>(&raw_);
     }
 
@@ -264,12 +264,28 @@ private:
 
     static SpObjectPtr ShareTree(const SpObjectPtr& node);
     // Before any change through this node: a decoded tree that may now
-    // hold something of its own to release destroys its nodes one by one.
+    // hold something of its own to release destroys its nodes one by one,
+    // and the keys the encoder found in order may have changed.
     void Changing() {
         if (arena_) arena_->Changed();
+        if (shape_ != kNoShape) shape_ = 0;
+    }
+    // Before the raw value is handed out for changes this node does not
+    // see: from then on its keys are searched by name at every encoding.
+    void Exposing() {
+        if (arena_) arena_->Changed();
+        shape_ = kNoShape;
     }
 
+    static constexpr uint32_t kNoShape = ~uint32_t{0};
+
     SpObjectKind kind_ = SpObjectKind::Null;
+    // For a table of named entries: the layout (SpTypeLayout::id) whose
+    // names its keys are, one for one and in order, as the encoder found
+    // them; 0 while unknown, kNoShape once the raw value was handed out
+    // for changing. Read and written through std::atomic_ref, as several
+    // threads may encode one tree.
+    mutable uint32_t shape_ = 0;
     Raw raw_;
     SpArena* arena_ = nullptr;
 };

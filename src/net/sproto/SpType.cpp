@@ -1,5 +1,7 @@
 #include "net/sproto/SpType.h"
 
+#include <atomic>
+
 #include "foundation/Error.h"
 #include "net/sproto/SpProtocol.h"
 #include "net/sproto/SpTypeManager.h"
@@ -83,6 +85,14 @@ const SpTypeLayout& SpType::BuildLayout() const {
     }
     if (names->empty()) return kEmpty;
     layout->names = std::move(names);
+    // Counted from 1 and never given twice: once they run out, layouts get
+    // 0 and their tables are searched by name. The last value is a table's
+    // mark for "never matched".
+    static std::atomic<uint32_t> lastId{0};
+    uint32_t last = lastId.load(std::memory_order_relaxed);
+    while (last + 2 != 0 && !lastId.compare_exchange_weak(last, last + 1, std::memory_order_relaxed)) {
+    }
+    layout->id = last + 2 != 0 ? last + 1 : 0;
     owned_ = std::move(layout);
     layout_.store(owned_.get(), std::memory_order_release);
     return *owned_;

@@ -65,6 +65,9 @@ struct SpTypeLayout {
         uint64_t nameTail;
     };
     std::vector<TagSlot> byTag;
+    // Tells this layout from every other of the process (0 for the layout
+    // of no fields), so that a table can remember the layout it matches.
+    uint32_t id = 0;
 };
 // One message structure: fields indexed by tag, slots may be empty.
 class SpType {

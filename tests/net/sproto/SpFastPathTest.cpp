@@ -221,6 +221,40 @@ TEST(SpWire, TheBenchmarkMessagesFitAnArrayOfTheirSize) {
     }
 }
 
+// A built table whose keys were found in order is encoded by position from
+// then on; every way its keys can change since must send it by name again.
+TEST(SpWire, AReencodedTableFollowsItsChangedKeys) {
+    const Golden& g = kGolden[0];  // fish_net: victims of three fields
+    using Dictionary = SpObject::Dictionary;
+    const std::pair<const char*, void (*)(SpObject&, Dictionary*)> changes[] = {
+        {"entries swapped", [](SpObject&, Dictionary* d) { std::swap((*d)[0], (*d)[1]); }},
+        {"key renamed", [](SpObject&, Dictionary* d) { (*d)[1].first = "tag_ix"; }},
+        {"raw value replaced",
+         [](SpObject& v, Dictionary*) {
+             Dictionary reversed(v.AsDictionary()->rbegin(), v.AsDictionary()->rend());
+             v.SetValue(SpObject::Raw(std::move(reversed)));
+         }},
+    };
+    for (auto& [what, change] : changes) {
+        SpObjectPtr value = g.value();
+        SpObjectPtr victim = value->Get("victims")->At(3);
+        // Held from before the first encoding, as a caller may.
+        Dictionary* raw = victim->AsDictionary();
+        ASSERT_NE(raw, nullptr);
+        Bytes wire = FromHex(g.encoded);
+        EXPECT_EQ(Encode(g, value.get()), wire) << what;
+        EXPECT_EQ(Encode(g, value.get()), wire) << what;
+        change(*victim, raw);
+        // A copy has never been encoded: it is found by name.
+        EXPECT_EQ(Encode(g, value.get()), Encode(g, value->Clone().get())) << what;
+    }
+    // A value set under a key the table has is sent in its place.
+    SpObjectPtr value = g.value();
+    EXPECT_EQ(Encode(g, value.get()), FromHex(g.encoded));
+    value->Get("victims")->At(3)->Set("type", SpObject::New(7));
+    EXPECT_EQ(SpObject::GetInt(Decode(g, Encode(g, value.get()))->Get("victims")->At(3), "type"), 7);
+}
+
 TEST(SpWire, OnePassPackerWritesWhatTheTwoPassOneDid) {
     std::mt19937 rng(18);
     for (int round = 0; round < 400; ++round) {

@@ -1,6 +1,7 @@
 -- The local player's shots: once seated it fires on auto-fire every 0.3 s
 -- while a fish is on the table, and every shot its cannon lets through
--- becomes a bullet from the gun's mouth at the nearest fish. Before each batch of
+-- becomes a bullet from the gun's mouth at the nearest fish (a bomb fish
+-- first). Before each batch of
 -- hit reports the fire cache has its say.
 Fire = Fire or {}
 FireCache = FireCache or {}
@@ -44,15 +45,17 @@ function Fire.Angle(from, to)
 end
 
 -- The fish on the screen nearest to the gun's mouth, on the bullets' plane,
--- and that point.
+-- and that point; a bomb fish on the screen goes first, for its blast.
 function Fire.Nearest(from)
-    local best, bestAt, bestDistance
+    local best, bestAt, bestDistance, bestBomb
+    local bombs = Fish.kBombKinds or {}
     for _, fish in ipairs(MonsterMgr.instance:GetAllMonsterInScreen() or {}) do
         local at = AttackCommander.instance:StandardZ(fish.position)
         local dx, dy = at.x - from.x, at.y - from.y
         local distance = dx * dx + dy * dy
-        if not bestDistance or distance < bestDistance then
-            best, bestAt, bestDistance = fish, at, distance
+        local bomb = bombs[fish.id] == true
+        if not best or (bomb and not bestBomb) or (bomb == bestBomb and distance < bestDistance) then
+            best, bestAt, bestDistance, bestBomb = fish, at, distance, bomb
         end
     end
     return best, bestAt

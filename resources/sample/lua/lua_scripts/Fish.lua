@@ -25,7 +25,8 @@ end
 -- The special-death type of a bomb, the sample's bomb fish kinds, and the
 -- net types of a special death's own reports (bomb, black hole).
 local kFishBomb = 7
-local kBombKinds = { [1004] = true }
+Fish.kBombKinds = { [1004] = true }
+local kBombKinds = Fish.kBombKinds
 local kSpecialNets = { [-1] = true, [-4] = true }
 -- The sample's other special kinds and their special-death types: the
 -- scattering fish (3), the lightning fish (4), the ice fish (5) and the black
