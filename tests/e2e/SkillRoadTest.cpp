@@ -149,13 +149,8 @@ TEST(SkillRoad, AimBatchesGoToTheServerAndTheServersSyncDrivesAnotherPlayersSkil
         ASSERT_TRUE(frames.StepUntilAnswered([&] { return remoteTwist->angle == 42; }))
             << "the remote twist laser did not turn";
         // Nothing failed after the login.
-        bool loggedIn = false;
-        for (const auto& e : log.Entries()) {
-            loggedIn = loggedIn || e.text.find("Login: login_openid2 response") != std::string::npos;
-            if (loggedIn)
-                EXPECT_TRUE(e.type != engine::LogType::Error && e.type != engine::LogType::Warning) << e.text;
-        }
-        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(log.Contains("Login: login_openid2 response"));
+        EXPECT_EQ(log.ProblemsFrom("Login: login_openid2 response"), std::vector<std::string>{});
 
         engine::Input::Reset();
         testsupport::EndInProcessClient();

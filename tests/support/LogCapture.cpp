@@ -33,6 +33,17 @@ size_t LogCapture::Count(const std::string& fragment) const {
     return n;
 }
 
+std::vector<std::string> LogCapture::ProblemsFrom(const std::string& fragment) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    bool from = false;
+    for (auto& e : entries_) {
+        from = from || e.text.find(fragment) != std::string::npos;
+        if (from && (e.type == engine::LogType::Error || e.type == engine::LogType::Warning)) out.push_back(e.text);
+    }
+    return out;
+}
+
 void LogCapture::Clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();

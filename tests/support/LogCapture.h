@@ -27,6 +27,9 @@ public:
     // True when some entry contains the fragment.
     bool Contains(const std::string& fragment) const;
     size_t Count(const std::string& fragment) const;
+    // The errors and warnings logged from the first entry containing the
+    // fragment on (none when no entry contains it).
+    std::vector<std::string> ProblemsFrom(const std::string& fragment) const;
     void Clear();
 
 private:

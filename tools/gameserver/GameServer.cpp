@@ -57,6 +57,9 @@ struct GameServer::Conn {
     int syncs = 0;
     int64_t opponentGold = 0;
     std::string openid;
+    // Answers to the special deaths' reports, due in order; the -4 reports read.
+    std::vector<GameServer::Due> due;
+    int holeReports = 0;
 };
 
 namespace {
@@ -535,6 +538,7 @@ void GameServer::SpawnLoop() {
         const auto now = std::chrono::steady_clock::now();
         for (auto& c : conns) {
             if (!c->ready || c->closed || !c->loggedIn) continue;
+            PushDue(*c);
             if (c->seated && now >= c->nextSync) {
                 c->nextSync += std::chrono::seconds(1);
                 PushOpponentSync(*c);
@@ -654,9 +658,16 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
     if (!c.seated) return;
     const bool table = scenario_ == Scenario::Table;
     const int netType = SpObject::GetInt(request, "net_type");
+    SpecialNets nets;
+    bool specialSet = false;
+    {
+        std::lock_guard<std::mutex> lock(specialMutex_);
+        nets = special_;
+        specialSet = specialSet_;
+    }
     // A special death's own report names the fish its blast took: they die
     // at once, however often they were hit.
-    const bool special = table && netType == kSpecialNetType;
+    const bool special = (table || specialSet) && (netType == kSpecialNetType || netType == kBlackHoleNetType);
     const int factor = SpObject::GetInt(request, "factor");
     auto victims = SpObject::NewArray(0);
     int64_t gold = 0;
@@ -673,6 +684,8 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
                 if (!taken.insert(fish).second || c.hits[fish] >= kHitsToKill ||
                     Spared(fish, kind, KingPending(c)))
                     continue;
+                if (netType == kBlackHoleNetType && nets.holeTakes > 0 && victims->Count() >= nets.holeTakes)
+                    continue;
             } else if (++c.hits[fish] != kHitsToKill || Spared(fish, kind, KingPending(c))) {
                 continue;
             }
@@ -688,17 +701,61 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
             c.hits[fish] = std::max(c.hits[fish], kHitsToKill);
             bombDue = CountKill(c) || bombDue;
         }
+        if (special && nets.extraTag != 0) {
+            victims->Append(SpObject::Table({"type", kExtraKind, "tag_id", nets.extraTag, "pos",
+                                             SpObject::Table({"x", 0, "y", 0, "z", 0}), "bonus",
+                                             SpObject::NewLong(SampleBonus(kExtraKind)), "extra_bonus",
+                                             SpObject::NewLong(0)}));
+            c.gold += static_cast<int64_t>(SampleBonus(kExtraKind)) * factor;
+        }
         gold = c.gold;
     }
-    if (victims->Count() == 0 && !table) return;
-    PushTo(c, "table_fish_net_result",
-           SpObject::Table({"net_type", netType, "victims", victims, "chair_id", kMyChair, "factor", factor,
-                            "frozen", SpObject::GetInt(request, "frozen"), "current_gold", SpObject::NewLong(gold),
-                            "combo", 0, "error_code", 0}),
-           "push table_fish_net_result chair " + std::to_string(kMyChair) + " net_type " +
-               std::to_string(netType) + " victims " + std::to_string(victims->Count()) + " gold " +
-               std::to_string(gold));
+    if (victims->Count() == 0 && !table && !special) return;
+    auto result = SpObject::Table({"net_type", netType, "victims", victims, "chair_id", kMyChair, "factor", factor,
+                                   "frozen", SpObject::GetInt(request, "frozen"), "current_gold",
+                                   SpObject::NewLong(gold), "combo", 0, "error_code", 0});
+    const std::string line = "push table_fish_net_result chair " + std::to_string(kMyChair) + " net_type " +
+                             std::to_string(netType) + " victims " + std::to_string(victims->Count()) + " gold " +
+                             std::to_string(gold);
+    if (!special) {
+        PushTo(c, "table_fish_net_result", result, line);
+        if (bombDue) PushBomb(c);
+        return;
+    }
+    const auto at = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(std::max(0.0, nets.delay)));
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        for (int i = 0; i < std::max(1, nets.answers); ++i) c.due.push_back({at, "table_fish_net_result", result, line});
+        if (netType == kBlackHoleNetType && ++c.holeReports == nets.settleAfter) {
+            const std::string uid = nets.settleUid.empty() ? "10001" : nets.settleUid;
+            c.due.push_back({at, "black_hole_total_score", BlackHoleTotalScore(uid, nets.settleScore),
+                             "push black_hole_total_score uid " + uid + " score " +
+                                 std::to_string(nets.settleScore)});
+        }
+    }
+    PushDue(c);
     if (bombDue) PushBomb(c);
+}
+
+void GameServer::SetSpecialNets(const SpecialNets& nets) {
+    std::lock_guard<std::mutex> lock(specialMutex_);
+    special_ = nets;
+    specialSet_ = true;
+}
+
+void GameServer::PushDue(Conn& c) {
+    std::vector<Due> now;
+    {
+        std::lock_guard<std::mutex> lock(c.tableMutex);
+        const auto t = std::chrono::steady_clock::now();
+        auto it = c.due.begin();
+        while (it != c.due.end() && it->at <= t) ++it;
+        now.assign(c.due.begin(), it);
+        c.due.erase(c.due.begin(), it);
+    }
+    for (const Due& d : now) PushTo(c, d.name, d.value, d.line);
 }
 
 bool GameServer::CountKill(Conn& c) {

@@ -56,7 +56,33 @@ public:
     static constexpr int kBombPath = 3;
     static constexpr int kBombAfterKills = 5;
     static constexpr int kSpecialNetType = -1;
+    static constexpr int kBlackHoleNetType = -4;
+    static constexpr int kExtraKind = 1;
     void SetScenario(Scenario scenario) { scenario_ = scenario; }
+
+    // How a special death's own reports (fish_net of net type -1, a bomb's,
+    // and -4, a black hole's) are answered, in the Table scenario or once
+    // set here: a table_fish_net_result of the report's net type, kMyChair
+    // and factor listing each fish it names that no kill has taken and that
+    // is not Spared, with its SampleBonus ("bonus"), at most `holeTakes` of
+    // a -4 report (0: all), `delay` seconds after the report, `answers`
+    // times over. `extraTag` (0: none) adds a fish of
+    // kind 1 the report never named, one the client may not have (gone or
+    // never spawned). After the `settleAfter`-th -4 report (0: never) the
+    // black_hole_total_score {uid, score} follows its answer, with
+    // `settleUid` (empty: the player's, "10001") and `settleScore`. Logged
+    // as "push table_fish_net_result chair 1 net_type -4 victims 2 gold 80"
+    // and "push black_hole_total_score uid 10001 score 500".
+    struct SpecialNets {
+        double delay = 0;
+        int answers = 1;
+        int holeTakes = 0;
+        int32_t extraTag = 0;
+        int settleAfter = 0;
+        std::string settleUid;
+        int64_t settleScore = 500;
+    };
+    void SetSpecialNets(const SpecialNets& nets);
 
     struct Request {
         std::string name;
@@ -330,6 +356,17 @@ private:
     std::mutex rpcMutex_;
     std::atomic<Mode> mode_{Mode::Normal};
     std::atomic<Scenario> scenario_{Scenario::Default};
+    std::mutex specialMutex_;
+    bool specialSet_ = false;
+    SpecialNets special_;
+    // Answers to special reports waiting for their time.
+    struct Due {
+        std::chrono::steady_clock::time_point at;
+        std::string name;
+        client::SpObjectPtr value;
+        std::string line;
+    };
+    void PushDue(Conn& c);
     int listenFd_ = -1;
     std::vector<int> fillers_;
     uint16_t port_ = 0;

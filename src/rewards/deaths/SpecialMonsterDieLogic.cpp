@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "fish/world/MonsterMgr.h"
+#include "fish/world/MonsterUnit.h"
 #include "foundation/log/GameLogger.h"
 #include "rewards/deaths/BlackHoleFishDieLogic.h"
 #include "rewards/deaths/BombFishDieLogic.h"
@@ -64,43 +65,43 @@ D* SpecialMonsterDieLogic::MakeDie(const char* name) {
     return obj->AddComponent<D>();
 }
 
-void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, std::int32_t type,
+bool SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, std::int32_t type,
                                                const engine::Value& value, bool isOpponent,
                                                std::int32_t ownIndex) {
     auto list = Victim::ListFromValue(value);
     if (!list || list->empty()) {
         GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: no victims (type " +
                              std::to_string(type) + "), nothing dies");
-        return;
+        return false;
     }
     if (type < 0 || type >= kSpecialFishTypeCount) {
         GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: unknown type " +
                              std::to_string(type) + ", the fish die at once");
         KillNow(*list);
-        return;
+        return false;
     }
-    ActSpecialFishDie(chair, static_cast<SpecialFishType>(type), *list, isOpponent, ownIndex);
+    return ActSpecialFishDie(chair, static_cast<SpecialFishType>(type), *list, isOpponent, ownIndex);
 }
 
-void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishType type,
+bool SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishType type,
                                                const std::vector<Victim>& victims, bool isOpponent,
                                                std::int32_t ownIndex) {
     GameLogger::LogYellow("SpecialMonsterDieLogic.ActSpecialFishDie Begin");
     if (!uiRoot_.Get()) {
         KillNow(victims);
-        return;
+        return false;
     }
     using T = SpecialFishType;
     const bool makesDeath = type == T::Fish_Scattering || type == T::Fish_Lightning || type == T::Fish_Ice ||
                             type == T::Fish_HeiDong || type == T::Fish_Bomb || type == T::Fish_NengLiang;
-    if (!makesDeath) return;
+    if (!makesDeath) return false;
     if (ownIndex < 0 || ownIndex >= static_cast<std::int32_t>(victims.size())) {
         // Without its own record the death has nothing to start from.
         GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: own index " +
                              std::to_string(ownIndex) + " outside " + std::to_string(victims.size()) +
                              " victims, the fish die at once");
         KillNow(victims);
-        return;
+        return false;
     }
     engine::SceneObject* world = worldRoot_.Get();
     auto remove = [this](SpecialFishType t, SpecialMonsterDie* d) { RemoveDie(t, d); };
@@ -109,21 +110,21 @@ void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishTy
         case T::Fish_HeiDong:
             if (singleDies_.contains(type)) {
                 KillNow(victims);
-                return;
+                return false;
             }
             die = MakeDie<BlackHoleFishDieLogic>("HeiDongFishDie");
             if (!die) break;
             die->ActFishDie(world, chair, victims, isOpponent, ownIndex);
             die->onDieLogicEnd = remove;
             singleDies_[type] = die;
-            return;
+            return true;
         case T::Fish_Bomb:
             die = MakeDie<BombFishDieLogic>("BombFishDie");
             if (!die) break;
             die->ActFishDie(world, chair, victims, isOpponent, ownIndex);
             die->onDieLogicEnd = remove;
             bombDies_[type].push_back(die);
-            return;
+            return true;
         case T::Fish_Ice: {
             auto it = singleDies_.find(type);
             if (it != singleDies_.end()) {
@@ -135,7 +136,7 @@ void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishTy
                 singleDies_[type] = die;
             }
             die->ActFishDie(world, chair, victims, isOpponent, ownIndex);
-            return;
+            return true;
         }
         case T::Fish_Scattering:
             die = MakeDie<ScatteringFishDieLogic>("ScatteringFishDie");
@@ -145,19 +146,19 @@ void SpecialMonsterDieLogic::ActSpecialFishDie(std::int32_t chair, SpecialFishTy
             die = MakeDie<LightningFishDieLogic>("LightningFish");
             break;
         case T::Fish_NengLiang:
-            if (isOpponent) return;
+            if (isOpponent) return false;
             die = MakeDie<NengLiangFishDieLogic>("NengLiangFishDie");
             break;
         default:
-            return;
+            return false;
     }
     if (die) {
         die->ActFishDie(world, chair, victims, isOpponent, ownIndex);
-    } else {
-        GameLogger::LogError(
-            "SpecialMonsterDieLogic ActSpecialFishDie: no death object, the fish die at once");
-        KillNow(victims);
+        return true;
     }
+    GameLogger::LogError("SpecialMonsterDieLogic ActSpecialFishDie: no death object, the fish die at once");
+    KillNow(victims);
+    return false;
 }
 
 void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const engine::Value& value,
@@ -171,8 +172,36 @@ void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const en
     ActNetSpecialFishDie(netType, *list, flag);
 }
 
-void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const std::vector<Victim>& victims,
+std::vector<Victim> SpecialMonsterDieLogic::NotYetTaken(std::int32_t netType, const std::vector<Victim>& victims) {
+    std::vector<Victim> out;
+    for (const Victim& v : victims) {
+        const char* why = nullptr;
+        if (takenSet_.contains(v.tagId)) {
+            why = "an earlier result took it";
+        } else {
+            auto* unit = dynamic_cast<MonsterUnit*>(MonsterMgr::instance().GetMonsterUnitByGuid(v.tagId));
+            if (unit && unit->monsterState == MonsterState::Dead) why = "it is dead already";
+        }
+        if (why) {
+            GameLogger::Log("SpecialMonsterDieLogic ActNetSpecialFishDie: net type " + std::to_string(netType) +
+                            " fish " + std::to_string(v.tagId) + " dropped, " + why);
+            continue;
+        }
+        out.push_back(v);
+        taken_.push_back(v.tagId);
+        takenSet_.insert(v.tagId);
+        if (taken_.size() > kTakenKept) {
+            takenSet_.erase(taken_.front());
+            taken_.pop_front();
+        }
+    }
+    return out;
+}
+
+void SpecialMonsterDieLogic::ActNetSpecialFishDie(std::int32_t netType, const std::vector<Victim>& all,
                                                   bool flag) {
+    if (netType != -4 && netType != -1) return;
+    const std::vector<Victim> victims = NotYetTaken(netType, all);
     if (netType == -4) {
         auto it = singleDies_.find(SpecialFishType::Fish_HeiDong);
         if (it == singleDies_.end())
@@ -229,6 +258,8 @@ void SpecialMonsterDieLogic::ResetForTests() {
     singleDies_.clear();
     bombDies_.clear();
     blackHoleTotals_.clear();
+    taken_.clear();
+    takenSet_.clear();
 }
 
 }  // namespace client

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,12 +37,18 @@ public:
     void PlayerLeave();
 
     // The scripts' forms: the victims as a list value; bad input is logged
-    // and its fish die at once.
-    void ActSpecialFishDie(std::int32_t chair, std::int32_t type, const engine::Value& victims,
+    // and its fish die at once. True when a death object took the victims:
+    // the deaths that leave their own fish alive (black hole, ice,
+    // scattering) then want the scripts to kill it; false when the fish died
+    // at once here or nothing was done.
+    bool ActSpecialFishDie(std::int32_t chair, std::int32_t type, const engine::Value& victims,
                            bool isOpponent, std::int32_t ownIndex);
     void ActNetSpecialFishDie(std::int32_t netType, const engine::Value& victims, bool flag);
-    void ActSpecialFishDie(std::int32_t chair, SpecialFishType type, const std::vector<Victim>& victims,
+    bool ActSpecialFishDie(std::int32_t chair, SpecialFishType type, const std::vector<Victim>& victims,
                            bool isOpponent, std::int32_t ownIndex);
+    // A result of a death's own net (-1 bomb, -4 black hole). A fish it
+    // lists twice, one an earlier such result already named, or one dead on
+    // the table is dropped with a line: each fish dies and pays once.
     void ActNetSpecialFishDie(std::int32_t netType, const std::vector<Victim>& victims, bool flag);
     // The black hole's settlement, for the hole of the uid's chair.
     void FadeBlackHole(const std::string& uid, std::int64_t score);
@@ -57,12 +66,18 @@ private:
     D* MakeDie(const char* name);
     void RemoveDie(SpecialFishType type, SpecialMonsterDie* die);
     static void KillNow(const std::vector<Victim>& victims);
+    std::vector<Victim> NotYetTaken(std::int32_t netType, const std::vector<Victim>& victims);
 
     engine::Ref<engine::SceneObject> worldRoot_;
     engine::Ref<engine::SceneObject> uiRoot_;
     std::map<SpecialFishType, SpecialMonsterDie*> singleDies_;
     std::map<SpecialFishType, std::vector<SpecialMonsterDie*>> bombDies_;
     std::vector<BlackHoleTotal> blackHoleTotals_;
+    // The guids the deaths' own results named, oldest first, as many as
+    // kTakenKept: a repeated or late copy of a result finds its fish here.
+    static constexpr std::size_t kTakenKept = 512;
+    std::deque<std::int32_t> taken_;
+    std::set<std::int32_t> takenSet_;
 };
 
 }  // namespace client

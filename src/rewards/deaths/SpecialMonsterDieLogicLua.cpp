@@ -17,7 +17,7 @@ void RegisterSpecialMonsterDieLogicLua(engine::LuaState& state) {
         .Method(
             "ActSpecialFishDie",
             [](L& l, std::int32_t chair, std::int32_t type, engine::Value victims, bool isOpponent,
-               std::int32_t ownIndex) { l.ActSpecialFishDie(chair, type, victims, isOpponent, ownIndex); })
+               std::int32_t ownIndex) { return l.ActSpecialFishDie(chair, type, victims, isOpponent, ownIndex); })
         .Method("ActNetSpecialFishDie", [](L& l, std::int32_t netType, engine::Value victims,
                                            bool flag) { l.ActNetSpecialFishDie(netType, victims, flag); })
         .Method("FadeBlackHole",

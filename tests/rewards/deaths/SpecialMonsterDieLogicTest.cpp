@@ -135,6 +135,35 @@ TEST_F(SpecialDeathTest, BombsTakeOneResultEachAndAResultWithoutABombKillsAtOnce
     EXPECT_EQ(Killed(36), 0u);
 }
 
+// A server that lists a fish twice, repeats a result or names a fish an
+// earlier result took: each fish still dies and pays once.
+TEST_F(SpecialDeathTest, AFishNamedAgainByTheDeathsResultsDiesOnce) {
+    logic().RegisterLogicFun(game);
+    EXPECT_TRUE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_Bomb, Fish({21}), false, 0));
+    logic().ActNetSpecialFishDie(-1, Fish({31, 31, 32}), false);
+    logic().ActNetSpecialFishDie(-1, Fish({31, 32, 33}), false);  // the same result again, one fish new
+    logic().ActNetSpecialFishDie(-4, Fish({32, 34}), false);
+    frames.Step(40);
+    for (int guid : {21, 31, 32, 33, 34}) EXPECT_EQ(Killed(guid), 1u) << guid;
+    EXPECT_TRUE(logs.Contains("SpecialMonsterDieLogic ActNetSpecialFishDie: net type -1 fish 31 dropped, an "
+                              "earlier result took it"));
+}
+
+// The scripts kill the own fish of a death that took it, never one the
+// dispatcher killed at once.
+TEST_F(SpecialDeathTest, TheStartSaysWhetherADeathTookTheFish) {
+    EXPECT_FALSE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_Ice, Fish({51}), false, 0)) << "no roots";
+    logic().RegisterLogicFun(game);
+    EXPECT_TRUE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_HeiDong, Fish({52}), false, 0));
+    EXPECT_FALSE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_HeiDong, Fish({53}), false, 0));
+    EXPECT_TRUE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_Ice, Fish({54}), false, 0));
+    EXPECT_FALSE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_King, Fish({55}), false, 0));
+    EXPECT_FALSE(logic().ActSpecialFishDie(1, SpecialFishType::Fish_NengLiang, Fish({56}), true, 0));
+    EXPECT_EQ(Killed(51), 1u);
+    EXPECT_EQ(Killed(53), 1u);
+    EXPECT_EQ(Killed(52) + Killed(54) + Killed(55), 0u);
+}
+
 TEST_F(SpecialDeathTest, OneBlackHoleAtATimeSettledByItsOwnPlayer) {
     SeatManager::instance().SetChairId("p1", 1);
     logic().RegisterLogicFun(game);

@@ -28,9 +28,20 @@ local kFishBomb = 7
 Fish.kBombKinds = { [1004] = true }
 local kBombKinds = Fish.kBombKinds
 local kSpecialNets = { [-1] = true, [-4] = true }
+-- The sample's other special kinds and their special-death types: the
+-- scattering fish (3), the lightning fish (4), the ice fish (5) and the black
+-- hole (6).
+local kFishLightning = 4
+local kSpecialKinds = { [30] = 3, [1002] = kFishLightning, [1001] = 5, [1003] = 6 }
+-- The deaths that leave their own fish on the table: once such a death has
+-- taken it, the scripts kill it (the deaths of the other kinds kill theirs).
+local kKillsNotOwn = { [3] = true, [5] = true, [6] = true }
 
 -- The victims die as the dispatcher starts them: a bomb fish through its
--- special death, whose own report's result goes back to that death.
+-- special death, whose own report's result goes back to that death. A
+-- lightning fish's death takes the plain fish of its result and kills them
+-- with it; each other special fish starts its own death. Every fish dies
+-- once: by its death, by the dispatcher at once, or here.
 function Fish.OnFishNetResult(netType, chair, factor, victims)
     GameLogger.Log("Fish: net result of chair " .. tostring(chair) .. ": " .. tostring(victims.Count) ..
         " victims, net type " .. tostring(netType))
@@ -39,11 +50,16 @@ function Fish.OnFishNetResult(netType, chair, factor, victims)
         deaths:ActNetSpecialFishDie(netType, victims, false)
         return
     end
-    local plain, bombs = {}, {}
+    local plain, bombs, specials = {}, {}, {}
+    local lightning
     for i = 0, victims.Count - 1 do
         local v = victims:Get(i)
         if kBombKinds[v.type] then
             bombs[#bombs + 1] = v
+        elseif kSpecialKinds[v.type] == kFishLightning and not lightning then
+            lightning = v
+        elseif kSpecialKinds[v.type] then
+            specials[#specials + 1] = v
         else
             plain[#plain + 1] = v
         end
@@ -52,11 +68,26 @@ function Fish.OnFishNetResult(netType, chair, factor, victims)
     local kings = FishKingManager.instance
     kings:DieCache_2(victims)
     kings:Lightning(false, chair)
-    MonsterMgr.instance:KillMonsters(plain)
     local opponent = chair ~= SeatManager.instance.myChairId
+    if lightning then
+        table.insert(plain, 1, lightning)
+        GameLogger.Log("Fish: the lightning fish " .. tostring(lightning.tagId) .. " of chair " .. tostring(chair) ..
+            " chains " .. tostring(#plain - 1) .. " fish")
+        deaths:ActSpecialFishDie(chair, kFishLightning, plain, opponent, 0)
+    else
+        MonsterMgr.instance:KillMonsters(plain)
+    end
     for _, bomb in ipairs(bombs) do
         GameLogger.Log("Fish: the bomb fish " .. tostring(bomb.tagId) .. " of chair " .. tostring(chair) .. " goes off")
         deaths:ActSpecialFishDie(chair, kFishBomb, { bomb }, opponent, 0)
+    end
+    for _, special in ipairs(specials) do
+        local kind = kSpecialKinds[special.type]
+        GameLogger.Log("Fish: the special fish " .. tostring(special.tagId) .. " of kind " .. tostring(special.type) ..
+            " of chair " .. tostring(chair) .. " starts death type " .. tostring(kind))
+        if deaths:ActSpecialFishDie(chair, kind, { special }, opponent, 0) and kKillsNotOwn[kind] then
+            MonsterMgr.instance:KillMonsters({ special })
+        end
     end
 end
 
