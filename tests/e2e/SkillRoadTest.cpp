@@ -61,12 +61,10 @@ void Tap(testsupport::FrameDriver& frames) {
 }
 
 TEST(SkillRoad, AimBatchesGoToTheServerAndTheServersSyncDrivesAnotherPlayersSkills) {
-    const fs::path builtin = testsupport::SourceDir() / "resources/builtin";
-    std::string error;
-    testsupport::GameServerFixture server;
-    ASSERT_TRUE(testsupport::StartServerForInProcessStart(server, builtin, &error)) << error;
-    testsupport::TempDir dir;
-    ASSERT_TRUE(testsupport::PrepareInProcessStart(dir, builtin, server.port(), &error)) << error;
+    testsupport::InProcessGame game;
+    ASSERT_TRUE(game.Ready()) << game.error;
+    const fs::path& builtin = game.builtin;
+    testsupport::GameServerFixture& server = game.server;
 
     testsupport::LogCapture log;
     {

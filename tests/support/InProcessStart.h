@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "support/GameServerFixture.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
-
-class GameServerFixture;
 
 // The built-in settings loaded, and the game server started as the update
 // server too, with nothing to update, and the client's settings pointed at
@@ -22,6 +22,20 @@ bool StartServerForInProcessStart(GameServerFixture& server, const std::filesyst
 // settings are loaded. False, with the reason, when the shaders cannot be read.
 bool PrepareInProcessStart(const TempDir& dir, const std::filesystem::path& builtin, int port,
                            std::string* error);
+
+// Both of the above for the built-in folder of the source tree: the
+// loopback game server started and the sample packed against it. Ready()
+// is false, with the reason in `error`, when either fails.
+struct InProcessGame {
+    std::filesystem::path builtin = SourceDir() / "resources/builtin";
+    GameServerFixture server;
+    TempDir dir;
+    std::string error;
+    bool Ready() {
+        return StartServerForInProcessStart(server, builtin, &error) &&
+               PrepareInProcessStart(dir, builtin, server.port(), &error);
+    }
+};
 
 // A clean end of the client started in process, as the program ends: the
 // timer thread stopped, the facade shut down, the script state closed.
