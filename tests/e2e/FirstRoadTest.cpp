@@ -893,7 +893,9 @@ namespace {
 TEST_F(FirstRoadTest, TheSecondRoadShootsReportsAndKillsAtTheTable) {
     ASSERT_TRUE(server.Start());
     Pack(server.port());
-    auto r = RunClient(1200, true);
+    // The other player's net takes an untouched fish every third second
+    // from its sixth: 30 s leave room for one on a loaded machine too.
+    auto r = RunClient(1800, true);
     ExpectCleanEnd(r);
     ExpectNoFailureAfterLogin(r);
     ExpectRoad(r, {
