@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -142,41 +143,39 @@ std::string NewestFishInCapture(const std::vector<engine::SoftwareRasterizer::Dr
             if (auto it = fishOf.find(o); it != fishOf.end()) return it->second;
         return std::nullopt;
     };
-    auto covered = [&](size_t after, int x, int y) {
-        for (size_t j = after + 1; j < drawn.size(); ++j) {
-            const auto& d = drawn[j];
-            if (d.color.a >= 0.999f && x >= d.x0 && x < d.x1 && y >= d.y0 && y < d.y1) return true;
-        }
-        return false;
+    // A pixel of fill i inside the crop that no later opaque fill covers.
+    auto uncovered = [&](size_t i) -> std::optional<std::pair<int, int>> {
+        const auto& d = drawn[i];
+        for (int y = std::max(d.y0, crop.y); y < std::min(d.y1, crop.y + crop.height); ++y)
+            for (int x = std::max(d.x0, crop.x); x < std::min(d.x1, crop.x + crop.width); ++x) {
+                const bool hidden = std::any_of(drawn.begin() + i + 1, drawn.end(), [&](const auto& o) {
+                    return o.color.a >= 0.999f && x >= o.x0 && x < o.x1 && y >= o.y0 && y < o.y1;
+                });
+                if (!hidden) return std::pair{x, y};
+            }
+        return std::nullopt;
     };
     std::optional<std::int64_t> best;
-    std::string line;
+    size_t fill = 0;
+    std::pair<int, int> at;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        const auto& d = drawn[i];
-        if (!d.renderer || d.color.a < 0.999f) continue;
-        const auto guid = owner(d.renderer);
+        if (!drawn[i].renderer || drawn[i].color.a < 0.999f) continue;
+        const auto guid = owner(drawn[i].renderer);
         if (!guid || (best && *guid <= *best)) continue;
-        const int x0 = std::max(d.x0, crop.x), x1 = std::min(d.x1, crop.x + crop.width);
-        const int y0 = std::max(d.y0, crop.y), y1 = std::min(d.y1, crop.y + crop.height);
-        bool shown = false;
-        for (int y = y0; y < y1 && !shown; ++y)
-            for (int x = x0; x < x1 && !shown; ++x) {
-                if (covered(i, x, y)) continue;
-                shown = true;
-                // Target pixels, y up, to the picture's, from the top left.
-                auto top = [&](int up) { return crop.height - 1 - (up - crop.y); };
-                auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-                char colour[8];
-                std::snprintf(colour, sizeof colour, "%02X%02X%02X", byte(d.color.r), byte(d.color.g),
-                              byte(d.color.b));
-                best = guid;
-                line = "fish " + std::to_string(*guid) + " in #" + colour + " at " + std::to_string(x - crop.x) +
-                       "," + std::to_string(top(y)) + " inside " + std::to_string(x0 - crop.x) + "," +
-                       std::to_string(top(y1 - 1)) + " to " + std::to_string(x1 - crop.x) + "," +
-                       std::to_string(top(y0) + 1);
-            }
+        if (auto p = uncovered(i)) best = guid, fill = i, at = *p;
     }
-    return line;
+    if (!best) return {};
+    const auto& d = drawn[fill];
+    // Target pixels, y up, to the picture's, from the top left.
+    auto top = [&](int up) { return crop.height - 1 - (up - crop.y); };
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "%02X%02X%02X", byte(d.color.r), byte(d.color.g), byte(d.color.b));
+    const int x0 = std::max(d.x0, crop.x), x1 = std::min(d.x1, crop.x + crop.width);
+    const int y0 = std::max(d.y0, crop.y), y1 = std::min(d.y1, crop.y + crop.height);
+    return "fish " + std::to_string(*best) + " in #" + colour + " at " + std::to_string(at.first - crop.x) + "," +
+           std::to_string(top(at.second)) + " inside " + std::to_string(x0 - crop.x) + "," +
+           std::to_string(top(y1 - 1)) + " to " + std::to_string(x1 - crop.x) + "," + std::to_string(top(y0) + 1);
 }
 
 std::string WriteCapture(const std::string& file, std::string* done) {
