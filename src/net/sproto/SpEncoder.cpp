@@ -296,6 +296,9 @@ void DecodeError(const SpType& type, const SpField* field, const std::string& wh
                          (field ? "." + field->Name : std::string()) + ": " + what);
 }
 
+// The most nodes an array of structures reserves for its elements at once.
+constexpr size_t kArrayNodeHint = 1024;
+
 // Memory to expect for the tree decoded from that many bytes: about one node
 // per two or three bytes with its slot.
 size_t ExpectedTreeBytes(ptrdiff_t wire) {
@@ -746,21 +749,26 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             continue;
         }
         size_t t = tag++;
-        if (t >= tags || !byTag[t].field) continue;  // an inline value for an unknown tag is ignored
+        if (t >= tags) continue;  // an inline value for an unknown tag is ignored
         const SpTypeLayout::TagSlot& at = byTag[t];
-        uint8_t code = CodeOf(at);
-        SpObject* node;
-        if (code == kIntCode) {
-            node = new (next++) SpObject(&arena, SpObjectKind::Int, std::in_place_type<int32_t>,
-                                         static_cast<int32_t>(v / 2 - 1));
-        } else if (code == kBoolCode) {
-            node = new (next++) SpObject(&arena, SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
-        } else {
-            arena.CommitNodes(next);
-            DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
-            return nullptr;
+        // A known code means a field; an empty tag keeps code 0.
+        uint8_t code = std::atomic_ref<uint8_t>(at.code).load(std::memory_order_relaxed);
+        if (code != kIntCode && code != kBoolCode) [[unlikely]] {
+            if (!at.field) continue;
+            code = CodeOf(at);
+            if (code != kIntCode && code != kBoolCode) {
+                arena.CommitNodes(next);
+                DecodeError(type, at.field, "an inline value for a field that is neither integer nor boolean");
+                return nullptr;
+            }
         }
-        if (values) SetLink(values[at.slot], node);
+        SpObject* node =
+            code == kIntCode
+                ? new (next) SpObject(&arena, SpObjectKind::Int, std::in_place_type<int32_t>,
+                                      static_cast<int32_t>(v / 2 - 1))
+                : new (next) SpObject(&arena, SpObjectKind::Boolean, std::in_place_type<bool>, v != 2);
+        ++next;
+        SetLink(values[at.slot], node);  // a type with fields has its table
     }
     arena.CommitNodes(next);
 
@@ -776,9 +784,13 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
         const uint8_t* partEnd = ReadPart(p, end, "a data part");
         const uint8_t* q = p;
         p = partEnd;
-        if (t >= tags || !byTag[t].field) continue;  // unknown tag: skipped by its length
+        if (t >= tags) continue;  // unknown tag: skipped by its length
         const SpTypeLayout::TagSlot& at = byTag[t];
-        uint8_t code = CodeOf(at);
+        uint8_t code = std::atomic_ref<uint8_t>(at.code).load(std::memory_order_relaxed);
+        if (code == 0) [[unlikely]] {
+            if (!at.field) continue;
+            code = CodeOf(at);
+        }
         SpObject* node;
         if (code == kIntCode && partEnd - q == 4) {
             node = arena.Make(SpObjectKind::Int, std::in_place_type<int32_t>, static_cast<int32_t>(ReadU32(q)));
@@ -791,7 +803,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
             if (part == Part::Fail) return nullptr;
             if (part == Part::Skip) continue;
         }
-        if (values) SetLink(values[at.slot], node);
+        SetLink(values[at.slot], node);
     }
 
     // A structure without any known field present is an empty table: it was
@@ -821,6 +833,13 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
         for (; q < end; ++q)
             SetLink(*slot++, arena.Make(SpObjectKind::Boolean, std::in_place_type<bool>, *q != 0));
         return arr;
+    }
+    if (w == Wire::Struct && n > 0) {
+        // The elements' tables and inline values in one run: each element
+        // asks for its own nodes, and these are there. Bounded, as a peer
+        // may send many empty elements of a wide type.
+        size_t each = (type.Layout().names ? type.Layout().names->size() : 0) + 1;
+        if (n * each <= kArrayNodeHint) arena.ReserveNodes(n * each);
     }
     size_t k = 0;
     while (q < end) {
