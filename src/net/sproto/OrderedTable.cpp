@@ -1,5 +1,7 @@
 #include "net/sproto/OrderedTable.h"
 
+#include <memory>
+
 #include "net/sproto/SpArena.h"
 #include "net/sproto/SpObject.h"
 
@@ -12,29 +14,37 @@ const std::vector<std::string>& NoKeys() {
 }
 }  // namespace
 
-OrderedTable::OrderedTable(SpFieldNames keys) : keys_(std::move(keys)) {
-    values_.resize(Keys().size());
+SpSlots::SpSlots(size_t n) : data_(n ? new SpObjectPtr[n]() : nullptr), size_(n) {}
+
+SpSlots::~SpSlots() {
+    if (arena_) {
+        std::destroy_n(data_, size_);  // the memory comes back with the arena
+    } else {
+        delete[] data_;
+    }
 }
 
-OrderedTable::OrderedTable(const OrderedTable& other) : keys_(other.CountedKeys()) {
-    values_.reserve(other.values_.size());
-    for (auto& v : other.values_) values_.push_back(SpObject::Share(v));
+OrderedTable::OrderedTable(SpFieldNames keys) : keys_(std::move(keys)), values_(Keys().size()) {}
+
+OrderedTable::OrderedTable(const OrderedTable& other) : keys_(other.CountedKeys()), values_(other.values_.size()) {
+    for (size_t i = 0; i < values_.size(); ++i) values_[i] = SpObject::Share(other.values_[i]);
 }
 
 OrderedTable& OrderedTable::operator=(const OrderedTable& other) {
     if (this != &other) {
         OrderedTable copy(other);
-        SpArena* arena = SpArena::Of(values_.get_allocator().resource());
+        SpArena* arena = values_.Arena();
         keys_ = std::move(copy.keys_);
-        values_.clear();
-        for (auto& v : copy.values_) values_.push_back(SpObject::Adopt(arena, v));
+        SpSlots mine = arena ? SpSlots(copy.values_.size(), arena) : SpSlots(copy.values_.size());
+        for (size_t i = 0; i < mine.size(); ++i) mine[i] = SpObject::Adopt(arena, copy.values_[i]);
+        values_ = std::move(mine);
     }
     return *this;
 }
 
 SpFieldNames OrderedTable::CountedKeys() const {
     if (!keys_ || keys_.use_count() != 0) return keys_;
-    SpArena* arena = SpArena::Of(values_.get_allocator().resource());
+    SpArena* arena = values_.Arena();
     return arena ? arena->Counted(keys_) : keys_;
 }
 
@@ -58,7 +68,7 @@ void OrderedTable::Set(std::string_view key, SpObjectPtr value) {
     int i = IndexOf(key);
     if (i >= 0)
         values_[static_cast<size_t>(i)] =
-            SpObject::Adopt(SpArena::Of(values_.get_allocator().resource()), std::move(value));
+            SpObject::Adopt(values_.Arena(), std::move(value));
 }
 
 bool OrderedTable::Remove(std::string_view key) {

@@ -19,16 +19,26 @@ class SpObject;
 // given back together. Inside the tree nodes point at each other without
 // counting; what the tree hands out (Get, At, GetObjectList, the root
 // itself) counts on the arena, so the whole tree lives while any of those
-// pointers does. Destroying it frees the blocks, after running each node's
-// destructor (which releases whatever a caller stored into the tree) when
-// the tree was changed since it was decoded.
-class SpArena final : public std::pmr::memory_resource, public std::enable_shared_from_this<SpArena> {
+// pointers does. Letting go of it frees the blocks, after running each
+// node's destructor (which releases whatever a caller stored into the tree)
+// when the tree was changed since it was decoded.
+//
+// A client decodes message after message of about the same size, and
+// getting an arena and a block of a few kilobytes from malloc and giving
+// them back costs more than the small trees that fill them take to build:
+// so each thread keeps the last arena it let go, with its first block and
+// the key arrays it counts, for the next tree it decodes.
+class SpArena final : public std::pmr::memory_resource {
 public:
-    // Memory to expect for the tree, taken in one block when first needed.
-    explicit SpArena(size_t expected) : expected_(expected) {}
+    // An arena for one tree, expecting that much memory, counted by the
+    // pointer that comes back.
+    static std::shared_ptr<SpArena> New(size_t expected);
     ~SpArena() override;
     SpArena(const SpArena&) = delete;
     SpArena& operator=(const SpArena&) = delete;
+
+    // Another counted pointer to this arena, while a first one is held.
+    std::shared_ptr<SpArena> Shared() const { return self_.lock(); }
 
     // A node constructed in the arena with SpObject's arena constructor.
     template <class... A>
@@ -56,18 +66,31 @@ public:
     // that the tree is given back with its blocks, no node visited.
     void Changed() { changed_ = true; }
 
-    // The arena behind a memory resource, or null for any other resource.
-    static SpArena* Of(std::pmr::memory_resource* resource) {
-        return resource == std::pmr::new_delete_resource() ? nullptr : dynamic_cast<SpArena*>(resource);
-    }
+    // Memory that comes back with the arena (the resource's own, without a
+    // virtual call).
+    void* Allocate(size_t bytes, size_t align) { return SpArena::do_allocate(bytes, align); }
 
 private:
+    explicit SpArena(size_t expected) : expected_(expected) {}
+
     struct Block {
         Block* next;
         size_t size;
     };
+    // The largest first block an arena keeps for its next tree.
     static constexpr size_t kSpareLimit = size_t{64} << 10;
-    static std::atomic<void*> spare_;
+    // The most key arrays an arena keeps counting for its next tree.
+    static constexpr int kKeptNames = 16;
+    struct Cache;
+    struct Release;
+    template <class T>
+    struct Recycled;
+    // This thread's kept arena and counter memory, or null once the thread
+    // is ending.
+    static Cache* ThreadCache();
+    // Gives back what the tree holds and makes the arena empty again, its
+    // first block and counted key arrays kept.
+    void Clear();
     // Nodes are placed in runs so that the arena can destroy them; the
     // nodes of a run follow its header, and the run being filled ends at
     // nodeNext_.
@@ -109,9 +132,11 @@ private:
     SpObject* nodeNext_ = nullptr;
     SpObject* nodeEnd_ = nullptr;
     int runCapacity_ = 0;
-    NameRef* names_ = nullptr;
+    NameRef* names_ = nullptr;  // on the heap, as they outlive the blocks
+    int nameCount_ = 0;
     const void* lastNames_ = nullptr;
     bool changed_ = false;
+    std::weak_ptr<SpArena> self_;
 };
 
 }  // namespace client

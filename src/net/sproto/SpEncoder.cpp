@@ -618,7 +618,7 @@ SpObjectPtr SpEncoder::Decode(SpType* type, SpStream& stream) {
         throw Error("SpEncoder Decode: the stream position is outside its data");
     const uint8_t* p = stream.Buffer() + pos;
     const uint8_t* end = stream.Buffer() + stream.Tail();
-    auto arena = std::make_shared<SpArena>(ExpectedTreeBytes(end - p));
+    auto arena = SpArena::New(ExpectedTreeBytes(end - p));
     SpObject* root = DecodeStruct(*type, p, end, 0, *arena);
     stream.SetPosition(static_cast<int>(p - stream.Buffer()));
     if (!root) return nullptr;
@@ -722,7 +722,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     SpObjectPtr* values = nullptr;
     if (layout.names) {
         result = new (next++) SpObject(&arena, SpObjectKind::Table, std::in_place_type<OrderedTable>,
-                                       arena.Borrow(layout.names), static_cast<std::pmr::memory_resource*>(&arena));
+                                       arena.Borrow(layout.names), layout.names->size(), &arena);
         values = std::get_if<OrderedTable>(&result->raw_)->Values().data();
     } else {
         result = new (next++) SpObject(&arena);

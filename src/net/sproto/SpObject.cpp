@@ -89,7 +89,7 @@ SpObject& SpObject::operator=(const SpObject& other) {
 }
 
 SpObjectPtr SpObject::ShareTree(const SpObjectPtr& node) {
-    return SpObjectPtr(node->arena_->shared_from_this(), node.get());
+    return SpObjectPtr(node->arena_->Shared(), node.get());
 }
 
 SpObjectPtr SpObject::Adopt(SpArena* arena, SpObjectPtr node) {
