@@ -434,6 +434,37 @@ TEST(SpArena, WhatIsStoredThroughTheRawValuesIsReleasedWithTheTree) {
     EXPECT_EQ(SpObject::GetInt(root->Get("victims")->At(29), "tag_id"), 1048576 + 29 * 131);
 }
 
+// The arena a thread keeps from the last tree it let go serves trees of
+// another schema after the first one is gone, and a tree let go on another
+// thread leaves its arena there.
+TEST(SpArena, AKeptArenaServesTheNextTreeWhateverItsSchemaOrThread) {
+    auto first = SpTypeManager::Parse(".p {\n x 0 : integer\n s 1 : string\n}\n");
+    auto second = SpTypeManager::Parse(".q {\n s 0 : string\n l 1 : *q\n n 2 : integer\n}\n");
+    auto decode = [](SpTypeManager& m, const char* type, const SpObjectPtr& value) {
+        SpStream s;
+        EXPECT_TRUE(m.Codec().Encode(type, value.get(), s));
+        s.SetPosition(0);
+        return m.Codec().Decode(type, s);
+    };
+    SpObjectPtr p = decode(*first, "p", SpObject::Table({"x", 7, "s", "a text longer than fifteen bytes"}));
+    ASSERT_TRUE(p);
+    p->Set("s", SpObject::New("stored by the caller"));  // changed: its nodes are released on the way
+    p.reset();
+    first.reset();
+    auto q = SpObject::Table({"s", "outer", "l", SpObject::Array({SpObject::Table({"s", "inner"})}), "n", 70000});
+    SpObjectPtr decoded = decode(*second, "q", q);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(SpDebugDump::Dump(decoded.get()), SpDebugDump::Dump(q.get()));
+    std::string onThread;
+    std::thread([&, tree = std::move(decoded)]() mutable {
+        tree.reset();
+        SpObjectPtr again = decode(*second, "q", q);
+        onThread = again ? SpDebugDump::Dump(again.get()) : "none";
+    }).join();
+    EXPECT_EQ(onThread, SpDebugDump::Dump(q.get()));
+    EXPECT_EQ(SpObject::GetString(decode(*second, "q", q)->Get("l")->At(0), "s"), "inner");
+}
+
 // Trees of every size decoded and dropped on several threads at once, so
 // that the block kept from one tree for the next is never handed to two.
 TEST(SpArena, TreesDecodedOnSeveralThreadsKeepTheirValues) {
