@@ -7,9 +7,14 @@
 
 namespace client {
 
-SpObject::Arg::Arg(const char* s) : node(SpObject::New(s)) {}
-SpObject::Arg::Arg(const std::string& s) : node(SpObject::New(s)) {}
-SpObject::Arg::Arg(std::string_view s) : node(SpObject::New(s)) {}
+SpObject::Arg::Arg(const char* s) {
+    if (s) {
+        text = s;
+        isText = true;
+    } else {
+        node = SpObject::New();
+    }
+}
 SpObject::Arg::Arg(bool b) : node(SpObject::New(b)) {}
 SpObject::Arg::Arg(Bytes b) : node(SpObject::New(std::move(b))) {}
 
@@ -116,16 +121,17 @@ SpObjectPtr SpObject::Make(SpObjectKind kind, std::initializer_list<Arg> args) {
     auto node = New();
     if (kind == SpObjectKind::Array) {
         node = NewArray(static_cast<int>(args.size()));
-        for (auto& a : args) node->Append(a.node);
+        for (auto& a : args) node->Append(a.Node());
     } else if (kind == SpObjectKind::Table) {
         node->kind_ = SpObjectKind::Table;
         node->raw_ = Dictionary{};
+        std::get<Dictionary>(node->raw_).reserve(args.size() / 2);
         for (auto it = args.begin(); it != args.end(); ++it) {
-            const SpObjectPtr& key = it->node;
+            const Arg& key = *it;
             if (++it == args.end()) throw Error("SpObject table arguments must come in key and value pairs");
-            const String* text = key ? key->AsString() : nullptr;
-            if (!text) throw Error("SpObject table key is not a text");
-            node->Insert(*text, it->node);
+            const String* text = key.node ? key.node->AsString() : nullptr;
+            if (!key.isText && !text) throw Error("SpObject table key is not a text");
+            node->Insert(key.isText ? key.text : std::string_view(*text), it->Node());
         }
     }
     return node;

@@ -60,17 +60,24 @@ public:
     using Raw =
         std::variant<std::monostate, bool, int32_t, int64_t, String, Bytes, List, Dictionary, OrderedTable>;
 
-    // A raw value or a node, as the table and array builders take them.
+    // A raw value or a node, as the table and array builders take them. A
+    // text stays a view of the caller's characters (alive for the call that
+    // takes the argument) until it is used as a value, as a table's keys
+    // need no node of their own.
     struct Arg {
         SpObjectPtr node;
+        std::string_view text;
+        bool isText = false;
         Arg(SpObjectPtr n) : node(std::move(n)) {}
         Arg(const char* s);
-        Arg(const std::string& s);
-        Arg(std::string_view s);
+        Arg(const std::string& s) : text(s), isText(true) {}
+        Arg(std::string_view s) : text(s), isText(true) {}
         Arg(bool b);
         Arg(Bytes b);
         template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
         Arg(T n) : node(SpObject::New(n)) {}
+        // The argument as a node.
+        SpObjectPtr Node() const { return isText ? SpObject::New(text) : node; }
     };
 
     SpObject() = default;
@@ -146,11 +153,11 @@ public:
     // Turns a node of another shape into a Table (dropping its content), then
     // sets the key. A null node throws client::Error.
     void Insert(std::string_view key, SpObjectPtr value);
-    void Insert(std::string_view key, Arg value) { Insert(key, std::move(value.node)); }
+    void Insert(std::string_view key, Arg value) { Insert(key, value.Node()); }
     // Turns a node of another shape into an Array, then appends. A null node
     // throws client::Error.
     void Append(SpObjectPtr value);
-    void Append(Arg value) { Append(std::move(value.node)); }
+    void Append(Arg value) { Append(value.Node()); }
 
     bool IsTable() const { return kind_ == SpObjectKind::Table; }
     bool IsArray() const { return kind_ == SpObjectKind::Array; }
