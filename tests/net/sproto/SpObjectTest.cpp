@@ -106,6 +106,25 @@ TEST(SpObject, ScalarReadsAndTheirErrors) {
     EXPECT_TRUE(cap.Contains("SpObject AsLong Error, key: gone"));
 }
 
+// Texts given to the builders: keys from any text form, values as their own
+// nodes (a null text as nothing), a later pair replacing an earlier key, and
+// keys that are not texts or pairs that do not close refused.
+TEST(SpObject, BuildersTakeTextsAsKeysAndValues) {
+    std::string key = "from a string";
+    auto t = SpObject::Table({key, std::string("temporary value"), std::string_view("v"), "view", "none",
+                              static_cast<const char*>(nullptr), "v", 2, "list", SpObject::Array({"a", key})});
+    ASSERT_EQ(t->Count(), 4);
+    EXPECT_EQ(SpObject::GetString(t, "from a string"), "temporary value");
+    EXPECT_EQ(SpObject::GetInt(t, "v"), 2);
+    EXPECT_TRUE(t->Get("none")->IsNull());
+    EXPECT_EQ(SpObject::GetList<std::string>(t, "list"), (std::vector<std::string>{"a", "from a string"}));
+    auto node = SpObject::New();
+    node->Insert("k", "inserted");
+    EXPECT_EQ(SpObject::GetString(node, "k"), "inserted");
+    EXPECT_THROW(SpObject::Table({1, 2}), Error);
+    EXPECT_THROW(SpObject::Table({"odd"}), Error);
+}
+
 TEST(SpObject, ListAndVectorReads) {
     auto pt = [](int x, int y, int z) { return SpObject::Table({"x", x, "y", y, "z", z}); };
     auto msg = SpObject::Table({"ids", SpObject::Array({1, 2}), "names", SpObject::Array({"a", "b"}), "pos",
