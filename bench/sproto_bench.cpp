@@ -120,11 +120,10 @@ void BM_ParseClientToServer(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseClientToServer)->Unit(benchmark::kMillisecond);
 
-// Encoding a tree built beforehand, into a stream that has grown already.
-void BM_Encode(benchmark::State& state, const Message& msg) {
+// Encoding one tree over and over, into a stream that has grown already.
+void EncodeEach(benchmark::State& state, const Message& msg, const SpObjectPtr& value) {
     SpTypeManager& m = msg.manager();
     SpType* type = msg.type(m);
-    auto value = msg.value();
     SpStream s;
     int64_t bytes = 0;
     AllocCount allocs;
@@ -136,23 +135,16 @@ void BM_Encode(benchmark::State& state, const Message& msg) {
     allocs.Report(state, bytes);
 }
 
+// Encoding a tree built beforehand.
+void BM_Encode(benchmark::State& state, const Message& msg) { EncodeEach(state, msg, msg.value()); }
+
 // Encoding a tree over the type's own keys, as decoded trees and the trees
 // sproto.core builds for scripts are.
 void BM_EncodeTyped(benchmark::State& state, const Message& msg) {
-    SpTypeManager& m = msg.manager();
-    SpType* type = msg.type(m);
     auto encoded = Encoded(msg);
     encoded->SetPosition(0);
-    auto value = m.Codec().Decode(type, *encoded);
-    SpStream s;
-    int64_t bytes = 0;
-    AllocCount allocs;
-    for (auto _ : state) {
-        s.Reset();
-        if (!m.Codec().Encode(type, value.get(), s)) state.SkipWithError("encode failed");
-        bytes += s.Length();
-    }
-    allocs.Report(state, bytes);
+    SpTypeManager& m = msg.manager();
+    EncodeEach(state, msg, m.Codec().Decode(msg.type(m), *encoded));
 }
 
 // Building the tree from the values, then encoding it.
