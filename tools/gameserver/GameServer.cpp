@@ -603,6 +603,14 @@ std::vector<std::pair<std::string, SpObjectPtr>> GameServer::SitDowns(const std:
                               "opponent", "avatar_id", 1, "factor", 10})}};
 }
 
+namespace {
+SpObjectPtr VictimRecord(const GameServer::NetVictim& v) {
+    return SpObject::Table({"type", v.type, "tag_id", v.tag, "pos",
+                            SpObject::Table({"x", v.x, "y", v.y, "z", v.z}), "bonus",
+                            SpObject::NewLong(v.bonus), "extra_bonus", SpObject::NewLong(0)});
+}
+}  // namespace
+
 bool GameServer::Spared(int tag, int kind, bool kingPending) {
     if (tag == kFirstSpawnTag) return true;
     return kingPending && (kind == kKingKind || kind == 1 || kind == kKingPeopleKind);
@@ -690,11 +698,8 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
                 continue;
             }
             const SpObject* pos = v->Find("pos");
-            victims->Append(SpObject::Table(
-                {"type", kind, "tag_id", fish, "pos",
-                 SpObject::Table({"x", SpObject::GetInt(pos, "x") / 100, "y", SpObject::GetInt(pos, "y") / 100, "z",
-                                  SpObject::GetInt(pos, "z") / 100}),
-                 "bonus", SpObject::NewLong(SampleBonus(kind)), "extra_bonus", SpObject::NewLong(0)}));
+            victims->Append(VictimRecord({kind, fish, SampleBonus(kind), SpObject::GetInt(pos, "x") / 100,
+                                          SpObject::GetInt(pos, "y") / 100, SpObject::GetInt(pos, "z") / 100}));
             c.gold += static_cast<int64_t>(SampleBonus(kind)) * factor;
             c.liveFish.erase(fish);
             // A fish dies once: later hits and reports of it take nothing.
@@ -702,10 +707,7 @@ void GameServer::OnFishNet(Conn& c, const SpObjectPtr& request) {
             bombDue = CountKill(c) || bombDue;
         }
         if (special && nets.extraTag != 0) {
-            victims->Append(SpObject::Table({"type", kExtraKind, "tag_id", nets.extraTag, "pos",
-                                             SpObject::Table({"x", 0, "y", 0, "z", 0}), "bonus",
-                                             SpObject::NewLong(SampleBonus(kExtraKind)), "extra_bonus",
-                                             SpObject::NewLong(0)}));
+            victims->Append(VictimRecord({kExtraKind, nets.extraTag, SampleBonus(kExtraKind)}));
             c.gold += static_cast<int64_t>(SampleBonus(kExtraKind)) * factor;
         }
         gold = c.gold;
@@ -895,14 +897,6 @@ SpObjectPtr GameServer::SpawnFishClassic(int32_t tag, int32_t kind, int32_t path
         {"fishs", SpObject::Array({SpObject::Table({"type", kind, "tag_id", tag, "path_id", path, "quantity",
                                                     quantity, "fixed_bonus", 0})})});
 }
-
-namespace {
-SpObjectPtr VictimRecord(const GameServer::NetVictim& v) {
-    return SpObject::Table({"type", v.type, "tag_id", v.tag, "pos",
-                            SpObject::Table({"x", v.x, "y", v.y, "z", v.z}), "bonus",
-                            SpObject::NewLong(v.bonus), "extra_bonus", SpObject::NewLong(0)});
-}
-}  // namespace
 
 SpObjectPtr GameServer::FishNetResult(int32_t chair, int32_t factor, const std::vector<NetVictim>& victims) {
     auto list = SpObject::NewArray(static_cast<int>(victims.size()));

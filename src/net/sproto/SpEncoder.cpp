@@ -363,7 +363,7 @@ bool SpEncoder::Encode(std::string_view typeName, const SpObject* value, std::sp
 bool SpEncoder::EncodeStruct(const SpType& type, const SpObject* value, SpStream& s, int depth) {
     if (depth > kMaxDepth) return false;
     const SpTypeLayout& layout = type.Layout();
-    const size_t n = layout.names ? layout.names->size() : 0;
+    const size_t n = layout.FieldCount();
     constexpr size_t kInline = 64;
     if (n > kInline) return EncodeLarge(layout, n, value, s, depth);
     Pending pending[kInline];
@@ -722,7 +722,7 @@ SpObject* SpEncoder::DecodeStruct(const SpType& type, const uint8_t*& p, const u
     SpObjectPtr* values = nullptr;
     if (layout.names) {
         result = new (next++) SpObject(&arena, SpObjectKind::Table, std::in_place_type<OrderedTable>,
-                                       arena.Borrow(layout.names), layout.names->size(), &arena);
+                                       arena.Borrow(layout.names), layout.FieldCount(), &arena);
         values = std::get_if<OrderedTable>(&result->raw_)->Values().data();
     } else {
         result = new (next++) SpObject(&arena);
@@ -838,7 +838,7 @@ SpObject* SpEncoder::DecodeArray(Wire w, const SpType& type, const SpField& fiel
         // The elements' tables and inline values in one run: each element
         // asks for its own nodes, and these are there. Bounded, as a peer
         // may send many empty elements of a wide type.
-        size_t each = (type.Layout().names ? type.Layout().names->size() : 0) + 1;
+        size_t each = type.Layout().FieldCount() + 1;
         if (n * each <= kArrayNodeHint) arena.ReserveNodes(n * each);
     }
     size_t k = 0;

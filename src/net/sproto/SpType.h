@@ -65,6 +65,8 @@ struct SpTypeLayout {
         uint64_t nameTail;
     };
     std::vector<TagSlot> byTag;
+    // How many fields are present (the keys of a decoded table).
+    size_t FieldCount() const { return names ? names->size() : 0; }
     // Tells this layout from every other of the process (0 for the layout
     // of no fields), so that a table can remember the layout it matches.
     uint32_t id = 0;
