@@ -12,10 +12,10 @@
 #include "PackedSample.h"
 #include "SwimmingFish.h"
 #include "combat/fire/BaseSkill.h"
-#include "combat/fire/ISoldier.h"
 #include "combat/fire/SkillCfg.h"
 #include "combat/fire/SkillCtrl.h"
 #include "combat/fire/SkillResCfg.h"
+#include "combat/fire/Soldier.h"
 #include "combat/hit/ColliderManager.h"
 #include "combat/table/MyInfoMgr.h"
 #include "combat/table/SeatManager.h"
@@ -33,25 +33,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFish = 300;
-
-class Player : public ISoldier {
-public:
-    Text uid = std::string("me");
-    Text none;
-    std::int32_t state = 0;
-    std::int32_t GetChairId() const override { return 1; }
-    const Text& GetUid() const override { return uid; }
-    const Text& GetOpenId() const override { return none; }
-    std::int32_t GetCurFactor() const override { return 10; }
-    const Text& GetPic() const override { return none; }
-    std::int32_t GetPicBg() const override { return 0; }
-    std::int32_t GetNobleLv() const override { return 0; }
-    const Text& GetGender() const override { return none; }
-    void SetSoldierState(std::int32_t s) override { state = s; }
-    std::int32_t GetSoldierState() const override { return state; }
-    const Text& GetNickName() const override { return none; }
-    bool IsMe() const override { return true; }
-};
 
 // The sample's skill rows and templates, loaded once.
 struct Sample {
@@ -85,7 +66,9 @@ void BM_SkillFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine::Player::Step(kFrame);
     const double idle = static_cast<double>(g_allocs.load(std::memory_order_relaxed) - idleBefore) / 60.0;
 
-    Player me;
+    Soldier me;
+    me.uid = std::string("me");
+    me.SetCurFactor(10);
     SkillCtrl starter;
     // Long enough for the whole run: the skill never times out here.
     SkillCfgItem* row = SkillCfg::instance().GetSkillCfgItem(skillId);

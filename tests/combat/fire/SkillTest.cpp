@@ -12,7 +12,6 @@
 
 #include "../../fish/world/FishWorldFixture.h"
 #include "combat/fire/BaseSkill.h"
-#include "combat/fire/ISoldier.h"
 #include "combat/fire/LineRendererCtr.h"
 #include "combat/fire/SkillCannon.h"
 #include "combat/fire/SkillCfg.h"
@@ -22,6 +21,7 @@
 #include "combat/fire/SkillResCfg.h"
 #include "combat/fire/SkillRolllBall.h"
 #include "combat/fire/SkillTwistLaser.h"
+#include "combat/fire/Soldier.h"
 #include "combat/fire/TwistLaserPointMove.h"
 #include "combat/hit/ColliderManager.h"
 #include "combat/hit/FireNetCache.h"
@@ -46,28 +46,6 @@ namespace {
 
 using engine::SceneObject;
 
-class FakeSoldier : public ISoldier {
-public:
-    FakeSoldier(std::string u, std::int32_t c) : uid(std::move(u)), chair(c) {}
-    Text uid;
-    std::int32_t chair = 0;
-    std::int32_t factor = 10;
-    std::int32_t state = 0;
-    Text none;
-    std::int32_t GetChairId() const override { return chair; }
-    const Text& GetUid() const override { return uid; }
-    const Text& GetOpenId() const override { return none; }
-    std::int32_t GetCurFactor() const override { return factor; }
-    const Text& GetPic() const override { return none; }
-    std::int32_t GetPicBg() const override { return 0; }
-    std::int32_t GetNobleLv() const override { return 0; }
-    const Text& GetGender() const override { return none; }
-    void SetSoldierState(std::int32_t s) override { state = s; }
-    std::int32_t GetSoldierState() const override { return state; }
-    const Text& GetNickName() const override { return none; }
-    bool IsMe() const override { return uid == std::string("me"); }
-};
-
 struct Fired {
     std::int32_t bulletType, angle, factor;
 };
@@ -91,6 +69,12 @@ protected:
         SeatManager::instance().Reset();
         SeatManager::instance().SetChairId("me", 1);
         SeatManager::instance().SetChairId("other", 4);
+        // The real players: their chairs come from the seats above, and mine is
+        // the one with my uid.
+        me.uid = std::string("me");
+        other.uid = std::string("other");
+        me.SetCurFactor(10);
+        other.SetCurFactor(10);
         SkillCfg::instance().Init();
         SkillResCfg::instance().Init();
         Row(1, 201, 53);
@@ -141,7 +125,7 @@ protected:
 
     // A skill of that row for the soldier, started by its starter.
     template <class T>
-    T* Start(FakeSoldier& s, std::int32_t skillId) {
+    T* Start(Soldier& s, std::int32_t skillId) {
         EXPECT_TRUE(starter.StartSkill(s, skillId, 0)) << skillId;
         return dynamic_cast<T*>(starter.currentSkill());
     }
@@ -166,7 +150,7 @@ protected:
             {Value(4), Value::Native(std::make_shared<Vector3>(cam->ViewportToWorldPoint({vx, vy, 2})))});
     }
     // My tap, or the other player's shot at the viewport point.
-    void FireAs(const FakeSoldier& who, float vx, float vy) {
+    void FireAs(const Soldier& who, float vx, float vy) {
         if (&who == &me)
             Tap();
         else
@@ -204,8 +188,7 @@ protected:
     std::vector<SpObjectPtr> nets;  // the fish-net requests the catches sent
     std::vector<std::pair<float, std::vector<Vector3>>> posSyncs;
     std::vector<std::pair<float, std::vector<std::int32_t>>> rotSyncs;
-    FakeSoldier me{"me", 1};
-    FakeSoldier other{"other", 4};
+    Soldier me, other;
     SkillCtrl starter;
     decltype(FishCombatPort::addFishCircle) savedAddFish_;
 };
@@ -252,24 +235,24 @@ TEST_F(SkillTest, TheStarterMakesEachKindAndLeavesThePlayerFreeWhenItCannot) {
         starter.currentSkill()->EndSkill();
         Frame();
     }
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
 
     EventSpy shows({"REQ_SHOW_SKILL_WEAPON", "DESTROY_SKILL_ROOT"});
-    me.state = 0;
+    me.SetSoldierState(0);
     EXPECT_FALSE(starter.StartSkill(me, 999, 0));
     EXPECT_TRUE(log.Contains("null == skillCfgItem, skillId: 999"));
     EXPECT_FALSE(starter.StartSkill(me, 106, 0));
     EXPECT_TRUE(log.Contains("SkillFactory CreateSkill Error, unknow skill type: 9"));
-    EXPECT_EQ(me.state, 0) << "the player can still fire";
+    EXPECT_EQ(me.GetSoldierState(), 0) << "the player can still fire";
     EXPECT_FALSE(starter.CreateMatchSkill(me, 106, 0, 5));
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
 
     // A net type other than 0 replaces the kind's.
     auto* ball = Start<SkillRolllBall>(me, 104);
     EXPECT_EQ(ball->netType, -3);
     EXPECT_EQ(ball->bulletType, -3);
     EXPECT_EQ(shows.Count("REQ_SHOW_SKILL_WEAPON"), 1u);
-    EXPECT_EQ(me.state, 1);
+    EXPECT_EQ(me.GetSoldierState(), 1);
     ASSERT_NE(ball->chargeEffectRoot.Get(), nullptr);
     EXPECT_EQ(ball->chargeEffectRoot->parent(), ball->sceneObject());
     ASSERT_NE(ball->chargeEffectGun.Get(), nullptr);
@@ -289,7 +272,7 @@ TEST_F(SkillTest, TapsFireAPreparedSkillOnceAndTheOwnersStateFollows) {
     row->duration = 0;  // never times out
     auto* laser = Start<SkillLaser>(me, 102);
     EXPECT_TRUE(laser->isMe);
-    EXPECT_EQ(me.state, 1);
+    EXPECT_EQ(me.GetSoldierState(), 1);
 
     // Over the UI a tap does not fire.
     SceneObject* ui = SceneObject::Create("UI Root");
@@ -309,7 +292,7 @@ TEST_F(SkillTest, TapsFireAPreparedSkillOnceAndTheOwnersStateFollows) {
     aim = 30;
     Tap();
     EXPECT_EQ(laser->state, SkillState::Fireing);
-    EXPECT_EQ(me.state, 2);
+    EXPECT_EQ(me.GetSoldierState(), 2);
     ASSERT_EQ(fires.size(), 1u);
     EXPECT_EQ(fires[0].bulletType, -2);
     EXPECT_EQ(fires[0].angle, 30);
@@ -324,14 +307,14 @@ TEST_F(SkillTest, TapsFireAPreparedSkillOnceAndTheOwnersStateFollows) {
     laser->EndSkill();
     EXPECT_EQ(events.Count("DESTROY_SKILL_ROOT"), 1u) << "onEnd runs once";
     EXPECT_EQ(events.Count("ON_AVATAR_SKILL_END"), 1u);
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
     Frame();
     row->duration = duration;
 
     // A skill whose object goes some other way still frees its player.
     auto* cannon = Start<SkillCannon>(me, 101);
     engine::DestroyImmediate(cannon->sceneObject());
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
     EXPECT_EQ(events.Count("DESTROY_SKILL_ROOT"), 2u);
 }
 
@@ -378,7 +361,7 @@ TEST_F(SkillTest, ACannonShellFacingAwayBurstsAtOnceAndCatchesAfterTheEnd) {
     const float shot = engine::Time::time();
     FramesUntil([&] { return cannon->state == SkillState::End; }, 5);
     EXPECT_EQ(cannon->state, SkillState::End);
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
     EXPECT_EQ(Reported(), 0u);
     FramesUntil([&] { return Reported() > 0; }, 50);
     EXPECT_EQ(Reported(), 1u);
@@ -390,7 +373,7 @@ TEST_F(SkillTest, ACannonShellFacingAwayBurstsAtOnceAndCatchesAfterTheEnd) {
 
 TEST_F(SkillTest, TheLaserDrawsAlongItsSeatCatchesThenFadesAndEnds) {
     struct Case {
-        FakeSoldier* who;
+        Soldier* who;
         std::int32_t angle;
         float lineDx;                // the sign of the beam's x run
         Vector3 caughtAt, missedAt;  // viewport points of two fish
@@ -546,7 +529,7 @@ TEST_F(SkillTest, TheFanSendsOneShotForSevenShellsThenRainsTwentyNets) {
     EXPECT_EQ(fan->hitCount(), 3) << "stops trying after attacktimes";
     EXPECT_EQ(fan->catchTries(), 3);
     EXPECT_EQ(Reported(), 3u);
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
 }
 
 TEST_F(SkillTest, TheRainTriesTheEvenNetsOnlyAndEndsAfterItsLastWait) {
@@ -594,7 +577,7 @@ TEST_F(SkillTest, ATopSeatsTwistLaserIsTurnedHalfRound) {
     // The same angle from either side: the set-up line and the points' way
     // run opposite.
     std::map<bool, Vector3> line, way;
-    for (FakeSoldier* who : {&me, &other}) {
+    for (Soldier* who : {&me, &other}) {
         auto* twist = Start<SkillTwistLaser>(*who, 103);
         twist->angle = 60;
         aim = 60;
@@ -621,7 +604,7 @@ TEST_F(SkillTest, AMissingResourceRowMakesNoSkill) {
     EXPECT_FALSE(starter.StartSkill(me, 101, 0));
     EXPECT_FALSE(starter.CreateMatchSkill(me, 101, 0, 1));
     EXPECT_EQ(log.Count("null == skillResCfgItem, resId: 777"), 2u);
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
     EXPECT_EQ(starter.currentSkill(), nullptr);
     row->res_id = res;
 }
@@ -648,7 +631,7 @@ TEST_F(SkillTest, WithoutNetsTheKindsCatchNothingAndStillEnd) {
     EXPECT_TRUE(log.Contains("SkillRolllBall: no net in the resource row, skill: 104"));
     EXPECT_EQ(ball->ball(), nullptr);
     EXPECT_NEAR(frames * 0.02f, 2.0f, 0.05f) << "it ends on time";
-    EXPECT_EQ(me.state, 0);
+    EXPECT_EQ(me.GetSoldierState(), 0);
     SkillResCfg::instance().Init();  // the table's rows again
 }
 
