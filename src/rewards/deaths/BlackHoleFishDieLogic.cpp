@@ -116,12 +116,7 @@ void BlackHoleFishDieLogic::Pulse(float dt) {
 void BlackHoleFishDieLogic::OnNetResult(std::int32_t netType, const std::vector<Victim>& list, bool) {
     if (netType != kNetType) return;
     // Each fish goes into the hole once, however often the server lists it.
-    std::vector<Victim> fresh;
-    auto known = [](const std::vector<Victim>& in, std::int32_t guid) {
-        return std::any_of(in.begin(), in.end(), [&](const Victim& v) { return v.tagId == guid; });
-    };
-    for (const Victim& v : list)
-        if (!known(victims, v.tagId) && !known(fresh, v.tagId)) fresh.push_back(v);
+    const std::vector<Victim> fresh = NewVictims(list);
     if (fresh.empty()) return;
     victims.insert(victims.end(), fresh.begin(), fresh.end());
     MonsterMgr::instance().OnBlackHoleFishNet(fresh, holePosition);

@@ -214,16 +214,6 @@ void BombFishDieLogic::BombAttackFish() {
     AttackCommander::instance().SendFishNet(ownVictim.factor, kNetType, kept, -1);
 }
 
-std::vector<Victim> BombFishDieLogic::NewVictims(const std::vector<Victim>& list) const {
-    std::vector<Victim> out;
-    auto known = [](const std::vector<Victim>& in, std::int32_t guid) {
-        return std::any_of(in.begin(), in.end(), [&](const Victim& v) { return v.tagId == guid; });
-    };
-    for (const Victim& v : list)
-        if (!known(victims, v.tagId) && !known(out, v.tagId)) out.push_back(v);
-    return out;
-}
-
 void BombFishDieLogic::OnNetResult(std::int32_t netType, const std::vector<Victim>& list, bool) {
     if (netType != kNetType) return;
     GameLogger::Log("tip - 服务器主动通知杀死炸弹效果！count:" + std::to_string(list.size()));

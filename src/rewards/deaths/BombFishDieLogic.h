@@ -102,8 +102,6 @@ private:
     void BombAttackFish();
     void Explode();
     void PlayExplosion();
-    // The records of the list not yet among the victims, each once.
-    std::vector<Victim> NewVictims(const std::vector<Victim>& list) const;
     bool exploded_ = false;
     bool ending_ = false;
 };

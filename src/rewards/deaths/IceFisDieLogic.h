@@ -16,7 +16,8 @@ namespace client {
 class IceFisDieLogic : public SpecialMonsterDie {
 public:
     static constexpr float kFreezeSeconds = 10;
-    static constexpr float kEndMargin = -0.5f;
+    // It ends with its panel, half a second after 0.
+    static constexpr float kEndMargin = SpecialDieUiIceFish::kEndMargin;
 
     engine::Ref<engine::SceneObject> freezeEffect;
     engine::Ref<SpecialDieUi> opponentUi;

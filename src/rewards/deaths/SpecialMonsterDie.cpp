@@ -1,5 +1,7 @@
 #include "rewards/deaths/SpecialMonsterDie.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIPanel.h"
@@ -52,6 +54,16 @@ void SpecialMonsterDie::PlaceUnderContainer(engine::SceneObject* effect, const e
     effect->SetParent(container.Get(), true);
     effect->transform().SetPosition(at);
     effect->transform().SetLocalScale(engine::Vector3(1, 1, 1));
+}
+
+std::vector<Victim> SpecialMonsterDie::NewVictims(const std::vector<Victim>& list) const {
+    std::vector<Victim> out;
+    auto known = [](const std::vector<Victim>& in, std::int32_t guid) {
+        return std::any_of(in.begin(), in.end(), [&](const Victim& v) { return v.tagId == guid; });
+    };
+    for (const Victim& v : list)
+        if (!known(victims, v.tagId) && !known(out, v.tagId)) out.push_back(v);
+    return out;
 }
 
 void SpecialMonsterDie::ShowScore() {

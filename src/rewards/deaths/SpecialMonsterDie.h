@@ -13,10 +13,10 @@
 
 namespace client {
 
-// A special fish's death: a component on its own panel object, started by
-// ActFishDie with a fixed sequence of steps each death may override.
 class MonsterUnit;
 
+// A special fish's death: a component on its own panel object, started by
+// ActFishDie with a fixed sequence of steps each death may override.
 class SpecialMonsterDie : public engine::Behaviour {
 public:
     using DieLogicEnd = std::function<void(SpecialFishType, SpecialMonsterDie*)>;
@@ -74,19 +74,8 @@ protected:
     static MonsterUnit* FishOf(std::int32_t guid);
     // An effect under the container at a world position, scale 1.
     void PlaceUnderContainer(engine::SceneObject* effect, const engine::Vector3& at);
-};
-
-// A death without a show of its own yet: its fish die at once and it goes.
-template <SpecialFishType kType>
-class KillAtOnceDie : public SpecialMonsterDie {
-public:
-    void ActFishDie(engine::SceneObject* worldRoot, std::int32_t chair, const std::vector<Victim>& list,
-                    bool opponent, std::int32_t index) override {
-        SpecialMonsterDie::ActFishDie(worldRoot, chair, list, opponent, index);
-        fishType = kType;
-        KillMonsters();
-        DestroySelf();
-    }
+    // The records of the list not yet among the victims, each once.
+    std::vector<Victim> NewVictims(const std::vector<Victim>& list) const;
 };
 
 }  // namespace client
