@@ -1,11 +1,10 @@
 #include "ui/panels/PanelClipHelper.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/BoxCollider.h"
-#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "foundation/log/GameLogger.h"
 #include "ui/lists/BaseScrollView.h"
+#include "ui/lists/ScrollViewFactory.h"
 
 namespace client {
 
@@ -45,13 +44,7 @@ void PanelClipHelper::MakeDragArea(engine::SceneObject* obj, engine::UIScrollVie
         GameLogger::LogError("PanelClipHelper.MakeDragArea: no object");
         return;
     }
-    auto* box = obj->GetComponent<engine::BoxCollider>();
-    if (!box) box = obj->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->center = center;
-    box->size = size;
-    if (!obj->GetComponent<engine::UIDragScrollView>())
-        obj->AddComponent<engine::UIDragScrollView>()->scrollView = engine::Ref<engine::UIScrollView>(view);
+    ScrollViewFactory::AddDragCollider(obj, view, center, size);
 }
 
 }  // namespace client

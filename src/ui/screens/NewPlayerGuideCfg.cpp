@@ -5,8 +5,9 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
-#include <sstream>
+#include <utility>
 
 #include "foundation/Error.h"
 #include "foundation/config/JsonPathHelper.h"
@@ -22,6 +23,16 @@ std::string FloatText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+
+// "(a,b,...)" of the values.
+std::string Tuple(std::initializer_list<float> values) {
+    std::string out = "(";
+    for (float v : values) {
+        if (out.size() > 1) out += ",";
+        out += FloatText(v);
+    }
+    return out + ")";
 }
 
 std::string Lower(std::string s) {
@@ -55,21 +66,19 @@ void Declare(pugi::xml_document& doc) {
 }  // namespace
 
 std::string NewPlayerGuideCfgItem::dialoguePosStr() const {
-    return "(" + FloatText(dialoguePos.x) + "," + FloatText(dialoguePos.y) + "," + FloatText(dialoguePos.z) +
-           ")";
+    return Tuple({dialoguePos.x, dialoguePos.y, dialoguePos.z});
 }
 std::string NewPlayerGuideCfgItem::iPhoneXOffSetStr() const {
-    return "(" + FloatText(iPhoneXOffSet.x) + "," + FloatText(iPhoneXOffSet.y) + "," +
-           FloatText(iPhoneXOffSet.z) + ")";
+    return Tuple({iPhoneXOffSet.x, iPhoneXOffSet.y, iPhoneXOffSet.z});
 }
 std::string NewPlayerGuideCfgItem::centerPosStr() const {
-    return "(" + FloatText(centerPos.x) + "," + FloatText(centerPos.y) + "," + FloatText(centerPos.z) + ")";
+    return Tuple({centerPos.x, centerPos.y, centerPos.z});
 }
 std::string NewPlayerGuideCfgItem::anchorStr() const {
-    return "(" + FloatText(anchorX) + "," + FloatText(anchorY) + ")";
+    return Tuple({anchorX, anchorY});
 }
 std::string NewPlayerGuideCfgItem::areaSizeStr() const {
-    return "(" + FloatText(areaSize.x) + "," + FloatText(areaSize.y) + ")";
+    return Tuple({areaSize.x, areaSize.y});
 }
 
 NewPlayerGuideCfgItemPtr NewPlayerGuideCfgItem::FromXml(pugi::xml_node n) {
@@ -145,18 +154,21 @@ void NewPlayerGuideCfg::Init() {
         Clear();
         return;
     }
-    std::ostringstream text;
-    doc->Doc().save(text);
-    InitFromText(text.str());
+    Load(doc->Doc());
 }
 
 void NewPlayerGuideCfg::InitFromText(const std::string& xml) {
-    Clear();
     pugi::xml_document doc;
     if (!doc.load_string(xml.c_str(), pugi::parse_default | pugi::parse_declaration)) {
+        Clear();
         GameLogger::LogError(std::string("NewPlayerGuideCfg: the table ") + kTableName + " is not XML");
         return;
     }
+    Load(doc);
+}
+
+void NewPlayerGuideCfg::Load(const pugi::xml_document& doc) {
+    Clear();
     doc_.reset(doc);
     for (const pugi::xpath_node& x : doc_.select_nodes("//item")) {
         pugi::xml_node n = x.node();
@@ -172,9 +184,7 @@ void NewPlayerGuideCfg::InitFromText(const std::string& xml) {
 }
 
 std::vector<NewPlayerGuideCfgItemPtr>* NewPlayerGuideCfg::Module(std::int32_t moduleId) {
-    for (auto& [id, steps] : modules_)
-        if (id == moduleId) return &steps;
-    return nullptr;
+    return const_cast<std::vector<NewPlayerGuideCfgItemPtr>*>(std::as_const(*this).Module(moduleId));
 }
 const std::vector<NewPlayerGuideCfgItemPtr>* NewPlayerGuideCfg::Module(std::int32_t moduleId) const {
     for (auto& [id, steps] : modules_)

@@ -99,6 +99,8 @@ public:
 private:
     NewPlayerGuideCfg() = default;
     void Clear();
+    // Takes the document's "item" elements as the table.
+    void Load(const pugi::xml_document& doc);
     std::vector<NewPlayerGuideCfgItemPtr>* Module(std::int32_t moduleId);
     const std::vector<NewPlayerGuideCfgItemPtr>* Module(std::int32_t moduleId) const;
 

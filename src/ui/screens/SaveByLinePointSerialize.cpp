@@ -16,6 +16,15 @@
 
 namespace client {
 
+namespace {
+// The animation player of a marked point, on its lock object's parent.
+engine::Animation* PointAnimation(const LockMsg& msg) {
+    engine::SceneObject* lock = msg.lockObject.Get();
+    engine::SceneObject* holder = lock ? lock->parent() : nullptr;
+    return holder ? holder->GetComponent<engine::Animation>() : nullptr;
+}
+}  // namespace
+
 void LockMsg::DescribeFields(engine::FieldList<LockMsg>& f) {
     f.Field("lockObject", &LockMsg::lockObject).Field("unlockObject", &LockMsg::unlockObject);
 }
@@ -78,9 +87,7 @@ void SaveByLinePointSerialize::OnPointDragOver(engine::SceneObject* point) {
 void SaveByLinePointSerialize::SetPointLook(const LockMsg& msg, bool visited) {
     if (auto* lock = msg.lockObject.Get()) lock->SetActive(!visited);
     if (auto* unlock = msg.unlockObject.Get()) unlock->SetActive(visited);
-    engine::SceneObject* lock = msg.lockObject.Get();
-    engine::SceneObject* holder = lock ? lock->parent() : nullptr;
-    auto* anim = holder ? holder->GetComponent<engine::Animation>() : nullptr;
+    engine::Animation* anim = PointAnimation(msg);
     if (!anim) return;
     const std::string& clip = visited ? m_pointAni_2 : m_pointAni_1;
     if (auto* state = anim->GetState(clip)) state->wrapMode = engine::WrapMode::Loop;
@@ -176,9 +183,7 @@ void SaveByLinePointSerialize::PlaySuccessAnimation() {
     if (auto* line = m_unlockLine.Get())
         if (auto* holder = line->parent()) holder->SetActive(false);
     for (const LockMsg& msg : m_lockMsg) {
-        engine::SceneObject* lock = msg.lockObject.Get();
-        engine::SceneObject* holder = lock ? lock->parent() : nullptr;
-        auto* anim = holder ? holder->GetComponent<engine::Animation>() : nullptr;
+        engine::Animation* anim = PointAnimation(msg);
         auto* state = anim ? anim->GetState(m_pointAni_3) : nullptr;
         if (!state) continue;
         state->wrapMode = engine::WrapMode::Once;

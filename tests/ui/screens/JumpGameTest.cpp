@@ -189,7 +189,9 @@ TEST_F(JumpGameTest, TheBlocksEdgesDecideAndEarlyContactsAreIgnored) {
         runner->Block(0)->SetWidth(100);
         Settle();
         EXPECT_EQ(piece->state(), c.lands ? QJumpPlayerState::Normal : QJumpPlayerState::Dead) << "x " << c.x;
-        if (!c.lands) EXPECT_FLOAT_EQ(piece->transform().localPosition().x, c.x) << "it fell straight";
+        if (!c.lands) {
+            EXPECT_FLOAT_EQ(piece->transform().localPosition().x, c.x) << "it fell straight";
+        }
     }
     // Standing on its block, a jump is not caught by that block in its
     // first 0.3 of flight time.

@@ -71,8 +71,11 @@ TEST_F(RankingsTest, ARefreshCollectsTheAnswerAndThePushesInArrivalOrder) {
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(server->RequestCount("get_gold_rank"), 1);
     auto requests = server->Requests();
-    for (const auto& r : requests)
-        if (r.name == "get_gold_rank") EXPECT_EQ(SpObject::GetInt(r.value, "rank_page"), 1);
+    for (const auto& r : requests) {
+        if (r.name == "get_gold_rank") {
+            EXPECT_EQ(SpObject::GetInt(r.value, "rank_page"), 1);
+        }
+    }
     auto rows = ranks().GetRankData(RankType::gold);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 8u);
