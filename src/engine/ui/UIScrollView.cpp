@@ -57,11 +57,15 @@ void UIScrollView::Tell(const std::function<void()>& fn, const char* what) {
     }
 }
 
+void UIScrollView::Halt() {
+    gliding_ = springing_ = false;
+    momentum_ = Vector2();
+}
+
 void UIScrollView::Drag(const Vector2& screenDelta) {
     if (!dragged_) {
         dragged_ = true;
-        gliding_ = springing_ = false;
-        momentum_ = Vector2();
+        Halt();
         Tell(notifications.dragStarted, "dragStarted");
     }
     const Vector3 d = AlongAxis(Vector3(screenDelta.x * dragScale, screenDelta.y * dragScale, 0));
@@ -78,8 +82,7 @@ void UIScrollView::Press(bool pressed) {
     pressed_ = pressed;
     if (pressed) {
         dragged_ = false;
-        gliding_ = springing_ = false;
-        momentum_ = Vector2();
+        Halt();
         return;
     }
     const bool dragged = dragged_;
@@ -155,8 +158,7 @@ void UIScrollView::LateUpdate() {
 }
 
 void UIScrollView::OnDisable() {
-    gliding_ = springing_ = false;
-    momentum_ = Vector2();
+    Halt();
 }
 
 Vector4 UIScrollView::ContentBounds() const {
@@ -231,8 +233,7 @@ Vector3 UIScrollView::ConstrainDelta() const {
 }
 
 void UIScrollView::ResetPosition() {
-    gliding_ = springing_ = false;
-    momentum_ = Vector2();
+    Halt();
     const Vector3 now = transform().localPosition();
     MoveRelative(startPosition_ - now);
 }

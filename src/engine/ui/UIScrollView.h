@@ -116,6 +116,8 @@ protected:
 private:
     Vector3 AlongAxis(Vector3 d) const;
     static void Tell(const std::function<void()>& fn, const char* what);
+    // Ends any glide or spring-back and drops the momentum.
+    void Halt();
     void StartSpringOrStop();
     void Stopped();
 

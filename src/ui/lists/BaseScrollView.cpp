@@ -26,12 +26,6 @@ std::int32_t Trunc(float v) {
 }
 }  // namespace
 
-bool BaseScrollView::IsItemType(ItemType type) {
-    if (!type) return false;
-    auto probe = type->Create();
-    return dynamic_cast<BaseScrollItem*>(probe.get()) != nullptr;
-}
-
 void BaseScrollView::Awake() {
     UIScrollView::Awake();
     // A copy of a view starts afresh: its listeners and items are its own.
@@ -45,8 +39,6 @@ void BaseScrollView::onAwake() {
     if (!m_grid) EnsureGrid();
     m_positionCache = transform().localPosition();
 }
-
-void BaseScrollView::OnEnable() {}
 
 void BaseScrollView::OnDisable() {
     // Items hidden by an interrupted fade-in show again.
@@ -220,11 +212,17 @@ void BaseScrollView::NotifyListDataUpdated() {
     }
 }
 
+void BaseScrollView::FitCellTo(const BaseScrollItem& item) {
+    if (engine::UIGrid* grid = m_grid.Get()) {
+        grid->cellHeight = item.Height() + static_cast<float>(Margin);
+        grid->cellWidth = item.Width() + static_cast<float>(Margin);
+    }
+}
+
 void BaseScrollView::MeasureAfterFirstItems() {
     engine::UIGrid* grid = m_grid.Get();
     engine::UIPanel* clip = panel();
     const float cellW = grid->cellWidth, cellH = grid->cellHeight;
-    m_preStepOffset = engine::Vector2(cellW, cellH);
     const engine::Vector4 region = clip->baseClipRegion;
     const float clipSize = Vertical() ? region.w : region.z;
     const float cell = Vertical() ? cellH : cellW;
@@ -263,13 +261,9 @@ void BaseScrollView::EndRebuild(std::int32_t made, bool enableGridNow) {
 void BaseScrollView::RebuildNow(const std::vector<engine::Value>& list, ItemType type) {
     BeginRebuild(list, type);
     const auto n = static_cast<std::int32_t>(m_dataList.size());
-    engine::UIGrid* grid = m_grid.Get();
     std::int32_t i = 0;
     for (; i < std::min(n, kMeasuredItems); ++i)
-        if (BaseScrollItem* item = CreateItem(i, m_dataList[i], type)) {
-            grid->cellHeight = item->Height() + static_cast<float>(Margin);
-            grid->cellWidth = item->Width() + static_cast<float>(Margin);
-        }
+        if (BaseScrollItem* item = CreateItem(i, m_dataList[i], type)) FitCellTo(*item);
     MeasureAfterFirstItems();
     const std::int32_t count = std::min(n, m_visibleCount + SPARE_ITEM_COUNT);
     for (; i < count; ++i) CreateItem(i, m_dataList[i], type);
@@ -282,12 +276,7 @@ engine::Routine BaseScrollView::TypedRebuild(std::vector<engine::Value> list, It
     const auto n = static_cast<std::int32_t>(m_dataList.size());
     std::int32_t i = 0;
     for (; i < std::min(n, kMeasuredItems); ++i) {
-        if (BaseScrollItem* item = CreateItem(i, m_dataList[i], type)) {
-            if (engine::UIGrid* grid = m_grid.Get()) {
-                grid->cellHeight = item->Height() + static_cast<float>(Margin);
-                grid->cellWidth = item->Width() + static_cast<float>(Margin);
-            }
-        }
+        if (BaseScrollItem* item = CreateItem(i, m_dataList[i], type)) FitCellTo(*item);
         if (spread) co_await engine::WaitForSeconds(kSpreadDelay);
     }
     if (!m_grid) co_return;

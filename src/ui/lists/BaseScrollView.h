@@ -50,9 +50,6 @@ public:
     std::int32_t MaxPreLine = 0;
     bool hideWhenCreate = false;
 
-    // Whether a registered type makes BaseScrollItem components.
-    static bool IsItemType(ItemType type);
-
     // Rebuilds from the entries with items of the type; returns to the start.
     // A missing list or a type that makes no item is logged and changes nothing.
     void updateListData(const std::optional<std::vector<engine::Value>>& list, ItemType type);
@@ -85,7 +82,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -97,6 +93,8 @@ private:
     // sizes after the first items, and what follows the last.
     void BeginRebuild(const std::vector<engine::Value>& list, ItemType type);
     BaseScrollItem* CreateItem(std::int32_t index, const engine::Value& entry, ItemType type);
+    // The grid's cells take the item's size plus the margin.
+    void FitCellTo(const BaseScrollItem& item);
     void MeasureAfterFirstItems();
     void EndRebuild(std::int32_t made, bool enableGridNow);
     void RebuildNow(const std::vector<engine::Value>& list, ItemType type);
@@ -118,7 +116,6 @@ private:
     std::int32_t m_preTargetOffset = 0;
     engine::Vector2 m_MinOffset;
     engine::Vector2 m_maxOffset;
-    engine::Vector2 m_preStepOffset;
     engine::Vector3 m_positionCache;
     engine::Vector2 m_tmpOffset;
     ItemType m_itemType = nullptr;

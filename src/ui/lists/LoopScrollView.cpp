@@ -37,8 +37,7 @@ bool LoopScrollView::Prepare() {
     engine::UIPanel* panel = scroll->panel();
     panel_ = engine::Ref<engine::UIPanel>(panel);
     panel->cullWhileDragging = true;
-    grid_ = engine::Ref<engine::UIGrid>(grid);
-    gridStart_ = gridPos_ = transform().localPosition();
+    gridStart_ = transform().localPosition();
     const bool horizontal = grid->arrangement == engine::UIGrid::Arrangement::Horizontal;
     cellInfo_ = engine::Vector4(grid->cellWidth, grid->cellHeight, horizontal ? 1.0f : 0.0f,
                                 horizontal ? 0.0f : 1.0f);
@@ -95,7 +94,6 @@ void LoopScrollView::Init(bool withClick) {
         };
     }
     if (!items_.empty()) firstItemPos_ = items_.front()->transform().localPosition();
-    shown_.reserve(items_.size());
     widgetByIndex_.reserve(items_.size());
 }
 
@@ -195,13 +193,11 @@ void LoopScrollView::RefreshWindow() {
     engine::UIScrollView* scroll = scroll_.Get();
     engine::UIPanel* panel = panel_.Get();
     if (dataCount_ <= 0 || !scroll || !panel) return;
-    shown_.clear();
     widgetByIndex_.clear();
     for (const auto& ref : items_) {
         engine::UIWidget* w = ref.Get();
         std::int32_t index = 0;
         if (!w || !w->sceneObject()->activeSelf() || !ItemNumber(w->sceneObject(), kOwner, index)) continue;
-        shown_.push_back(index);
         widgetByIndex_.emplace_back(index, w);
     }
     const engine::Vector3 offset = scroll->transform().localPosition() - scrollStart_;
@@ -222,7 +218,9 @@ void LoopScrollView::RefreshWindow() {
         if (index < first || index > last) w->sceneObject()->SetActive(false);
     std::size_t search = 0;
     for (std::int32_t index = first; index <= last; ++index) {
-        if (std::find(shown_.begin(), shown_.end(), index) != shown_.end()) continue;
+        if (std::any_of(widgetByIndex_.begin(), widgetByIndex_.end(),
+                        [index](const auto& shown) { return shown.first == index; }))
+            continue;
         engine::UIWidget* free = nullptr;
         for (; search < items_.size() && !free; ++search)
             if (engine::UIWidget* w = items_[search].Get(); w && !w->sceneObject()->activeSelf()) free = w;
@@ -231,12 +229,12 @@ void LoopScrollView::RefreshWindow() {
         free->sceneObject()->SetName(std::to_string(index));
         Report(free->sceneObject(), index);
     }
-    gridPos_ = transform().localPosition();
+    const engine::Vector3 gridPos = transform().localPosition();
     for (const auto& ref : items_) {
         engine::UIWidget* w = ref.Get();
         std::int32_t index = 0;
         if (!w || !ItemNumber(w->sceneObject(), kOwner, index)) continue;
-        w->transform().SetLocalPosition(firstItemPos_ + step_ * static_cast<float>(index) - gridPos_ +
+        w->transform().SetLocalPosition(firstItemPos_ + step_ * static_cast<float>(index) - gridPos +
                                         gridStart_);
     }
     Restrict(last >= lastIndex || first < 1);

@@ -12,7 +12,6 @@
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
-class UIGrid;
 class UIPanel;
 class UIScrollView;
 }  // namespace engine
@@ -81,11 +80,10 @@ private:
     void RefreshWindow();
     void Restrict(bool on);
 
-    std::vector<std::int32_t> shown_;
+    // The shown items by index, refilled each window frame (kept to reuse its buffer).
     std::vector<std::pair<std::int32_t, engine::UIWidget*>> widgetByIndex_;
     engine::Ref<engine::UIScrollView> scroll_;
     engine::Ref<engine::UIPanel> panel_;
-    engine::Ref<engine::UIGrid> grid_;
     std::vector<engine::Ref<engine::UIWidget>> items_;
     engine::Vector4 cellInfo_;
     std::int32_t firstShownIndex_ = 0;
@@ -95,7 +93,6 @@ private:
     engine::Vector3 firstItemPos_;
     engine::Vector3 step_;
     engine::Vector3 gridStart_;
-    engine::Vector3 gridPos_;
     bool appendMode_ = false;
     bool prepared_ = false;
 };
