@@ -44,6 +44,9 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButtonUp(int b) {
     return S().buttonsUp.count(b) > 0;
 }
+bool Input::PointerReleased() {
+    return GetMouseButtonUp(0) || (touchCount() > 0 && GetTouch(0).phase == TouchPhase::Ended);
+}
 bool Input::GetKey(KeyCode k) {
     return S().keys.count(k) > 0;
 }

@@ -36,8 +36,7 @@ void Drag3dObj::Update() {
     const engine::Touch first = Input::GetTouch(0);
     const bool pressed =
         Input::GetMouseButtonDown(0) || (touching && first.phase == engine::TouchPhase::Began);
-    const bool released =
-        Input::GetMouseButtonUp(0) || (touching && first.phase == engine::TouchPhase::Ended);
+    const bool released = Input::PointerReleased();
     if (pressed) {
         const engine::Vector3 m = Input::mousePosition();
         const engine::Vector2 at = touching ? first.position : engine::Vector2(m.x, m.y);

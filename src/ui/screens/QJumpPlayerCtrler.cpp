@@ -13,10 +13,6 @@ bool Held() {
     return engine::Input::GetMouseButton(0) ||
            (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended);
 }
-bool Released() {
-    return engine::Input::GetMouseButtonUp(0) ||
-           (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended);
-}
 }  // namespace
 
 void QJumpPlayerCtrler::Awake() {
@@ -66,7 +62,7 @@ void QJumpPlayerCtrler::Update() {
                 if (auto* dot = m_dot.Get()) dot->SetActive(true);
                 stepX_ += FACTOR_X * dt;
             }
-            if (Released()) {
+            if (engine::Input::PointerReleased()) {
                 if (auto* dot = m_dot.Get()) dot->SetActive(false);
                 squash_ = 1;
                 SetSpriteHeight(1);

@@ -152,10 +152,7 @@ void SaveByLinePointSerialize::Update() {
     }
     if (!m_inputPoints.empty())
         if (auto* cur = m_curLineRenderer.Get()) cur->SetPosition(1, FingerPos());
-    const bool released =
-        engine::Input::GetMouseButtonUp(0) ||
-        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended);
-    if (m_isSelectObject && released) FinishGesture();
+    if (m_isSelectObject && engine::Input::PointerReleased()) FinishGesture();
 }
 
 void SaveByLinePointSerialize::FinishGesture() {
